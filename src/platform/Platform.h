@@ -1,0 +1,47 @@
+#pragma once
+// The program's one door to the operating system: ticks, local time, beep, clipboard, the
+// desktop's "open", the executable's path and modal message boxes. Lessons and shell code call
+// these and nothing else, so a test can pin the clock and record what would reach the user.
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace quenlow {
+
+enum class MessageBoxKind { Information, Error };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Milliseconds since boot in 32 bits; it wraps after about 49.7 days, so callers compare
+    // elapsed times (now - start, unsigned) and never absolute values.
+    virtual std::uint32_t tickCount() = 0;
+    // Sleeps without running the event loop; used by the waits that must ignore input.
+    virtual void sleepMs(unsigned milliseconds) = 0;
+    virtual QDateTime localDateTime() = 0;
+    virtual void beep() = 0;
+    virtual void setClipboardText(const QString& text) = 0;
+    virtual void openWithShell(const QString& filePath) = 0;
+    virtual QString executablePath() = 0;
+    // A modal box with one OK button; returns once the user has closed it.
+    virtual void messageBox(MessageBoxKind kind, const QString& text, QWidget* parent) = 0;
+};
+
+// The platform in use; the program installs the Qt one at start, tests install a fake.
+Platform& platform();
+void setPlatform(Platform* platform);
+Platform* installedPlatform(); // null before one is installed
+
+// The standard boxes: the default beep first, then the box.
+void showInformation(const QString& text, QWidget* parent = nullptr);
+void showError(const QString& text, QWidget* parent = nullptr);
+
+// Waits until `milliseconds` have passed since `start` on the tick counter, processing no window
+// messages. Safe across a wrap of the counter; returns at once if the time is already up.
+void waitUntilElapsed(std::uint32_t start, std::uint32_t milliseconds);
+
+} // namespace quenlow

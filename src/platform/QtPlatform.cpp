@@ -1,0 +1,66 @@
+#include "QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QThread>
+#include <QUrl>
+
+#include <time.h>
+
+namespace quenlow {
+
+std::uint32_t QtPlatform::tickCount()
+{
+    // CLOCK_MONOTONIC counts from boot on Linux, like the classic milliseconds-since-boot
+    // counter; keeping only the low 32 bits reproduces its wrap.
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u
+        + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
+    return static_cast<std::uint32_t>(ms);
+}
+
+void QtPlatform::sleepMs(unsigned milliseconds)
+{
+    QThread::msleep(milliseconds);
+}
+
+QDateTime QtPlatform::localDateTime()
+{
+    return QDateTime::currentDateTime();
+}
+
+void QtPlatform::beep()
+{
+    QApplication::beep();
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtPlatform::openWithShell(const QString& filePath)
+{
+    // The desktop's answer is not examined: with no browser installed nothing is reported.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(filePath));
+}
+
+QString QtPlatform::executablePath()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+void QtPlatform::messageBox(MessageBoxKind kind, const QString& text, QWidget* parent)
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    if (kind == MessageBoxKind::Information)
+        QMessageBox::information(parent, title, text, QMessageBox::Ok);
+    else
+        QMessageBox::critical(parent, title, text, QMessageBox::Ok);
+}
+
+} // namespace quenlow

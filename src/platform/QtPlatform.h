@@ -1,0 +1,20 @@
+#pragma once
+// The real platform: Qt and the operating system behind it.
+
+#include "Platform.h"
+
+namespace quenlow {
+
+class QtPlatform final : public Platform {
+public:
+    std::uint32_t tickCount() override;
+    void sleepMs(unsigned milliseconds) override;
+    QDateTime localDateTime() override;
+    void beep() override;
+    void setClipboardText(const QString& text) override;
+    void openWithShell(const QString& filePath) override;
+    QString executablePath() override;
+    void messageBox(MessageBoxKind kind, const QString& text, QWidget* parent) override;
+};
+
+} // namespace quenlow

@@ -1,0 +1,36 @@
+#pragma once
+// The colours the screens are painted with, named once.
+
+#include <QColor>
+#include <QRgb>
+
+namespace quenlow::colors {
+
+inline constexpr QRgb Black = 0x000000;
+inline constexpr QRgb White = 0xFFFFFF;
+inline constexpr QRgb Maroon = 0x800000;
+inline constexpr QRgb Green = 0x008000;
+inline constexpr QRgb Olive = 0x808000;
+inline constexpr QRgb Navy = 0x000080;
+inline constexpr QRgb Purple = 0x800080;
+inline constexpr QRgb Teal = 0x008080;
+inline constexpr QRgb Gray = 0x808080;
+inline constexpr QRgb Silver = 0xC0C0C0;
+inline constexpr QRgb Red = 0xFF0000;
+inline constexpr QRgb Yellow = 0xFFFF00;
+inline constexpr QRgb Blue = 0x0000FF;
+inline constexpr QRgb Brown = 0x804000;      // the page area behind every lesson page
+inline constexpr QRgb DarkTeal = 0x004040;
+inline constexpr QRgb SlateTeal = 0x408080;  // the page counter's panels
+inline constexpr QRgb DarkBlue = 0x004080;
+inline constexpr QRgb ButtonShadow = 0x808080;
+inline constexpr QRgb ButtonHighlight = 0xFFFFFF;
+inline constexpr QRgb ButtonLight = 0xDFDFDF;
+inline constexpr QRgb ButtonDarkShadow = 0x404040;
+
+inline QColor color(QRgb rgb)
+{
+    return QColor::fromRgb(rgb);
+}
+
+} // namespace quenlow::colors

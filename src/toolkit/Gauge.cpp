@@ -1,0 +1,48 @@
+#include "Gauge.h"
+
+#include "Bevel.h"
+#include "Colors.h"
+#include "Fonts.h"
+
+#include <QPainter>
+
+namespace quenlow {
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent)
+{
+    setFont(fonts::arial(12, true));
+}
+
+void Gauge::setProgress(int percent)
+{
+    percent = qBound(0, percent, 100);
+    if (percent == progress_)
+        return;
+    progress_ = percent;
+    update();
+}
+
+QString Gauge::text() const
+{
+    return QStringLiteral("%1%").arg(progress_);
+}
+
+void Gauge::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QRect inside = drawBevel(painter, rect(), Bevel::Lowered, 1);
+    QRect filled = inside;
+    filled.setWidth(inside.width() * progress_ / 100);
+    painter.fillRect(filled, colors::color(colors::Navy));
+
+    // The percentage reads black on the empty part and white on the filled part.
+    painter.setFont(font());
+    painter.setPen(Qt::black);
+    painter.drawText(inside, Qt::AlignCenter, text());
+    painter.setClipRect(filled);
+    painter.setPen(Qt::white);
+    painter.drawText(inside, Qt::AlignCenter, text());
+}
+
+} // namespace quenlow

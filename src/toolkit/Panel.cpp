@@ -1,0 +1,88 @@
+#include "Panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quenlow {
+
+Panel::Panel(QWidget* parent, const PanelStyle& style) : QWidget(parent), style_(style) { }
+
+void Panel::setStyle(const PanelStyle& style)
+{
+    style_ = style;
+    update();
+}
+
+void Panel::setColor(const QColor& color)
+{
+    if (style_.color == color)
+        return;
+    style_.color = color;
+    update();
+}
+
+void Panel::setTextColor(const QColor& color)
+{
+    if (style_.textColor == color)
+        return;
+    style_.textColor = color;
+    update();
+}
+
+void Panel::setCaption(const QString& caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    update();
+}
+
+QRect Panel::paintFrame(QPainter& painter) const
+{
+    QRect inside = rect();
+    if (style_.singleBorder)
+        inside = drawSingleBorder(painter, inside);
+    inside = drawBevel(painter, inside, style_.bevelOuter, style_.bevelWidth);
+    inside.adjust(style_.borderWidth, style_.borderWidth, -style_.borderWidth, -style_.borderWidth);
+    inside = drawBevel(painter, inside, style_.bevelInner, style_.bevelWidth);
+    return inside;
+}
+
+QRect Panel::clientRect() const
+{
+    int inset = style_.singleBorder ? 1 : 0;
+    inset += style_.bevelOuter == Bevel::None ? 0 : style_.bevelWidth;
+    inset += style_.borderWidth;
+    inset += style_.bevelInner == Bevel::None ? 0 : style_.bevelWidth;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+void Panel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), style_.color);
+    const QRect inside = paintFrame(painter);
+    if (caption_.isEmpty())
+        return;
+    painter.setFont(font());
+    painter.setPen(style_.textColor);
+    // A left- or right-aligned caption keeps a small margin from the bevel, as classic panels do.
+    const QRect textRect = style_.alignment & (Qt::AlignLeft | Qt::AlignRight) ? inside.adjusted(2, 0, -2, 0) : inside;
+    painter.drawText(textRect, int(style_.alignment) | Qt::TextSingleLine, caption_);
+}
+
+void Panel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void Panel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT doubleClicked();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+} // namespace quenlow

@@ -1,0 +1,72 @@
+#include "PictureButton.h"
+
+#include "Bevel.h"
+#include "Colors.h"
+#include "Fonts.h"
+
+#include <QDialog>
+#include <QPainter>
+
+namespace quenlow {
+
+PictureButton::PictureButton(const QString& caption, const QColor& color, QWidget* parent)
+    : QPushButton(caption, parent), color_(color)
+{
+    connect(this, &QPushButton::clicked, this, &PictureButton::closeDialogWithResult);
+}
+
+void PictureButton::setPicture(Picture picture)
+{
+    picture_ = std::move(picture);
+    update();
+}
+
+void PictureButton::paintCaptionPicture(QPainter& painter, const QRect& rect, const QString& caption,
+    const QColor& color, bool enabled)
+{
+    painter.fillRect(rect, enabled ? color : colors::color(colors::Silver));
+    painter.setFont(fonts::arial(13, true));
+    if (!enabled) {
+        // The classic grey picture: an embossed caption, white offset under dark grey.
+        painter.setPen(Qt::white);
+        painter.drawText(rect.translated(1, 1), Qt::AlignCenter, caption);
+        painter.setPen(colors::color(colors::Gray));
+    } else {
+        painter.setPen(Qt::white);
+    }
+    painter.drawText(rect, Qt::AlignCenter, caption);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect face = rect();
+    const bool sunken = isDown() || isChecked();
+    // Outer black ring marks the default button, as on classic dialogs.
+    if (isDefault() && isVisible()) {
+        face = drawSingleBorder(painter, face);
+    }
+    face = drawBevel(painter, face, sunken ? Bevel::Lowered : Bevel::Raised, 2);
+    if (sunken)
+        face.translate(1, 1);
+    if (picture_)
+        picture_(painter, face, isEnabled());
+    else
+        paintCaptionPicture(painter, face, text(), color_, isEnabled());
+    if (hasFocus()) {
+        QPen pen(Qt::white, 1, Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(face.adjusted(2, 2, -3, -3));
+    }
+}
+
+void PictureButton::closeDialogWithResult()
+{
+    if (modalResult_ == 0)
+        return;
+    if (auto* dialog = qobject_cast<QDialog*>(window()); dialog && dialog->isVisible())
+        dialog->done(modalResult_);
+}
+
+} // namespace quenlow

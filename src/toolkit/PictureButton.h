@@ -1,0 +1,41 @@
+#pragma once
+// A push button that shows a picture instead of a themed face: by default its caption in white
+// on its colour, greyed out while disabled. A button with a modal result closes its dialog with
+// that result when clicked.
+
+#include <QColor>
+#include <QPushButton>
+#include <functional>
+
+namespace quenlow {
+
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    // Draws the face into `rect`; `enabled` false asks for the grey version.
+    using Picture = std::function<void(QPainter& painter, const QRect& rect, bool enabled)>;
+
+    PictureButton(const QString& caption, const QColor& color, QWidget* parent = nullptr);
+
+    void setPicture(Picture picture);
+    QColor color() const { return color_; }
+
+    int modalResult() const { return modalResult_; }
+    void setModalResult(int result) { modalResult_ = result; }
+
+    // The standard face: white bold caption centred on `color`, grey when disabled.
+    static void paintCaptionPicture(QPainter& painter, const QRect& rect, const QString& caption,
+        const QColor& color, bool enabled);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void closeDialogWithResult();
+
+    QColor color_;
+    Picture picture_;
+    int modalResult_ = 0;
+};
+
+} // namespace quenlow

@@ -1,0 +1,29 @@
+#pragma once
+// A cell of a lesson table: white with black figures, or highlighted green with white figures.
+
+#include "Panel.h"
+
+namespace quenlow {
+
+class TableCell : public Panel {
+    Q_OBJECT
+public:
+    explicit TableCell(QWidget* parent = nullptr, const QString& caption = {});
+
+    bool highlighted() const { return highlighted_; }
+    void setHighlighted(bool on);
+    // Colours of the highlighted state; the default is green with white figures.
+    void setHighlightColors(const QColor& background, const QColor& text);
+    void setPlainColors(const QColor& background, const QColor& text);
+
+private:
+    void applyColors();
+
+    bool highlighted_ = false;
+    QColor plainBackground_ = Qt::white;
+    QColor plainText_ = Qt::black;
+    QColor highlightBackground_ = QColor(0x00, 0x80, 0x00);
+    QColor highlightText_ = Qt::white;
+};
+
+} // namespace quenlow

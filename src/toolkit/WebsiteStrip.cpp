@@ -1,0 +1,42 @@
+#include "WebsiteStrip.h"
+
+#include "ClickLabel.h"
+#include "Colors.h"
+#include "Fonts.h"
+
+#include <QFontMetrics>
+
+namespace quenlow {
+
+namespace {
+ClickLabel* stripLabel(QWidget* parent, const char* name, const QString& text, const QColor& color, const QString& hint)
+{
+    auto* label = new ClickLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(fonts::arial(12, true));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    label->setToolTip(hint);
+    label->adjustSize();
+    return label;
+}
+} // namespace
+
+WebsiteStrip::WebsiteStrip(QWidget* parent, const WebsiteStripNames& names, const QString& hostName, const QString& hint)
+    : Panel(parent, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::Lowered })
+{
+    setObjectName(QString::fromLatin1(names.panel));
+    setToolTip(hint);
+    const QString lead = QStringLiteral("Visit our website at ");
+    sentence_ = stripLabel(this, names.sentenceLabel, lead + hostName, Qt::black, hint);
+    sentence_->move(14, 1);
+    // The maroon host name lies exactly over the black one, wherever the font puts it.
+    host_ = stripLabel(this, names.hostLabel, hostName, colors::color(colors::Maroon), hint);
+    host_->setAttribute(Qt::WA_TranslucentBackground);
+    host_->move(14 + QFontMetrics(sentence_->font()).horizontalAdvance(lead), 1);
+    connect(sentence_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);
+    connect(host_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);
+}
+
+} // namespace quenlow

@@ -1,0 +1,70 @@
+#pragma once
+// A recording platform for tests: the clock and the date are whatever the test sets, and
+// beeps, clipboard text, opened files and message boxes are recorded instead of reaching the
+// desktop. Message boxes never block; a test may react to one through onMessageBox.
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace quenlow {
+
+struct RecordedMessageBox {
+    MessageBoxKind kind;
+    QString text;
+};
+
+class FakePlatform final : public Platform {
+public:
+    std::uint32_t ticks = 0;
+    std::uint32_t tickStepPerRead = 0; // added after every tickCount() read, to model time passing
+    std::uint64_t totalSleptMs = 0;
+    QDateTime now = QDateTime(QDate(1999, 6, 30), QTime(12, 0));
+    int beeps = 0;
+    QString clipboard;
+    QStringList openedFiles;
+    QList<RecordedMessageBox> messageBoxes;
+    QString executable = QStringLiteral("/nonexistent/quenlow");
+    std::function<void(const RecordedMessageBox&)> onMessageBox;
+
+    std::uint32_t tickCount() override
+    {
+        const std::uint32_t value = ticks;
+        ticks += tickStepPerRead;
+        return value;
+    }
+    void sleepMs(unsigned milliseconds) override
+    {
+        ticks += milliseconds;
+        totalSleptMs += milliseconds;
+    }
+    QDateTime localDateTime() override { return now; }
+    void beep() override { ++beeps; }
+    void setClipboardText(const QString& text) override { clipboard = text; }
+    void openWithShell(const QString& filePath) override { openedFiles << filePath; }
+    QString executablePath() override { return executable; }
+    void messageBox(MessageBoxKind kind, const QString& text, QWidget*) override
+    {
+        messageBoxes.append({ kind, text });
+        if (onMessageBox)
+            onMessageBox(messageBoxes.last());
+    }
+};
+
+// Installs a fresh fake for the lifetime of the guard and restores the previous platform after.
+class FakePlatformGuard {
+public:
+    FakePlatformGuard() : previous_(installedPlatform()) { setPlatform(&fake); }
+    ~FakePlatformGuard() { setPlatform(previous_); }
+    FakePlatformGuard(const FakePlatformGuard&) = delete;
+    FakePlatformGuard& operator=(const FakePlatformGuard&) = delete;
+
+    FakePlatform fake;
+
+private:
+    Platform* previous_;
+};
+
+} // namespace quenlow
