@@ -61,6 +61,8 @@ void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), style_.color);
+    if (style_.pattern != Qt::NoBrush)
+        painter.fillRect(rect(), QBrush(style_.patternColor, style_.pattern));
     const QRect inside = paintFrame(painter);
     if (caption_.isEmpty())
         return;

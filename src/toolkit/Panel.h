@@ -18,6 +18,9 @@ struct PanelStyle {
     bool singleBorder = false;  // a black line around everything
     QColor textColor = Qt::black;
     Qt::Alignment alignment = Qt::AlignCenter;
+    // A second colour laid over `color` in a dither pattern (picture headers); none by default.
+    Qt::BrushStyle pattern = Qt::NoBrush;
+    QColor patternColor = Qt::black;
 };
 
 class Panel : public QWidget {

@@ -1,0 +1,17 @@
+#pragma once
+// Chapter 1: the introduction and the payoff-time quiz.
+
+#include "common/ChapterWindow.h"
+
+namespace quenlow {
+
+class TChapter_001 final : public ChapterWindow {
+    Q_OBJECT
+public:
+    explicit TChapter_001(QWidget* parent = nullptr);
+
+protected:
+    int countPages() const override;
+};
+
+} // namespace quenlow

@@ -1,0 +1,17 @@
+#pragma once
+// Chapter 3: minimum payments against constant payments, stepped through a payment grid.
+
+#include "common/ChapterWindow.h"
+
+namespace quenlow {
+
+class TChapter_003 final : public ChapterWindow {
+    Q_OBJECT
+public:
+    explicit TChapter_003(QWidget* parent = nullptr);
+
+protected:
+    int countPages() const override;
+};
+
+} // namespace quenlow

@@ -1,0 +1,17 @@
+#pragma once
+// Chapter 5: new charges and skipped payments.
+
+#include "common/ChapterWindow.h"
+
+namespace quenlow {
+
+class TChapter_005 final : public ChapterWindow {
+    Q_OBJECT
+public:
+    explicit TChapter_005(QWidget* parent = nullptr);
+
+protected:
+    int countPages() const override;
+};
+
+} // namespace quenlow

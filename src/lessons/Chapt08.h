@@ -1,0 +1,17 @@
+#pragma once
+// Chapter 8: payment snowballing and pledge money.
+
+#include "common/ChapterWindow.h"
+
+namespace quenlow {
+
+class TChapter_008 final : public ChapterWindow {
+    Q_OBJECT
+public:
+    explicit TChapter_008(QWidget* parent = nullptr);
+
+protected:
+    int countPages() const override;
+};
+
+} // namespace quenlow
