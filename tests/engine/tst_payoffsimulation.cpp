@@ -1,0 +1,327 @@
+// The month-by-month payoff run: reference runs in whole cents, the payment rules, the
+// progress gauge, the report cadence and stopping from inside the event pump.
+#include "EngineTestSupport.h"
+
+#include "common/PayoffSimulation.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace quenlow;
+using namespace quenlow::test;
+
+Q_DECLARE_METATYPE(quenlow::PaymentMode)
+Q_DECLARE_METATYPE(quenlow::PayoffInputs)
+
+namespace {
+
+// Everything a run tells its caller, with an optional stop set during the n-th pump.
+struct RecordedRun {
+    std::vector<PayoffRun> reports;
+    int pumps = 0;
+    PayoffResult result;
+};
+
+RecordedRun Record(const PayoffInputs& inputs, int stopAtPump = 0)
+{
+    RecordedRun recorded;
+    bool stopRequested = false;
+    recorded.result = RunPayoff(
+        inputs, [&](const PayoffRun& run) { recorded.reports.push_back(run); },
+        [&] {
+            ++recorded.pumps;
+            if (recorded.pumps == stopAtPump)
+                stopRequested = true;
+        },
+        stopRequested);
+    return recorded;
+}
+
+const PayoffInputs workedExample{17.9, 2100.00, 53.00, PaymentMode::Declining, 0};
+const PayoffInputs card1{19.8, 1543.68, 32.00, PaymentMode::Declining, 0};
+
+}  // namespace
+
+class TestPayoffSimulation : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void referenceRuns_data();
+    void referenceRuns();
+    void firstTwoMonthsOfTheWorkedExample();
+    void decliningPaymentsFallToTheFloorAndTheLastClearsTheBalance();
+    void scheduledPayment_data();
+    void scheduledPayment();
+    void monthlyRate_data();
+    void monthlyRate();
+    void progressStaysBelow100UntilTheRunCompletes_data();
+    void progressStaysBelow100UntilTheRunCompletes();
+    void reportsAfterMonthOneThenEverySeventhMonthFollowedByAPump();
+    void stopRequestedDuringAPump_data();
+    void stopRequestedDuringAPump();
+    void runWorksOnItsOwnCopyOfTheInputs();
+};
+
+void TestPayoffSimulation::referenceRuns_data()
+{
+    QTest::addColumn<double>("apr");
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("firstPayment");
+    QTest::addColumn<PaymentMode>("mode");
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<int>("payments");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<qint64>("interestCents");
+    QTest::addColumn<qint64>("paidCents");
+    QTest::addColumn<qint64>("averageCents");  // -1 where no figure is printed
+
+    const auto declining = PaymentMode::Declining;
+    const auto constant = PaymentMode::Constant;
+
+    QTest::newRow("17.9% $2,100.00 $53.00 credit card")
+        << 17.9 << 2100.0 << 53.0 << declining << 0 << 183 << 15 << 3 << 248789LL << 458789LL << 2507LL;
+    QTest::newRow("17.9% $2,100.00 $53.00 loan")
+        << 17.9 << 2100.0 << 53.0 << constant << 0 << 61 << 5 << 1 << 110063LL << 320063LL << -1LL;
+    QTest::newRow("17.9% $2,100.00 $53.00 credit card, $5 extra")
+        << 17.9 << 2100.0 << 53.0 << declining << 5 << 124 << 10 << 4 << 176336LL << 386336LL << -1LL;
+    QTest::newRow("17.9% $2,100.00 $53.00 loan, $5 extra")
+        << 17.9 << 2100.0 << 53.0 << constant << 5 << 53 << 4 << 5 << 94266LL << 304266LL << -1LL;
+    QTest::newRow("17.9% $2,100.00 $53.00 credit card, $1000 extra")
+        << 17.9 << 2100.0 << 53.0 << declining << 1000 << 3 << 0 << 3 << 4843LL << 214843LL << -1LL;
+    // Card 1 passes through a month whose balance is $730.00 plus float error: its interest
+    // 12.045 rounds up. Exact decimal arithmetic would give $3,936.34.
+    QTest::newRow("19.8% $1,543.68 $32.00 credit card")
+        << 19.8 << 1543.68 << 32.0 << declining << 0 << 277 << 23 << 1 << 393639LL << 548007LL << 1978LL;
+    QTest::newRow("0% $1,000.00 $300.00 loan")
+        << 0.0 << 1000.0 << 300.0 << constant << 0 << 4 << 0 << 4 << 0LL << 100000LL << 25000LL;
+    QTest::newRow("0% $1,000.00 $300.00 credit card")
+        << 0.0 << 1000.0 << 300.0 << declining << 0 << 12 << 1 << 0 << 0LL << 100000LL << -1LL;
+}
+
+void TestPayoffSimulation::referenceRuns()
+{
+    QFETCH(double, apr);
+    QFETCH(double, balance);
+    QFETCH(double, firstPayment);
+    QFETCH(PaymentMode, mode);
+    QFETCH(int, extra);
+    QFETCH(int, payments);
+    QFETCH(int, years);
+    QFETCH(int, months);
+    QFETCH(qint64, interestCents);
+    QFETCH(qint64, paidCents);
+    QFETCH(qint64, averageCents);
+
+    const RecordedRun recorded = Record({apr, balance, firstPayment, mode, extra});
+    const PayoffRun& run = recorded.result.run;
+
+    QVERIFY(!recorded.result.stopped);
+    QCOMPARE(run.PaymentCount, payments);
+    QCOMPARE(run.Years, years);
+    QCOMPARE(run.Months, months);
+    QCOMPARE(Cents(run.TotalInterest), interestCents);
+    QCOMPARE(Cents(run.TotalPaid), paidCents);
+    if (averageCents >= 0)
+        QCOMPARE(Cents(run.AveragePayment), averageCents);
+
+    // The last payment is exactly what was owed: nothing left, nothing overpaid.
+    QCOMPARE(run.Balance, 0.0);
+    QCOMPARE(Cents(run.TotalPaid), Cents(balance) + Cents(run.TotalInterest));
+    QCOMPARE(run.Progress, 100);
+}
+
+void TestPayoffSimulation::firstTwoMonthsOfTheWorkedExample()
+{
+    const RecordedRun recorded = Record(workedExample);
+    QVERIFY(!recorded.reports.empty());
+    const PayoffRun& month1 = recorded.reports.front();
+    QCOMPARE(month1.PaymentCount, 1);
+    QCOMPARE(Cents(month1.Payment), 5300);
+    QCOMPARE(Cents(month1.Interest), 3133);
+    QCOMPARE(Cents(month1.Balance), 207833);
+    QCOMPARE(Exact(month1.PaymentRatio), Exact(53.0 / 2100.0));
+
+    // Month 2 is not reported; step it with the run's own month arithmetic.
+    PayoffRun month2 = month1;
+    month2.Payment = ScheduledPayment(month2, workedExample);
+    SimulateMonth(month2);
+    QCOMPARE(Cents(month2.Payment), 5200);
+    QCOMPARE(Cents(month2.Interest), 3100);
+    QCOMPARE(Cents(month2.Balance), 205733);
+}
+
+// 0%, $1,000.00, first payment $300.00, credit card: the payments 210, 147, 103, 72, 50,
+// 35, 25, 17 follow the 30% ratio, then the $15 floor holds twice, and the last payment
+// of $11 only clears what is left.
+void TestPayoffSimulation::decliningPaymentsFallToTheFloorAndTheLastClearsTheBalance()
+{
+    const PayoffInputs inputs{0.0, 1000.0, 300.0, PaymentMode::Declining, 0};
+    std::vector<qint64> paymentCents;
+    PayoffRun run = StartRun(inputs);
+    run.Payment = inputs.FirstPayment;
+    SimulateMonth(run);
+    paymentCents.push_back(Cents(run.Payment));
+    while (run.Balance > 0.0 && paymentCents.size() < 100) {
+        run.Payment = ScheduledPayment(run, inputs) + inputs.Extra;
+        SimulateMonth(run);
+        paymentCents.push_back(Cents(run.Payment));
+    }
+
+    const std::vector<qint64> expected{30000, 21000, 14700, 10300, 7200, 5000,
+                                       3500,  2500,  1700,  1500,  1500, 1100};
+    QCOMPARE(paymentCents, expected);
+    QCOMPARE(run.Balance, 0.0);
+
+    const PayoffResult result = Record(inputs).result;
+    QCOMPARE(result.run.PaymentCount, static_cast<int>(expected.size()));
+    QCOMPARE(Cents(result.run.Payment), 1100);
+}
+
+void TestPayoffSimulation::scheduledPayment_data()
+{
+    QTest::addColumn<PaymentMode>("mode");
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<double>("firstPayment");
+    QTest::addColumn<double>("expected");
+
+    const auto declining = PaymentMode::Declining;
+    QTest::newRow("whole dollars of the ratio") << declining << 2078.33 << 53.0 / 2100.0 << 53.0 << 52.0;
+    QTest::newRow("below $15 is raised to the floor") << declining << 144.0 << 0.1 << 30.0 << 15.0;
+    QTest::newRow("tie 14.5 rounds to even 14, then the floor") << declining << 29.0 << 0.5 << 30.0 << 15.0;
+    QTest::newRow("tie 15.5 rounds to even 16") << declining << 31.0 << 0.5 << 30.0 << 16.0;
+    QTest::newRow("tie 16.5 rounds to even 16") << declining << 33.0 << 0.5 << 30.0 << 16.0;
+    QTest::newRow("loan payments have no floor") << PaymentMode::Constant << 500.0 << 0.01 << 10.0 << 10.0;
+}
+
+void TestPayoffSimulation::scheduledPayment()
+{
+    QFETCH(PaymentMode, mode);
+    QFETCH(double, balance);
+    QFETCH(double, ratio);
+    QFETCH(double, firstPayment);
+    QFETCH(double, expected);
+
+    PayoffRun run;
+    run.Balance = balance;
+    run.PaymentRatio = ratio;
+    const PayoffInputs inputs{17.9, 1000.0, firstPayment, mode, 0};
+    QCOMPARE(Exact(ScheduledPayment(run, inputs)), Exact(expected));
+}
+
+void TestPayoffSimulation::monthlyRate_data()
+{
+    QTest::addColumn<double>("apr");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("17.9%") << 17.9 << 0.0149167;
+    QTest::newRow("19.8%") << 19.8 << 0.0165;
+    QTest::newRow("12.9%") << 12.9 << 0.01075;
+    QTest::newRow("0%") << 0.0 << 0.0;
+}
+
+void TestPayoffSimulation::monthlyRate()
+{
+    QFETCH(double, apr);
+    QFETCH(double, expected);
+    // k x 0.0000001 need not be the double nearest the decimal, so compare in units of 1e-7.
+    QCOMPARE(std::llround(MonthlyRateFor(apr) * 1e7), std::llround(expected * 1e7));
+}
+
+void TestPayoffSimulation::progressStaysBelow100UntilTheRunCompletes_data()
+{
+    QTest::addColumn<double>("apr");
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("firstPayment");
+    QTest::addColumn<PaymentMode>("mode");
+
+    QTest::newRow("worked example") << 17.9 << 2100.0 << 53.0 << PaymentMode::Declining;
+    // 99.9% repaid in month 1 rounds to 100 although $1.00 is still owed.
+    QTest::newRow("first payment of 99.9% of the balance") << 0.0 << 1000.0 << 999.0 << PaymentMode::Constant;
+    QTest::newRow("longest run: 30% on the largest balance at the minimum")
+        << 30.0 << 21474836.47 << MinimumFirstPayment(30.0, 21474836.47) << PaymentMode::Declining;
+}
+
+void TestPayoffSimulation::progressStaysBelow100UntilTheRunCompletes()
+{
+    QFETCH(double, apr);
+    QFETCH(double, balance);
+    QFETCH(double, firstPayment);
+    QFETCH(PaymentMode, mode);
+
+    const RecordedRun recorded = Record({apr, balance, firstPayment, mode, 0});
+    int previous = 0;
+    for (const PayoffRun& report : recorded.reports) {
+        QVERIFY2(report.Progress < 100, qPrintable(QString("month %1").arg(report.PaymentCount)));
+        QVERIFY(report.Progress >= previous);
+        previous = report.Progress;
+    }
+    QVERIFY(!recorded.result.stopped);
+    QCOMPARE(recorded.result.run.Balance, 0.0);
+    QCOMPARE(recorded.result.run.Progress, 100);
+}
+
+void TestPayoffSimulation::reportsAfterMonthOneThenEverySeventhMonthFollowedByAPump()
+{
+    const RecordedRun recorded = Record(workedExample);  // 183 months
+    std::vector<int> reportedMonths;
+    for (const PayoffRun& report : recorded.reports)
+        reportedMonths.push_back(report.PaymentCount);
+
+    std::vector<int> expected{1};
+    for (int month = 7; month <= 183; month += 7)
+        expected.push_back(month);
+    QCOMPARE(reportedMonths, expected);
+    QCOMPARE(recorded.pumps, static_cast<int>(expected.size()) - 1);
+}
+
+void TestPayoffSimulation::stopRequestedDuringAPump_data()
+{
+    QTest::addColumn<PayoffInputs>("inputs");
+    QTest::addColumn<int>("stopAtPump");
+
+    QTest::newRow("first pump of Card 1") << card1 << 1;
+    QTest::newRow("tenth pump of Card 1") << card1 << 10;
+    // Month 182 of 183: the run is one month short of done when the stop is seen.
+    QTest::newRow("last pump of the worked example") << workedExample << 26;
+}
+
+void TestPayoffSimulation::stopRequestedDuringAPump()
+{
+    QFETCH(PayoffInputs, inputs);
+    QFETCH(int, stopAtPump);
+
+    const RecordedRun recorded = Record(inputs, stopAtPump);
+    const PayoffRun& run = recorded.result.run;
+
+    QVERIFY(recorded.result.stopped);
+    QCOMPARE(recorded.pumps, stopAtPump);
+    // The loop test right after the pump ends the run: no month is simulated past it.
+    QCOMPARE(run.PaymentCount, 7 * stopAtPump);
+    QCOMPARE(run.PaymentCount, recorded.reports.back().PaymentCount);
+    QCOMPARE(Exact(run.TotalPaid), Exact(recorded.reports.back().TotalPaid));
+    QVERIFY(run.Balance > 0.0);
+    QVERIFY(run.Progress < 100);
+}
+
+void TestPayoffSimulation::runWorksOnItsOwnCopyOfTheInputs()
+{
+    PayoffInputs inputs = workedExample;
+    bool stopRequested = false;
+    const PayoffResult result = RunPayoff(
+        inputs,
+        [&](const PayoffRun&) {
+            inputs.FirstPayment = 500.0;  // the user edits the boxes during the run
+            inputs.Mode = PaymentMode::Constant;
+            inputs.Extra = 100;
+        },
+        [] {}, stopRequested);
+
+    QCOMPARE(result.run.PaymentCount, 183);
+    QCOMPARE(Cents(result.run.TotalInterest), 248789);
+}
+
+QTEST_GUILESS_MAIN(TestPayoffSimulation)
+#include "tst_payoffsimulation.moc"
