@@ -13,8 +13,12 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    // Taken here, so the panel under the label does not report the same double-click again.
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
         Q_EMIT doubleClicked();
+        return;
+    }
     QLabel::mouseDoubleClickEvent(event);
 }
 

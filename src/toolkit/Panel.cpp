@@ -82,8 +82,11 @@ void Panel::mouseReleaseEvent(QMouseEvent* event)
 
 void Panel::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
         Q_EMIT doubleClicked();
+        return;
+    }
     QWidget::mouseDoubleClickEvent(event);
 }
 

@@ -1,0 +1,308 @@
+// Chapter 2's payoff calculator driven through its real controls: typing, leaving boxes,
+// clicking Calculate and Stop, and what the result boxes, gauge and panels then show. Runs that
+// must be interrupted are interrupted from inside the calculator's own event pump, the only
+// place a user's click can reach a running calculation.
+
+#include "Chapt02.h"
+#include "Chapt02Calculator.h"
+#include "FakePlatform.h"
+#include "common/PayoffSimulation.h"
+#include "common/Strstuff.h"
+#include "toolkit/Gauge.h"
+#include "toolkit/PictureButton.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace quenlow;
+
+namespace {
+
+// A Chapter 2 window paged to its calculator, with helpers to read and drive the page.
+class CalculatorFixture {
+public:
+    CalculatorFixture()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        for (int page = 2; page <= 8; ++page)
+            QTest::mouseClick(window.findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
+    }
+
+    template<typename W = QWidget>
+    W* get(const char* name) const
+    {
+        W* widget = window.findChild<W*>(QString::fromLatin1(name));
+        Q_ASSERT_X(widget, "CalculatorFixture::get", name);
+        return widget;
+    }
+    QString text(const char* box) const { return get<QLineEdit>(box)->text(); }
+    int gauge() const { return get<Gauge>("Gauge")->progress(); }
+    bool shown(const char* name) const { return get(name)->isVisible(); }
+
+    void type(const char* box, const QString& text)
+    {
+        QLineEdit* edit = get<QLineEdit>(box);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void enter(const QString& apr, const QString& balance, const QString& payment)
+    {
+        get<QLineEdit>("EditApr")->setText(apr);
+        get<QLineEdit>("EditBal")->setText(balance);
+        get<QLineEdit>("EditPmt")->setText(payment);
+    }
+    void calculate() { QTest::mouseClick(get<QPushButton>("BtnGoFigure"), Qt::LeftButton); }
+    QStringList results() const
+    {
+        return { text("EditStdYr"), text("EditStdMo"), text("EditStdPayments"), text("EditStdInterest"),
+            text("EditStdMoney"), text("EditStdAverage") };
+    }
+
+    TChapter_002 window;
+};
+
+const QString TooHighApr45 = QStringLiteral(
+    "The Annual Percentage Rate you entered of 45.00% is too high.\n\nThe Annual Percentage Rate will automatically be "
+    "adjusted to 30.00%.\n");
+
+} // namespace
+
+class Chapter2CalculatorTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { guard_ = std::make_unique<FakePlatformGuard>(); }
+    void cleanup() { guard_.reset(); }
+
+    void showsTheResults_data();
+    void showsTheResults();
+    void aprAboveTheCeilingWarnsAndCalculatesAtThirty();
+    void tooLowPaymentIsRaisedAndNothingIsCalculated();
+    void reachingThePageByNextPutsTheCaretInTheName();
+    void labelClickFocusesItsBoxAndRunsTheExitRuleOfTheBoxLeft();
+    void stopFromInsideTheRunKeepsPartialTotals();
+    void editingDuringARunDoesNotChangeIt();
+    void closingTheWindowDuringARunEndsItWithQuit();
+
+private:
+    FakePlatform& fake() { return guard_->fake; }
+    std::unique_ptr<FakePlatformGuard> guard_;
+};
+
+void Chapter2CalculatorTest::showsTheResults_data()
+{
+    QTest::addColumn<QString>("apr");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QStringList>("results"); // Yr, Mo, payments, interest, money paid, average
+    QTest::addColumn<int>("gauge");
+    QTest::addColumn<bool>("why");
+
+    QTest::newRow("the lesson's card") << "17.9" << "2100" << "53"
+                                       << QStringList { "15", "3", "183", "$2,487.89", "$4,587.89", "$25.07" } << 100 << true;
+    QTest::newRow("card 1, with thousands commas typed") << "19.8" << "1,543.68" << "32.00"
+                                       << QStringList { "23", "1", "277", "$3,936.39", "$5,480.07", "$19.78" } << 100 << true;
+    QTest::newRow("0% takes the shortcut") << "0" << "1000" << "300"
+                                       << QStringList { "0", "4", "4", "$0.00", "$1,000.00", "$250.00" } << 100 << false;
+    QTest::newRow("0% shortcut with an exact division") << "0" << "1000" << "250"
+                                       << QStringList { "0", "4", "4", "$0.00", "$1,000.00", "$250.00" } << 100 << false;
+    QTest::newRow("0% with nothing owed") << "0" << "0" << ""
+                                       << QStringList { "0", "0", "0", "$0.00", "$0.00", "" } << 100 << false;
+    QTest::newRow("a positive rate with nothing owed") << "17.9" << "0" << "5"
+                                       << QStringList { "0", "0", "0", "$0.00", "$0.00", "" } << 100 << true;
+}
+
+void Chapter2CalculatorTest::showsTheResults()
+{
+    QFETCH(QString, apr);
+    QFETCH(QString, balance);
+    QFETCH(QString, payment);
+    QFETCH(QStringList, results);
+    QFETCH(int, gauge);
+    QFETCH(bool, why);
+    CalculatorFixture page;
+    page.enter(apr, balance, payment);
+    page.calculate();
+
+    QCOMPARE(page.results(), results);
+    QCOMPARE(page.gauge(), gauge);
+    QCOMPARE(page.shown("PanelWhy"), why);
+    QVERIFY(!page.shown("BtnStop"));
+    QVERIFY(!page.shown("LblAbort"));
+    QVERIFY(fake().messageBoxes.isEmpty());
+    // The window is usable again after the run.
+    QVERIFY(page.get("BtnGoFigure")->isEnabled());
+    QVERIFY(page.get("BtnQuit")->isEnabled());
+    QVERIFY(page.get("BtnBack")->isEnabled());
+    QVERIFY(page.get("BtnNextChapt")->isEnabled());
+    QVERIFY(page.get("BtnContents")->isEnabled());
+}
+
+void Chapter2CalculatorTest::aprAboveTheCeilingWarnsAndCalculatesAtThirty()
+{
+    CalculatorFixture page;
+    page.enter("45", "1000", "100");
+    page.calculate();
+
+    QCOMPARE(fake().messageBoxes.size(), 1);
+    QCOMPARE(fake().messageBoxes[0].kind, MessageBoxKind::Information);
+    QCOMPARE(fake().messageBoxes[0].text, TooHighApr45);
+    QCOMPARE(fake().beeps, 1);
+    QCOMPARE(page.text("EditApr"), QStringLiteral("30.00"));
+
+    const PayoffResult at30 = RunPayoff({ .Apr = 30, .Balance = 1000, .FirstPayment = 100, .Mode = PaymentMode::Declining },
+        [](const PayoffRun&) {}, [] {}, false);
+    QCOMPARE(page.text("EditStdPayments"), QString::number(at30.run.PaymentCount));
+    QCOMPARE(page.text("EditStdInterest"), "$" + QString::fromStdString(MoneyToStr(at30.run.TotalInterest)));
+    QCOMPARE(page.gauge(), 100);
+    QVERIFY(page.shown("PanelWhy"));
+}
+
+void Chapter2CalculatorTest::tooLowPaymentIsRaisedAndNothingIsCalculated()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    page.calculate();
+    const QStringList before = page.results();
+
+    page.enter("17.9", "2100", "30");
+    page.calculate();
+
+    QCOMPARE(fake().messageBoxes.size(), 1);
+    QCOMPARE(fake().messageBoxes[0].kind, MessageBoxKind::Error);
+    QCOMPARE(fake().messageBoxes[0].text,
+        QStringLiteral("There's a problem with the payment you entered.\n\n$30.00 is too low and will never pay off "
+                       "this debt.  It will automatically be adjusted to $34.00."));
+    QCOMPARE(fake().beeps, 1);
+    QCOMPARE(page.text("EditPmt"), QStringLiteral("34.00"));
+    QCOMPARE(page.get<QLineEdit>("EditPmt")->selectedText(), QStringLiteral("34.00"));
+    QCOMPARE(QApplication::focusWidget(), page.get("EditPmt"));
+    QCOMPARE(page.results(), before);
+
+    page.calculate(); // the raised payment is accepted on the next click
+    QCOMPARE(fake().messageBoxes.size(), 1);
+    QVERIFY(page.text("EditStdPayments") != before[2]);
+}
+
+void Chapter2CalculatorTest::reachingThePageByNextPutsTheCaretInTheName()
+{
+    CalculatorFixture page;
+    QCOMPARE(QApplication::focusWidget(), page.get("EditName"));
+    QTest::keyClicks(QApplication::focusWidget(), "Harbor Card");
+    QCOMPARE(page.text("EditName"), QStringLiteral("Harbor Card"));
+
+    QTest::mouseClick(page.get<PictureButton>("BtnBack"), Qt::LeftButton);
+    QTest::mouseClick(page.get<PictureButton>("BtnNext"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), page.get("EditName"));
+}
+
+void Chapter2CalculatorTest::labelClickFocusesItsBoxAndRunsTheExitRuleOfTheBoxLeft()
+{
+    CalculatorFixture page;
+    page.type("EditBal", "$1,500.5");
+    QTest::mouseClick(page.get("LabelAPR"), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), page.get("EditApr"));
+    QCOMPARE(page.text("EditBal"), QStringLiteral("1500.50"));
+
+    page.type("EditApr", "45");
+    QTest::mouseClick(page.get("LabelPmt"), Qt::LeftButton);
+    QCOMPARE(page.text("EditApr"), QStringLiteral("30.00"));
+    QCOMPARE(fake().messageBoxes.size(), 1);
+    QCOMPARE(fake().messageBoxes[0].text, TooHighApr45);
+    // After the message the caret goes back to the APR with its text selected.
+    QCOMPARE(QApplication::focusWidget(), page.get("EditApr"));
+    QCOMPARE(page.get<QLineEdit>("EditApr")->selectedText(), QStringLiteral("30.00"));
+}
+
+void Chapter2CalculatorTest::stopFromInsideTheRunKeepsPartialTotals()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    struct DuringRun {
+        bool navigationLocked = false;
+        bool stopShown = false;
+        bool calculateDisabled = false;
+    } seen;
+    // Fires in the run's first event pump, after month 7.
+    QTimer::singleShot(0, &page.window, [&] {
+        seen.navigationLocked = !page.get("BtnQuit")->isEnabled() && !page.get("BtnContents")->isEnabled()
+            && !page.get("BtnBack")->isEnabled() && !page.get("BtnNextChapt")->isEnabled();
+        seen.stopShown = page.shown("BtnStop");
+        seen.calculateDisabled = !page.get("BtnGoFigure")->isEnabled();
+        QTest::mouseClick(page.get<QPushButton>("BtnStop"), Qt::LeftButton);
+    });
+    page.calculate();
+
+    QVERIFY(seen.navigationLocked);
+    QVERIFY(seen.stopShown);
+    QVERIFY(seen.calculateDisabled);
+    QVERIFY(page.shown("LblAbort"));
+    QCOMPARE(page.get<QLabel>("LblAbort")->text(), QStringLiteral(" ** Calculation Aborted by User ** "));
+    QVERIFY(page.shown("PanelWhy"));
+    QVERIFY(!page.shown("BtnStop"));
+    const int payments = page.text("EditStdPayments").toInt();
+    QVERIFY2(payments >= 7 && payments <= 14, qPrintable(page.text("EditStdPayments")));
+    QVERIFY(page.gauge() < 100);
+    // The partial totals are those of the months simulated so far.
+    double interest = 0;
+    RunPayoff({ .Apr = 17.9, .Balance = 2100, .FirstPayment = 53, .Mode = PaymentMode::Declining },
+        [&](const PayoffRun& run) {
+            if (run.PaymentCount == payments)
+                interest = run.TotalInterest;
+        },
+        [] {}, false);
+    QCOMPARE(page.text("EditStdInterest"), "$" + QString::fromStdString(MoneyToStr(interest)));
+    QVERIFY(page.get("BtnQuit")->isEnabled());
+
+    page.calculate();
+    QVERIFY(!page.shown("LblAbort"));
+    QCOMPARE(page.text("EditStdPayments"), QStringLiteral("183"));
+    QCOMPARE(page.gauge(), 100);
+}
+
+void Chapter2CalculatorTest::editingDuringARunDoesNotChangeIt()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    QTimer::singleShot(0, &page.window, [&] {
+        page.type("EditApr", "45");
+        page.type("EditBal", "5"); // leaving the APR box shows its message in the middle of the run
+    });
+    page.calculate();
+
+    QCOMPARE(fake().messageBoxes.size(), 1);
+    QCOMPARE(fake().messageBoxes[0].text, TooHighApr45);
+    QCOMPARE(page.results(), (QStringList { "15", "3", "183", "$2,487.89", "$4,587.89", "$25.07" }));
+}
+
+void Chapter2CalculatorTest::closingTheWindowDuringARunEndsItWithQuit()
+{
+    auto window = std::make_unique<TChapter_002>();
+    QString paymentsWhenClosed;
+    QTimer::singleShot(0, window.get(), [&] {
+        for (int page = 2; page <= 8; ++page)
+            QTest::mouseClick(window->findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
+        window->findChild<QLineEdit*>("EditApr")->setText("17.9");
+        window->findChild<QLineEdit*>("EditBal")->setText("2100");
+        window->findChild<QLineEdit*>("EditPmt")->setText("53");
+        QTimer::singleShot(0, window.get(), [&] {
+            paymentsWhenClosed = window->findChild<QLineEdit*>("EditStdPayments")->text();
+            window->close();
+        });
+        QTest::mouseClick(window->findChild<QPushButton*>("BtnGoFigure"), Qt::LeftButton);
+    });
+    QCOMPARE(window->exec(), int(ChapterOutcome::Quit));
+    const int finalPayments = window->findChild<QLineEdit*>("EditStdPayments")->text().toInt();
+    QVERIFY(finalPayments < 183);
+    QVERIFY(finalPayments - paymentsWhenClosed.toInt() <= 7);
+    window.reset();
+}
+
+QTEST_MAIN(Chapter2CalculatorTest)
+#include "tst_chapter2calculator.moc"
