@@ -344,10 +344,9 @@ void PayoffCalculatorPage::showResults(int progress, int years, int months, cons
 
 void PayoffCalculatorPage::repaintResults()
 {
-    // Painted at once so the figures move visibly during a run on this thread.
-    for (QWidget* widget : std::initializer_list<QWidget*> { GaugeBar, EditStdYr, EditStdMo, EditStdPayments,
-             EditStdInterest, EditStdMoney, EditStdAverage })
-        widget->repaint();
+    // Painted at once so the figures move visibly during a run on this thread. The gauge and the
+    // six boxes all sit on the result panel: one repaint of it draws them in a single pass.
+    StdPanel->repaint();
 }
 
 void PayoffCalculatorPage::pumpEvents()
