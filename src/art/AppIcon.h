@@ -1,0 +1,16 @@
+#pragma once
+// The program's 32 x 32 icon: a credit card with a falling balance arrow.
+
+#include <QIcon>
+#include <QRect>
+
+class QPainter;
+
+namespace quenlow {
+
+// Draws the icon scaled into `rect` (designed on a 32 x 32 grid).
+void paintAppIcon(QPainter& painter, const QRect& rect);
+// The icon as a window icon, rendered at the sizes desktops ask for.
+QIcon appIcon();
+
+} // namespace quenlow
