@@ -2,7 +2,10 @@
 // "Visit our website": the address goes to the clipboard, a small local page is written next to
 // the program and the desktop opens it. No network is ever used by the program itself.
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -21,5 +24,14 @@ QStringList websitePageLines();
 bool WriteWebsitePage(const QString& path, QString* error);
 // Clipboard, page, desktop; a write failure shows the standard error box and opens nothing.
 void ShowWebsitePage(QWidget* parent = nullptr);
+
+// From this day on (00:00 local time) the program calls itself out of date: the contents
+// window shows the update notice once per run and Chapter 9's ordering button every time.
+inline const QDate UpdateNoticeDate { 1999, 7, 1 };
+bool updateNoticeDue(const QDateTime& localNow);
+// Shows the update notice modally and returns once it is closed. The notice window belongs to
+// the shell, which installs the handler at start-up; without one nothing is shown.
+void ShowUpdateNotice(QWidget* parent = nullptr);
+void setUpdateNoticeHandler(std::function<void(QWidget*)> handler);
 
 } // namespace quenlow
