@@ -1,0 +1,82 @@
+// The chapter runner of the contents window.
+//
+// Flow of one pass: loading notice up (Quit and Start grey) -> chapter window created -> at
+// least 1000 ms after the pass began, the notice goes -> the chapter window, captioned
+// "Quenlow - Chapter n", runs modally -> it is released -> its outcome picks the next chapter,
+// the contents window, or the end of the program.
+
+#include "Chapt00.h"
+
+#include "Standby.h"
+#include "lessons/Chapters.h"
+#include "lessons/common/ChapterOutcome.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+
+#include <memory>
+
+namespace quenlow {
+
+namespace {
+constexpr std::uint32_t LoadingNoticeMs = 1000;
+constexpr int FirstChapter = 1;
+constexpr int LastChapter = 9;
+
+// Hands a window to the event loop for deletion once its pending events are handled.
+template<typename W>
+void release(std::unique_ptr<W>& window)
+{
+    window->hide();
+    window.release()->deleteLater();
+}
+
+// Deletes the released windows now: a handler's own processEvents() does not do that.
+void processPendingMessages()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+} // namespace
+
+void TChapter_000::RunChapters()
+{
+    for (;;) {
+        const std::uint32_t loadingStart = platform().tickCount();
+
+        auto notice = std::make_unique<TPleaseStandBy>();
+        notice->setChapterNumber(CurrentChapter);
+        setQuitAndStartEnabled(false);
+        notice->showAtOnce();
+
+        std::unique_ptr<QDialog> chapter = createChapterWindow(CurrentChapter, nullptr);
+
+        // No messages are processed here: clicks made meanwhile wait, and Quit and Start are
+        // grey so that none of them can act on a half-made chapter.
+        waitUntilElapsed(loadingStart, LoadingNoticeMs);
+        release(notice);
+        setQuitAndStartEnabled(true);
+
+        chapter->setWindowTitle(windowTitle() + QStringLiteral(" - ") + chapter->windowTitle());
+        const int outcome = chapter->exec();
+        release(chapter);
+        processPendingMessages();
+
+        if (outcome == ChapterOutcome::NextChapter)
+            ++CurrentChapter;
+        else if (outcome == ChapterOutcome::PreviousChapter)
+            --CurrentChapter;
+        if (CurrentChapter < FirstChapter || CurrentChapter > LastChapter)
+            CurrentChapter = FirstChapter;
+
+        if (outcome == ChapterOutcome::Quit) {
+            close();
+            return;
+        }
+        if (outcome == ChapterOutcome::Contents)
+            return;
+    }
+}
+
+} // namespace quenlow

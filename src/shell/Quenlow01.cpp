@@ -1,0 +1,60 @@
+#include "Quenlow01.h"
+
+#include "Chapt00.h"
+#include "Maker.h"
+#include "Splash.h"
+#include "Stale01.h"
+#include "Thanks.h"
+#include "lessons/common/WebStuff.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+
+namespace quenlow {
+
+ShellWindows::ShellWindows()
+{
+    contents = std::make_unique<TChapter_000>();
+    goodbye = std::make_unique<Tgoodbye>();
+    staleDate = std::make_unique<TStaleDate>();
+    contents->setFarewellWindow(goodbye.get());
+    contents->setUpdateNotice(staleDate.get());
+    // Chapter 9's ordering button shows this same notice.
+    setUpdateNoticeHandler([notice = staleDate.get()](QWidget*) { notice->exec(); });
+}
+
+ShellWindows::~ShellWindows()
+{
+    setUpdateNoticeHandler(nullptr);
+}
+
+std::unique_ptr<ShellWindows> createShellWindows()
+{
+    return std::make_unique<ShellWindows>();
+}
+
+void StartUp(const std::function<void()>& createLongLivedWindows)
+{
+    // The count starts before the splash exists, so the splash shows for 3000 ms minus the time
+    // it takes to appear.
+    const std::uint32_t start = platform().tickCount();
+
+    auto splash = std::make_unique<TSplashScreen>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    QGuiApplication::setApplicationName(maker::ProgramTitle);
+    QGuiApplication::setApplicationDisplayName(maker::ProgramTitle);
+
+    createLongLivedWindows();
+
+    // If creating the windows took longer than the minimum, this returns at once.
+    waitUntilElapsed(start, SplashMinimumMs);
+
+    splash->hide();
+    splash.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace quenlow

@@ -1,0 +1,54 @@
+// The program's entry: without a display it explains how to run; otherwise it starts up and runs
+// the message loop until the farewell window has closed.
+
+#include "Chapt00.h"
+#include "Quenlow01.h"
+#include "art/AppIcon.h"
+#include "platform/QtPlatform.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool hasEnvironment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+// Qt aborts when it finds no display; a plain message is more help.
+bool canOpenWindows()
+{
+    return hasEnvironment("DISPLAY") || hasEnvironment("WAYLAND_DISPLAY") || hasEnvironment("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!canOpenWindows()) {
+        std::fputs("quenlow: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+                   "Quenlow is a windowed program. Run it in a desktop session, or under a virtual\n"
+                   "X server, for example:  xvfb-run -a build/src/shell/quenlow\n",
+            stderr);
+        return EXIT_FAILURE;
+    }
+
+    quenlow::QtPlatform qtPlatform;
+    quenlow::setPlatform(&qtPlatform);
+
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(quenlow::appIcon());
+
+    std::unique_ptr<quenlow::ShellWindows> windows;
+    quenlow::StartUp([&windows] { windows = quenlow::createShellWindows(); });
+    windows->contents->show();
+    const int exitCode = QApplication::exec();
+
+    windows.reset();
+    quenlow::setPlatform(nullptr);
+    return exitCode;
+}
