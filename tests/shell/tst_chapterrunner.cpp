@@ -1,0 +1,284 @@
+// The chapter runner driven through the real contents window and real chapter windows: every
+// chapter window is answered from a timer while the runner sits in its exec().
+
+#include "Chapt00.h"
+#include "ModalAnswerer.h"
+#include "ObservedPlatform.h"
+#include "Quenlow01.h"
+#include "Stale01.h"
+#include "Standby.h"
+#include "Thanks.h"
+#include "lessons/common/ChapterOutcome.h"
+#include "toolkit/Panel.h"
+#include "toolkit/PictureButton.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace quenlow;
+
+namespace {
+
+// What the test does in each chapter window it meets.
+enum class Action {
+    QuitButton,
+    ContentsButton,
+    ContentsAfterPaging,  // one page forward first, so a later visit shows whether it starts afresh
+    NextChapterButton,    // pages to the last page, where Next Chapter appears
+    PrevChapterButton,
+    CaptionClose,         // the caption-bar close button
+    ForceNext,            // an outcome the window's buttons never give there (Chapter 9)
+    ForcePrevious,        // likewise (Chapter 1)
+    ForceOther,           // an outcome outside the four
+};
+
+struct Visit {
+    QString caption;
+    QString page;
+};
+
+QWidget* child(QWidget* window, const char* name)
+{
+    auto* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("no control named %s in %s", name, qPrintable(window->windowTitle()));
+    return widget;
+}
+
+void click(QWidget* window, const char* name)
+{
+    if (QWidget* widget = child(window, name))
+        QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void act(QWidget* window, Action action)
+{
+    auto* dialog = qobject_cast<QDialog*>(window);
+    switch (action) {
+    case Action::QuitButton:
+        click(window, "BtnQuit");
+        break;
+    case Action::ContentsButton:
+        click(window, "BtnContents");
+        break;
+    case Action::ContentsAfterPaging:
+        click(window, "BtnNext");
+        click(window, "BtnContents");
+        break;
+    case Action::NextChapterButton:
+        for (int guard = 0; guard < 40 && !child(window, "BtnNextChapt")->isVisible(); ++guard)
+            click(window, "BtnNext");
+        click(window, "BtnNextChapt");
+        break;
+    case Action::PrevChapterButton:
+        click(window, "BtnPrevChapt");
+        break;
+    case Action::CaptionClose:
+        window->close();
+        break;
+    case Action::ForceNext:
+        dialog->done(ChapterOutcome::NextChapter);
+        break;
+    case Action::ForcePrevious:
+        dialog->done(ChapterOutcome::PreviousChapter);
+        break;
+    case Action::ForceOther:
+        dialog->done(QDialog::Accepted);
+        break;
+    }
+}
+
+QList<QWidget*> liveWindowsOf(const char* className)
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits(className))
+            found << widget;
+    return found;
+}
+
+// The three long-lived windows on a pinned platform, the contents window shown.
+struct Shell {
+    ObservedPlatformGuard guard;
+    std::unique_ptr<ShellWindows> windows = createShellWindows();
+    TChapter_000* contents = windows->contents.get();
+
+    Shell()
+    {
+        guard.platform.fake.now = QDateTime(QDate(1999, 6, 1), QTime(9, 0)); // before the notice's day
+        contents->show();
+        QVERIFY(QTest::qWaitForWindowExposed(contents));
+    }
+    FakePlatform& fake() { return guard.platform.fake; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Action>)
+
+class ChapterRunnerTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+
+    void outcomes_data();
+    void outcomes();
+    void loadingNotice_data();
+    void loadingNotice();
+};
+
+void ChapterRunnerTest::outcomes_data()
+{
+    QTest::addColumn<QStringList>("clicks");       // contents controls, in order; "close" closes the window
+    QTest::addColumn<QList<Action>>("actions");    // one per chapter window met
+    QTest::addColumn<QList<int>>("chapters");      // the chapters that open, in order
+    QTest::addColumn<int>("currentAfter");
+    QTest::addColumn<bool>("farewell");
+
+    using A = Action;
+    QTest::newRow("Start right after start-up opens chapter 1")
+        << QStringList { "BtnStart" } << QList<A> { A::ContentsButton } << QList<int> { 1 } << 1 << false;
+    QTest::newRow("Next Chapter from 8 opens 9")
+        << QStringList { "SBtn08" } << QList<A> { A::NextChapterButton, A::ContentsButton } << QList<int> { 8, 9 } << 9 << false;
+    QTest::newRow("Prev Chapter from 2 opens 1")
+        << QStringList { "SBtn02" } << QList<A> { A::PrevChapterButton, A::ContentsButton } << QList<int> { 2, 1 } << 1 << false;
+    QTest::newRow("Contents in 5, then Start reopens 5 at page 1")
+        << QStringList { "SBtn05", "BtnStart" } << QList<A> { A::ContentsAfterPaging, A::ContentsAfterPaging }
+        << QList<int> { 5, 5 } << 5 << false;
+    QTest::newRow("Chapter 3 twice keeps a single caption prefix")
+        << QStringList { "SBtn03", "SBtn03" } << QList<A> { A::ContentsButton, A::ContentsButton } << QList<int> { 3, 3 } << 3 << false;
+    QTest::newRow("an outcome outside the four shows the same chapter again")
+        << QStringList { "SBtn06" } << QList<A> { A::ForceOther, A::ContentsButton } << QList<int> { 6, 6 } << 6 << false;
+    QTest::newRow("next past 9 becomes 1")
+        << QStringList { "SBtn10" } << QList<A> { A::ForceNext, A::ContentsButton } << QList<int> { 9, 1 } << 1 << false;
+    QTest::newRow("previous before 1 becomes 1")
+        << QStringList { "SBtn01" } << QList<A> { A::ForcePrevious, A::ContentsButton } << QList<int> { 1, 1 } << 1 << false;
+    QTest::newRow("Quit in chapter 3 passes through the farewell window")
+        << QStringList { "SBtn03" } << QList<A> { A::QuitButton } << QList<int> { 3 } << 3 << true;
+    QTest::newRow("caption-bar close in chapter 4 acts as Quit")
+        << QStringList { "SBtn04" } << QList<A> { A::CaptionClose } << QList<int> { 4 } << 4 << true;
+    QTest::newRow("Quit on the contents window passes through the farewell window")
+        << QStringList { "BtnQuit" } << QList<A> {} << QList<int> {} << 1 << true;
+    QTest::newRow("closing the contents window passes through the farewell window")
+        << QStringList { "close" } << QList<A> {} << QList<int> {} << 1 << true;
+}
+
+void ChapterRunnerTest::outcomes()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QList<Action>, actions);
+    QFETCH(QList<int>, chapters);
+    QFETCH(int, currentAfter);
+    QFETCH(bool, farewell);
+
+    Shell shell;
+    ModalAnswerer answerer;
+    QList<Visit> visits;
+    for (Action action : actions) {
+        answerer.expect([&visits, action](QWidget* window) {
+            auto* pageNumber = window->findChild<Panel*>(QStringLiteral("PageNumberPanel"));
+            visits.append({ window->windowTitle(), pageNumber ? pageNumber->caption() : QString() });
+            act(window, action);
+        });
+    }
+    bool contentsHiddenDuringFarewell = false;
+    if (farewell) {
+        answerer.expect([&](QWidget* window) {
+            contentsHiddenDuringFarewell = !shell.contents->isVisible();
+            QVERIFY(qobject_cast<Tgoodbye*>(window));
+            QTest::mouseClick(static_cast<Tgoodbye*>(window)->Button1, Qt::LeftButton);
+        });
+    }
+
+    for (const QString& name : clicks) {
+        if (name == QLatin1String("close"))
+            shell.contents->close();
+        else
+            QTest::mouseClick(shell.contents->findChild<QWidget*>(name), Qt::LeftButton);
+    }
+
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(visits.size(), chapters.size());
+    for (int i = 0; i < chapters.size(); ++i) {
+        QCOMPARE(visits[i].caption, QStringLiteral("Quenlow - Chapter %1").arg(chapters[i]));
+        QCOMPARE(visits[i].page, QStringLiteral("1"));
+    }
+    QCOMPARE(shell.contents->CurrentChapter, currentAfter);
+    QCOMPARE(!shell.contents->isVisible(), farewell);
+    QCOMPARE(contentsHiddenDuringFarewell, farewell);
+    // Nothing of a chapter or of its loading notice outlives the runner.
+    for (QWidget* dialog : liveWindowsOf("QDialog"))
+        QVERIFY2(dialog == shell.windows->goodbye.get() || dialog == shell.windows->staleDate.get(),
+            qPrintable(dialog->windowTitle()));
+    QVERIFY(liveWindowsOf("quenlow::TPleaseStandBy").isEmpty());
+    QVERIFY(shell.contents->BtnQuit->isEnabled());
+    QVERIFY(shell.contents->BtnStart->isEnabled());
+}
+
+void ChapterRunnerTest::loadingNotice_data()
+{
+    QTest::addColumn<quint32>("startTicks");
+    QTest::newRow("ordinary tick count") << quint32(7'000'000);
+    QTest::newRow("tick counter wraps during the wait") << quint32(0xFFFFFFFFu - 300u);
+}
+
+void ChapterRunnerTest::loadingNotice()
+{
+    QFETCH(quint32, startTicks);
+
+    Shell shell;
+    shell.fake().ticks = startTicks;
+
+    // Looked at from inside the wait, where no window message is processed.
+    struct Seen {
+        bool noticeUp = true;
+        QString number;
+        bool quitOrStartEnabled = false;
+        bool chapterButtonsOrWebsiteDisabled = false;
+        int sleeps = 0;
+    } seen;
+    shell.guard.platform.onSleep = [&] {
+        ++seen.sleeps;
+        const QList<QWidget*> notices = liveWindowsOf("quenlow::TPleaseStandBy");
+        if (notices.size() != 1 || !notices.first()->isVisible()) {
+            seen.noticeUp = false;
+            return;
+        }
+        seen.number = static_cast<TPleaseStandBy*>(notices.first())->ChapterNumber->text();
+        seen.quitOrStartEnabled |= shell.contents->BtnQuit->isEnabled() || shell.contents->BtnStart->isEnabled();
+        for (QWidget* button : shell.contents->chapterButtons)
+            seen.chapterButtonsOrWebsiteDisabled |= !button->isEnabled();
+        seen.chapterButtonsOrWebsiteDisabled |= !shell.contents->Button1->isEnabled();
+    };
+
+    quint32 ticksAtChapter = 0;
+    bool noticeGoneAtChapter = false;
+    bool buttonsBackAtChapter = false;
+    ModalAnswerer answerer;
+    answerer.expect([&](QWidget* window) {
+        ticksAtChapter = shell.fake().ticks;
+        const QList<QWidget*> notices = liveWindowsOf("quenlow::TPleaseStandBy");
+        noticeGoneAtChapter = notices.isEmpty() || !notices.first()->isVisible();
+        buttonsBackAtChapter = shell.contents->BtnQuit->isEnabled() && shell.contents->BtnStart->isEnabled();
+        act(window, Action::ContentsButton);
+    });
+
+    QTest::mouseClick(shell.contents->chapterButtons[2], Qt::LeftButton);
+
+    QVERIFY(answerer.allAnswered());
+    QVERIFY(seen.sleeps > 0);
+    QVERIFY(seen.noticeUp);
+    QCOMPARE(seen.number, QStringLiteral("3"));
+    QVERIFY(!seen.quitOrStartEnabled);
+    QVERIFY(!seen.chapterButtonsOrWebsiteDisabled);
+    const quint32 shownFor = ticksAtChapter - startTicks;
+    QVERIFY2(shownFor >= 1000u && shownFor < 1100u, qPrintable(QString::number(shownFor)));
+    QVERIFY(noticeGoneAtChapter);
+    QVERIFY(buttonsBackAtChapter);
+}
+
+QTEST_MAIN(ChapterRunnerTest)
+#include "tst_chapterrunner.moc"
