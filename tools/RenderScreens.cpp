@@ -1,0 +1,112 @@
+// Renders every window of the program offscreen into PNG files: the shell's windows, and each
+// chapter window page by page, clicked through with its own Next Page button. Optionally also
+// writes the contents window to a second path, for the README.
+//
+//   render_screens [output folder] [readme screenshot path]
+
+#include "Chapt00.h"
+#include "Quenlow01.h"
+#include "Splash.h"
+#include "Stale01.h"
+#include "Standby.h"
+#include "Thanks.h"
+#include "art/AppIcon.h"
+#include "lessons/Chapters.h"
+#include "platform/QtPlatform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <cstdio>
+
+#ifndef QUENLOW_SCREENS_DIR
+#define QUENLOW_SCREENS_DIR "screens"
+#endif
+
+using namespace quenlow;
+
+namespace {
+
+constexpr int MostPagesOfAChapter = 40; // a stop for a Next button that never hides
+
+// Shows the window, lets it lay out and paint, and saves what it shows.
+bool save(QWidget* window, const QString& path)
+{
+    window->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QPixmap picture = window->grab();
+    const bool saved = picture.save(path, "PNG");
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+bool renderChapter(int number, const QDir& out)
+{
+    std::unique_ptr<QDialog> chapter = createChapterWindow(number, nullptr);
+    chapter->setWindowTitle(QStringLiteral("Quenlow - ") + chapter->windowTitle());
+    auto* next = chapter->findChild<QAbstractButton*>(QStringLiteral("BtnNext"));
+    bool ok = true;
+    for (int page = 1; page <= MostPagesOfAChapter; ++page) {
+        ok &= save(chapter.get(), out.filePath(QStringLiteral("chapter%1_page%2.png").arg(number).arg(page, 2, 10, QLatin1Char('0'))));
+        if (!next || !next->isVisible() || !next->isEnabled())
+            break;
+        next->click();
+    }
+    chapter->hide();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QtPlatform qtPlatform;
+    setPlatform(&qtPlatform);
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Quenlow"));
+    QApplication::setWindowIcon(appIcon());
+
+    const QStringList arguments = QApplication::arguments();
+    const QDir out(arguments.size() > 1 ? arguments.at(1) : QStringLiteral(QUENLOW_SCREENS_DIR));
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "render_screens: cannot create %s\n", qPrintable(out.path()));
+        return 1;
+    }
+
+    bool ok = true;
+    {
+        TSplashScreen splash;
+        ok &= save(&splash, out.filePath(QStringLiteral("splash.png")));
+    }
+    {
+        TPleaseStandBy notice;
+        notice.setChapterNumber(3);
+        ok &= save(&notice, out.filePath(QStringLiteral("loading_notice.png")));
+    }
+
+    ShellWindows windows;
+    // The contents window without its activation check: this is a picture, not a run.
+    windows.contents->StaleNoticeShown = true;
+    ok &= save(windows.contents.get(), out.filePath(QStringLiteral("contents.png")));
+    if (arguments.size() > 2)
+        ok &= save(windows.contents.get(), arguments.at(2));
+    windows.contents->hide();
+    ok &= save(windows.goodbye.get(), out.filePath(QStringLiteral("farewell.png")));
+    windows.goodbye->hide();
+    ok &= save(windows.staleDate.get(), out.filePath(QStringLiteral("update_notice.png")));
+    windows.staleDate->hide();
+
+    for (int number = 1; number <= 9; ++number)
+        ok &= renderChapter(number, out);
+
+    setPlatform(nullptr);
+    return ok ? 0 : 1;
+}
