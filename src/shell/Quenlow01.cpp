@@ -44,8 +44,9 @@ void StartUp(const std::function<void()>& createLongLivedWindows)
     splash->repaint();
     QCoreApplication::processEvents();
 
+    // The application name only: a display name would make X11 captions end in " - Quenlow"
+    // ("Quenlow - Chapter 3 - Quenlow"), while the name alone already titles the task bar entry.
     QGuiApplication::setApplicationName(maker::ProgramTitle);
-    QGuiApplication::setApplicationDisplayName(maker::ProgramTitle);
 
     createLongLivedWindows();
 

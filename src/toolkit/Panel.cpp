@@ -66,10 +66,14 @@ void Panel::paintEvent(QPaintEvent*)
     const QRect inside = paintFrame(painter);
     if (caption_.isEmpty())
         return;
-    painter.setFont(font());
-    painter.setPen(style_.textColor);
     // A left- or right-aligned caption keeps a small margin from the bevel, as classic panels do.
     const QRect textRect = style_.alignment & (Qt::AlignLeft | Qt::AlignRight) ? inside.adjusted(2, 0, -2, 0) : inside;
+    painter.setFont(font());
+    if (style_.textShadowColor.isValid()) {
+        painter.setPen(style_.textShadowColor);
+        painter.drawText(textRect.translated(1, 1), int(style_.alignment) | Qt::TextSingleLine, caption_);
+    }
+    painter.setPen(style_.textColor);
     painter.drawText(textRect, int(style_.alignment) | Qt::TextSingleLine, caption_);
 }
 

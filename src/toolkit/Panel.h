@@ -21,6 +21,8 @@ struct PanelStyle {
     // A second colour laid over `color` in a dither pattern (picture headers); none by default.
     Qt::BrushStyle pattern = Qt::NoBrush;
     QColor patternColor = Qt::black;
+    // A one-pixel drop shadow under the caption, for lettering on a busy background.
+    QColor textShadowColor = QColor();
 };
 
 class Panel : public QWidget {

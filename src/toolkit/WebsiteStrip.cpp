@@ -33,7 +33,11 @@ WebsiteStrip::WebsiteStrip(QWidget* parent, const WebsiteStripNames& names, cons
     sentence_->move(14, 1);
     // The maroon host name lies exactly over the black one, wherever the font puts it.
     host_ = stripLabel(this, names.hostLabel, hostName, colors::color(colors::Maroon), hint);
-    host_->setAttribute(Qt::WA_TranslucentBackground);
+    // Drawn on the strip's own silver, so no black anti-aliasing fringe shows around it.
+    host_->setAutoFillBackground(true);
+    QPalette hostPalette = host_->palette();
+    hostPalette.setColor(QPalette::Window, colors::color(colors::Silver));
+    host_->setPalette(hostPalette);
     host_->move(14 + QFontMetrics(sentence_->font()).horizontalAdvance(lead), 1);
     connect(sentence_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);
     connect(host_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);

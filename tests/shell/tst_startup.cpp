@@ -71,7 +71,7 @@ void StartupTest::splashWait()
 
     FakePlatformGuard guard;
     guard.fake.ticks = startTicks;
-    QGuiApplication::setApplicationDisplayName(QString());
+    QGuiApplication::setApplicationName(QString());
 
     SplashPaintCounter counter;
     int creations = 0;
@@ -81,7 +81,7 @@ void StartupTest::splashWait()
         ++creations;
         const QList<TSplashScreen*> up = splashes();
         splashUpAndPainted = up.size() == 1 && up.first()->isVisible() && counter.paints > 0;
-        titleDuringCreation = QGuiApplication::applicationDisplayName();
+        titleDuringCreation = QGuiApplication::applicationName();
         guard.fake.ticks += creationMs;
     });
 

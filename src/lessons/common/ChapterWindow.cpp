@@ -84,10 +84,12 @@ PanelStyle headerStyle(const ChapterInfo& info, bool chapterColored)
         style.color = colors::color(colors::Silver);
         style.pattern = Qt::Dense4Pattern;
         style.patternColor = colors::color(colors::Olive);
+        style.textShadowColor = Qt::black;
     } else if (chapterColored && info.headerLook == HeaderLook::GreenDither) {
         style.color = QColor(0x00, 0x60, 0x00);
         style.pattern = Qt::Dense4Pattern;
         style.patternColor = QColor(0x00, 0xA0, 0x40);
+        style.textShadowColor = Qt::black;
     }
     return style;
 }
@@ -174,7 +176,7 @@ void ChapterWindow::buildHeader()
         panel->setObjectName(QString::fromLatin1(cell.name));
         panel->setGeometry(onOuterPanel(cell.x, HeaderTop, cell.width, HeaderHeight));
         const bool picture = cell.chapterColored && info_.headerLook != HeaderLook::Plain;
-        panel->setFont(fonts::arial(picture ? 13 : 11, picture));
+        panel->setFont(fonts::arial(11, picture));
         panel->setCaption(headerCaption(info_, cell.text));
         if (cell.text == HeaderText::PageNumber)
             PageNumberPanel = panel;
