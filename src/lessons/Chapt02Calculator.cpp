@@ -153,7 +153,9 @@ void PayoffCalculatorPage::buildInputs()
 
     BtnGoFigure = place(new QPushButton(QStringLiteral("Calculate"), EditPanel), "BtnGoFigure",
         QRect(InputBoxLeft, 134, InputBoxWidth, 25));
-    BtnGoFigure->setAutoDefault(false);
+    // Enter on the focused button calculates, as on any dialog button; elsewhere Enter keeps
+    // going to the window's default button.
+    BtnGoFigure->setAutoDefault(true);
     setTabOrder(EditPmt, BtnGoFigure);
     connect(BtnGoFigure, &QPushButton::clicked, this, &PayoffCalculatorPage::BtnGoFigureClick);
 
@@ -257,6 +259,7 @@ void PayoffCalculatorPage::BtnGoFigureClick()
     }
 
     QPointer<PayoffCalculatorPage> self(this);
+    const bool buttonHadFocus = BtnGoFigure->hasFocus();
     BtnGoFigure->setEnabled(false);
     BtnGoFigure->repaint();
     BtnStop->show();
@@ -271,6 +274,10 @@ void PayoffCalculatorPage::BtnGoFigureClick()
     if (!self)
         return;
     BtnGoFigure->setEnabled(true);
+    // Disabling the button took the keyboard from it; a user who calculated with Enter or
+    // Space keeps it for the next calculation.
+    if (buttonHadFocus && window()->isVisible())
+        BtnGoFigure->setFocus(Qt::OtherFocusReason);
     navigation_.UnlockNavigation();
     PanelWhy->show();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// An edit box that reports when the focus leaves it for another control of its window (not
-// when another window takes the keyboard), after the box has finished its own focus change.
+// An edit box that reports when the focus has left it for another control of its window (not
+// when another window takes the keyboard). The report comes from the event loop once the focus
+// change is complete, so a handler may show a message box and put the focus back safely.
 
 #include <QLineEdit>
 

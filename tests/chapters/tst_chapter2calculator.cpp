@@ -12,6 +12,7 @@
 #include "toolkit/PictureButton.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,16 +209,32 @@ void Chapter2CalculatorTest::labelClickFocusesItsBoxAndRunsTheExitRuleOfTheBoxLe
     page.type("EditBal", "$1,500.5");
     QTest::mouseClick(page.get("LabelAPR"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), page.get("EditApr"));
-    QCOMPARE(page.text("EditBal"), QStringLiteral("1500.50"));
+    QTRY_COMPARE(page.text("EditBal"), QStringLiteral("1500.50"));
 
+    // A real modal box takes the keyboard away and gives it back, as the user's desktop does.
+    fake().onMessageBox = [&page](const RecordedMessageBox&) {
+        QDialog box(&page.window);
+        QTimer::singleShot(0, &box, &QDialog::accept);
+        box.exec();
+        QApplication::setActiveWindow(&page.window);
+    };
     page.type("EditApr", "45");
     QTest::mouseClick(page.get("LabelPmt"), Qt::LeftButton);
-    QCOMPARE(page.text("EditApr"), QStringLiteral("30.00"));
+    QTRY_COMPARE(page.text("EditApr"), QStringLiteral("30.00"));
     QCOMPARE(fake().messageBoxes.size(), 1);
     QCOMPARE(fake().messageBoxes[0].text, TooHighApr45);
     // After the message the caret goes back to the APR with its text selected.
-    QCOMPARE(QApplication::focusWidget(), page.get("EditApr"));
+    QTRY_COMPARE(QApplication::focusWidget(), page.get("EditApr"));
     QCOMPARE(page.get<QLineEdit>("EditApr")->selectedText(), QStringLiteral("30.00"));
+
+    // Tab from there moves on and leaving again runs the rule again, now without a message.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page.get("EditBal"));
+    QTest::keyClicks(page.get("EditBal"), "2100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), page.get("EditPmt"));
+    QTRY_COMPARE(page.text("EditBal"), QStringLiteral("2100.00"));
+    QCOMPARE(fake().messageBoxes.size(), 1);
 }
 
 void Chapter2CalculatorTest::stopFromInsideTheRunKeepsPartialTotals()
