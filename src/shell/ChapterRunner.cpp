@@ -59,7 +59,12 @@ void TChapter_000::RunChapters()
         setQuitAndStartEnabled(true);
 
         chapter->setWindowTitle(windowTitle() + QStringLiteral(" - ") + chapter->windowTitle());
-        const int outcome = chapter->exec();
+        int outcome = chapter->exec();
+        // exec() comes back with no outcome at all (0) only when the application itself is
+        // quitting, as when the desktop session ends. Showing the chapter again would then spin
+        // forever, since every new modal loop returns at once: take it as Quit.
+        if (outcome == 0)
+            outcome = ChapterOutcome::Quit;
         release(chapter);
         processPendingMessages();
 

@@ -31,6 +31,7 @@ enum class Action {
     ForceNext,            // an outcome the window's buttons never give there (Chapter 9)
     ForcePrevious,        // likewise (Chapter 1)
     ForceOther,           // an outcome outside the four
+    EndWithoutOutcome,    // what a quitting application does to the modal loop
 };
 
 struct Visit {
@@ -85,6 +86,9 @@ void act(QWidget* window, Action action)
         break;
     case Action::ForceOther:
         dialog->done(QDialog::Accepted);
+        break;
+    case Action::EndWithoutOutcome:
+        dialog->done(0);
         break;
     }
 }
@@ -151,6 +155,8 @@ void ChapterRunnerTest::outcomes_data()
         << QStringList { "SBtn03", "SBtn03" } << QList<A> { A::ContentsButton, A::ContentsButton } << QList<int> { 3, 3 } << 3 << false;
     QTest::newRow("an outcome outside the four shows the same chapter again")
         << QStringList { "SBtn06" } << QList<A> { A::ForceOther, A::ContentsButton } << QList<int> { 6, 6 } << 6 << false;
+    QTest::newRow("a chapter ended with no outcome (the application quitting) acts as Quit")
+        << QStringList { "SBtn07" } << QList<A> { A::EndWithoutOutcome } << QList<int> { 7 } << 7 << true;
     QTest::newRow("next past 9 becomes 1")
         << QStringList { "SBtn10" } << QList<A> { A::ForceNext, A::ContentsButton } << QList<int> { 9, 1 } << 1 << false;
     QTest::newRow("previous before 1 becomes 1")
