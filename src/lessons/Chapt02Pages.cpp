@@ -324,18 +324,18 @@ void addExample(QWidget* page, const Example& example, int above)
 
 void buildTermsPages(PageBook& notebook)
 {
-    for (const TermsPage& spec : TermsPages) {
-        QWidget* page = notebook.page(notebook.indexOf(QString::fromLatin1(spec.caption)));
-        Q_ASSERT_X(page, "buildTermsPages", spec.caption);
+    for (const TermsPage& pageText : TermsPages) {
+        QWidget* page = notebook.page(notebook.indexOf(QString::fromLatin1(pageText.caption)));
+        Q_ASSERT_X(page, "buildTermsPages", pageText.caption);
         int bottom = 0; // of the piece placed last
-        for (const Piece& piece : spec.pieces) {
+        for (const Piece& piece : pageText.pieces) {
             QLabel* label = addPiece(page, piece, settle(piece.box, bottom));
             if (follows(piece.box) && piece.box.height() == 0)
                 label->setFixedHeight(label->heightForWidth(label->width()));
             bottom = label->geometry().bottom() + 1;
         }
-        if (!spec.example.rows.empty())
-            addExample(page, spec.example, bottom);
+        if (!pageText.example.rows.empty())
+            addExample(page, pageText.example, bottom);
     }
 }
 

@@ -187,14 +187,14 @@ void ChapterWindow::buildHeader()
 
 void ChapterWindow::buildButtons()
 {
-    for (const ButtonSpec& spec : ButtonSpecs) {
-        if ((spec.which == FrameButton::PrevChapter && !info_.hasPrevChapter)
-            || (spec.which == FrameButton::NextChapter && !info_.hasNextChapter))
+    for (const ButtonSpec& row : ButtonSpecs) {
+        if ((row.which == FrameButton::PrevChapter && !info_.hasPrevChapter)
+            || (row.which == FrameButton::NextChapter && !info_.hasNextChapter))
             continue;
-        auto* button = new PictureButton(QString::fromLatin1(spec.caption), colors::color(spec.color), outerPanel);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(onOuterPanel(spec.geometry.x(), spec.geometry.y(), spec.geometry.width(), spec.geometry.height()));
-        switch (spec.which) {
+        auto* button = new PictureButton(QString::fromLatin1(row.caption), colors::color(row.color), outerPanel);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(onOuterPanel(row.geometry.x(), row.geometry.y(), row.geometry.width(), row.geometry.height()));
+        switch (row.which) {
         case FrameButton::Quit:
             BtnQuit = button;
             connect(button, &QPushButton::clicked, this, &ChapterWindow::BtnQuitClick);
@@ -232,12 +232,12 @@ void ChapterWindow::buildPages(const std::vector<const char*>& outerPages, const
 {
     for (const char* caption : outerPages)
         Notebook1->addPage(QString::fromLatin1(caption));
-    for (const InnerBookSpec& spec : innerBooks) {
-        auto* book = new PageBook(page(spec.hostPage));
-        book->setObjectName(QString::fromLatin1(spec.name));
-        book->setGeometry(spec.geometry);
-        for (const char* caption : spec.pages)
-            book->addPage(QString::fromLatin1(caption));
+    for (const InnerBookSpec& book : innerBooks) {
+        auto* pageBook = new PageBook(page(book.hostPage));
+        pageBook->setObjectName(QString::fromLatin1(book.name));
+        pageBook->setGeometry(book.geometry);
+        for (const char* caption : book.pages)
+            pageBook->addPage(QString::fromLatin1(caption));
     }
 }
 
