@@ -54,12 +54,12 @@ void BareLoopBench(benchmark::State& state, const PayoffInputs& inputs)
     CountMonths(state, months);
 }
 
-void RunPayoffBench(benchmark::State& state, const PayoffInputs& inputs)
+// RunPayoff with the given report, timed over whole runs.
+void TimeRunPayoff(benchmark::State& state, const PayoffInputs& inputs, const ReportProgress& report)
 {
     const bool stopRequested = false;
-    int sink = 0;
-    const ReportProgress report = [&sink](const PayoffRun& run) { sink += run.Progress; };
-    const PumpEvents pump = [&sink] { benchmark::DoNotOptimize(sink); };
+    int pumps = 0;
+    const PumpEvents pump = [&pumps] { benchmark::DoNotOptimize(++pumps); };
     std::int32_t months = 0;
     for (auto _ : state) {
         const PayoffResult result = RunPayoff(inputs, report, pump, stopRequested);
@@ -69,23 +69,21 @@ void RunPayoffBench(benchmark::State& state, const PayoffInputs& inputs)
     CountMonths(state, months);
 }
 
+void RunPayoffBench(benchmark::State& state, const PayoffInputs& inputs)
+{
+    int sink = 0;
+    TimeRunPayoff(state, inputs, [&sink](const PayoffRun& run) { benchmark::DoNotOptimize(sink += run.Progress); });
+}
+
 // What a calculator page adds at each report: the money text of its result boxes.
 void RunPayoffWithMoneyTextBench(benchmark::State& state, const PayoffInputs& inputs)
 {
-    const bool stopRequested = false;
     std::size_t sink = 0;
-    const ReportProgress report = [&sink](const PayoffRun& run) {
+    TimeRunPayoff(state, inputs, [&sink](const PayoffRun& run) {
         sink += IntToCommaStr(run.PaymentCount).size() + MoneyToStr(run.TotalInterest).size()
             + MoneyToStr(run.TotalPaid).size() + MoneyToStr(run.AveragePayment).size();
-    };
-    const PumpEvents pump = [&sink] { benchmark::DoNotOptimize(sink); };
-    std::int32_t months = 0;
-    for (auto _ : state) {
-        const PayoffResult result = RunPayoff(inputs, report, pump, stopRequested);
-        benchmark::DoNotOptimize(result);
-        months = result.run.PaymentCount;
-    }
-    CountMonths(state, months);
+        benchmark::DoNotOptimize(sink);
+    });
 }
 
 BENCHMARK_CAPTURE(BareLoopBench, LongestRun, longestRun)->Unit(benchmark::kMicrosecond);

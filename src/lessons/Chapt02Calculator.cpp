@@ -81,13 +81,6 @@ QString money(double amount)
     return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
 }
 
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
-}
-
 void applyMessage(const std::optional<BoxMessage>& message, QWidget* parent)
 {
     if (!message)
@@ -194,10 +187,7 @@ void PayoffCalculatorPage::buildResults()
 
     LblAbort = makeWrappedLabel(this, "LblAbort", QStringLiteral(" ** Calculation Aborted by User ** "),
         QRect(306, 290, 262, 20), fonts::arial(12, true), colors::color(AbortYellow), Qt::AlignCenter);
-    LblAbort->setAutoFillBackground(true);
-    QPalette abortPalette = LblAbort->palette();
-    abortPalette.setColor(QPalette::Window, colors::color(colors::Maroon));
-    LblAbort->setPalette(abortPalette);
+    setColors(LblAbort, colors::color(AbortYellow), colors::color(colors::Maroon));
 }
 
 void PayoffCalculatorPage::resetForActivation()

@@ -236,15 +236,6 @@ constexpr TermsPage TermsPages[] = {
     { "page05", IntroductoryOfferPieces, {} },
 };
 
-void paint(QLabel* label, const QColor& text, const QColor& background)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Window, background);
-    label->setPalette(palette);
-    label->setAutoFillBackground(true);
-}
-
 // A one-line label that shows its text exactly, leading blanks included.
 QLabel* addLine(QWidget* parent, const QString& text, const QRect& box, const QFont& font, const QColor& color,
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
@@ -267,7 +258,7 @@ QLabel* addPiece(QWidget* page, const Piece& piece, const QRect& box)
     switch (piece.look) {
     case Look::Band: {
         auto* band = addLine(page, text, box, fonts::arial(box.height() >= BandHeight ? 14 : 13, true), Qt::white);
-        paint(band, Qt::white, colors::color(colors::Maroon));
+        setColors(band, Qt::white, colors::color(colors::Maroon));
         return band;
     }
     case Look::Title:
@@ -275,7 +266,7 @@ QLabel* addPiece(QWidget* page, const Piece& piece, const QRect& box)
     case Look::Tag: {
         auto* tag = addLine(page, text, box, page->font(), Qt::white);
         tag->setContentsMargins(2, 0, 2, 0);
-        paint(tag, Qt::white, colors::color(piece.tagColor));
+        setColors(tag, Qt::white, colors::color(piece.tagColor));
         return tag;
     }
     case Look::Aside: {

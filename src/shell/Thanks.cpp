@@ -76,11 +76,7 @@ Tgoodbye::Tgoodbye(QWidget* parent)
     Label9 = new ClickLabel(WebsiteHost, sheet);
     Label9->setObjectName(QStringLiteral("Label9"));
     Label9->setFont(fonts::system(TextPixels, true, true));
-    QPalette linkPalette = Label9->palette();
-    linkPalette.setColor(QPalette::WindowText, colors::color(colors::Maroon));
-    linkPalette.setColor(QPalette::Window, Qt::white);
-    Label9->setPalette(linkPalette);
-    Label9->setAutoFillBackground(true);
+    setColors(Label9, colors::color(colors::Maroon), Qt::white);
     Label9->setCursor(Qt::PointingHandCursor);
     Label9->adjustSize();
     Label9->move(WebsiteSentenceAt.x() + QFontMetrics(sheetFont).horizontalAdvance(WebsiteLead), WebsiteSentenceAt.y());

@@ -3,6 +3,7 @@
 #include "ClickLabel.h"
 #include "Colors.h"
 #include "Fonts.h"
+#include "Widgets.h"
 
 #include <QFontMetrics>
 
@@ -14,9 +15,7 @@ ClickLabel* stripLabel(QWidget* parent, const char* name, const QString& text, c
     auto* label = new ClickLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(fonts::arial(12, true));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
+    setTextColor(label, color);
     label->setToolTip(hint);
     label->adjustSize();
     return label;
@@ -34,10 +33,7 @@ WebsiteStrip::WebsiteStrip(QWidget* parent, const WebsiteStripNames& names, cons
     // The maroon host name lies exactly over the black one, wherever the font puts it.
     host_ = stripLabel(this, names.hostLabel, hostName, colors::color(colors::Maroon), hint);
     // Drawn on the strip's own silver, so no black anti-aliasing fringe shows around it.
-    host_->setAutoFillBackground(true);
-    QPalette hostPalette = host_->palette();
-    hostPalette.setColor(QPalette::Window, colors::color(colors::Silver));
-    host_->setPalette(hostPalette);
+    setColors(host_, colors::color(colors::Maroon), colors::color(colors::Silver));
     host_->move(14 + QFontMetrics(sentence_->font()).horizontalAdvance(lead), 1);
     connect(sentence_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);
     connect(host_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);
