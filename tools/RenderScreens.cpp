@@ -4,12 +4,12 @@
 //
 //   render_screens [output folder] [readme screenshot path]
 
-#include "Chapt00.h"
-#include "Quenlow01.h"
-#include "Splash.h"
-#include "Stale01.h"
-#include "Standby.h"
-#include "Thanks.h"
+#include "shell/Chapt00.h"
+#include "shell/Quenlow01.h"
+#include "shell/Splash.h"
+#include "shell/Stale01.h"
+#include "shell/Standby.h"
+#include "shell/Thanks.h"
 #include "art/AppIcon.h"
 #include "lessons/Chapters.h"
 #include "platform/QtPlatform.h"

@@ -3,8 +3,8 @@
 // the lesson's card: wall time from the click to the final results, with every report
 // repainting the gauge and the six result boxes, and how many reports and pumps that took.
 
-#include "Chapt02.h"
-#include "common/PayoffSimulation.h"
+#include "lessons/Chapt02.h"
+#include "lessons/common/PayoffSimulation.h"
 #include "platform/QtPlatform.h"
 #include "toolkit/PictureButton.h"
 

@@ -1,6 +1,6 @@
 // Cost of the money text conversions the result boxes and tables call at every report.
-#include "common/CalculatorInput.h"
-#include "common/Strstuff.h"
+#include "lessons/common/CalculatorInput.h"
+#include "lessons/common/Strstuff.h"
 
 #include <benchmark/benchmark.h>
 

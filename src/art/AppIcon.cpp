@@ -1,4 +1,4 @@
-#include "AppIcon.h"
+#include "art/AppIcon.h"
 
 #include <QPainter>
 #include <QPainterPath>

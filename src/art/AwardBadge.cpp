@@ -1,4 +1,4 @@
-#include "AwardBadge.h"
+#include "art/AwardBadge.h"
 
 #include "toolkit/Fonts.h"
 

@@ -1,4 +1,4 @@
-#include "ChapterButtonArt.h"
+#include "art/ChapterButtonArt.h"
 
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"

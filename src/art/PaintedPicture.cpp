@@ -1,4 +1,4 @@
-#include "PaintedPicture.h"
+#include "art/PaintedPicture.h"
 
 #include <QPainter>
 

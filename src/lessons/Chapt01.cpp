@@ -1,4 +1,4 @@
-#include "Chapt01.h"
+#include "lessons/Chapt01.h"
 
 #include "toolkit/PageBook.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 1: the introduction and the payoff-time quiz.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

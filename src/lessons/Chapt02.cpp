@@ -1,7 +1,7 @@
-#include "Chapt02.h"
+#include "lessons/Chapt02.h"
 
-#include "Chapt02Pages.h"
-#include "Chapt02Calculator.h"
+#include "lessons/Chapt02Pages.h"
+#include "lessons/Chapt02Calculator.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/PictureButton.h"
 

@@ -6,7 +6,7 @@
 // page 8 puts the caret into the creditor name -> a calculation locks the window's navigation
 // until it ends or is stopped.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

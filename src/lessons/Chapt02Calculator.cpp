@@ -1,7 +1,7 @@
-#include "Chapt02Calculator.h"
+#include "lessons/Chapt02Calculator.h"
 
-#include "common/PayoffSimulation.h"
-#include "common/Strstuff.h"
+#include "lessons/common/PayoffSimulation.h"
+#include "lessons/common/Strstuff.h"
 #include "platform/Platform.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/Colors.h"

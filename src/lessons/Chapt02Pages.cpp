@@ -1,4 +1,4 @@
-#include "Chapt02Pages.h"
+#include "lessons/Chapt02Pages.h"
 
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"

@@ -1,4 +1,4 @@
-#include "Chapt03.h"
+#include "lessons/Chapt03.h"
 
 #include "toolkit/PageBook.h"
 

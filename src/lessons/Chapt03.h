@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 3: minimum payments against constant payments, stepped through a payment grid.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

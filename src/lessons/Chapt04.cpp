@@ -1,4 +1,4 @@
-#include "Chapt04.h"
+#include "lessons/Chapt04.h"
 
 #include "toolkit/PageBook.h"
 

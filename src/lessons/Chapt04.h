@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 4: year-to-date totals of five years of payments.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

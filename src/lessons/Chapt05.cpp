@@ -1,4 +1,4 @@
-#include "Chapt05.h"
+#include "lessons/Chapt05.h"
 
 #include "toolkit/PageBook.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 5: new charges and skipped payments.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

@@ -1,4 +1,4 @@
-#include "Chapt06.h"
+#include "lessons/Chapt06.h"
 
 #include "toolkit/PageBook.h"
 

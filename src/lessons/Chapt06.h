@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 6: the effect of multiple credit cards, shown on two hover graphs.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

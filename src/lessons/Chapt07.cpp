@@ -1,4 +1,4 @@
-#include "Chapt07.h"
+#include "lessons/Chapt07.h"
 
 #include "toolkit/PageBook.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 7: what adding an extra amount to every payment saves.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

@@ -1,4 +1,4 @@
-#include "Chapt08.h"
+#include "lessons/Chapt08.h"
 
 #include "toolkit/PageBook.h"
 

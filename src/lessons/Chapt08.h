@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 8: payment snowballing and pledge money.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

@@ -1,4 +1,4 @@
-#include "Chapt09.h"
+#include "lessons/Chapt09.h"
 
 #include "toolkit/PageBook.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Chapter 9: a showcase of the maker's debt repayment planner.
 
-#include "common/ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 

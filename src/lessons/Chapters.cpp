@@ -1,14 +1,14 @@
-#include "Chapters.h"
+#include "lessons/Chapters.h"
 
-#include "Chapt01.h"
-#include "Chapt02.h"
-#include "Chapt03.h"
-#include "Chapt04.h"
-#include "Chapt05.h"
-#include "Chapt06.h"
-#include "Chapt07.h"
-#include "Chapt08.h"
-#include "Chapt09.h"
+#include "lessons/Chapt01.h"
+#include "lessons/Chapt02.h"
+#include "lessons/Chapt03.h"
+#include "lessons/Chapt04.h"
+#include "lessons/Chapt05.h"
+#include "lessons/Chapt06.h"
+#include "lessons/Chapt07.h"
+#include "lessons/Chapt08.h"
+#include "lessons/Chapt09.h"
 
 namespace quenlow {
 

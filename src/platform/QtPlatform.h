@@ -1,7 +1,7 @@
 #pragma once
 // The real platform: Qt and the operating system behind it.
 
-#include "Platform.h"
+#include "platform/Platform.h"
 
 namespace quenlow {
 

@@ -5,9 +5,9 @@
 // "Quenlow - Chapter n", runs modally -> it is released -> its outcome picks the next chapter,
 // the contents window, or the end of the program.
 
-#include "Chapt00.h"
+#include "shell/Chapt00.h"
 
-#include "Standby.h"
+#include "shell/Standby.h"
 #include "lessons/Chapters.h"
 #include "lessons/common/ChapterOutcome.h"
 #include "platform/Platform.h"

@@ -1,10 +1,10 @@
-#include "Quenlow01.h"
+#include "shell/Quenlow01.h"
 
-#include "Chapt00.h"
-#include "Maker.h"
-#include "Splash.h"
-#include "Stale01.h"
-#include "Thanks.h"
+#include "shell/Chapt00.h"
+#include "shell/Maker.h"
+#include "shell/Splash.h"
+#include "shell/Stale01.h"
+#include "shell/Thanks.h"
 #include "lessons/common/WebStuff.h"
 #include "platform/Platform.h"
 

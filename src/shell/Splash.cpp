@@ -1,7 +1,7 @@
-#include "Splash.h"
+#include "shell/Splash.h"
 
-#include "Maker.h"
-#include "WindowPlacement.h"
+#include "shell/Maker.h"
+#include "shell/WindowPlacement.h"
 #include "art/AppIcon.h"
 #include "art/PaintedPicture.h"
 #include "toolkit/Colors.h"

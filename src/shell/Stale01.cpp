@@ -1,7 +1,7 @@
-#include "Stale01.h"
+#include "shell/Stale01.h"
 
-#include "Maker.h"
-#include "WindowPlacement.h"
+#include "shell/Maker.h"
+#include "shell/WindowPlacement.h"
 #include "art/AppIcon.h"
 #include "art/PaintedPicture.h"
 #include "lessons/common/WebStuff.h"

@@ -1,6 +1,6 @@
-#include "Standby.h"
+#include "shell/Standby.h"
 
-#include "WindowPlacement.h"
+#include "shell/WindowPlacement.h"
 #include "platform/Platform.h"
 #include "art/AppIcon.h"
 #include "art/PaintedPicture.h"

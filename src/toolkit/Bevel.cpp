@@ -1,6 +1,6 @@
-#include "Bevel.h"
+#include "toolkit/Bevel.h"
 
-#include "Colors.h"
+#include "toolkit/Colors.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "ClickLabel.h"
+#include "toolkit/ClickLabel.h"
 
 #include <QMouseEvent>
 

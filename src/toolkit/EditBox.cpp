@@ -1,4 +1,4 @@
-#include "EditBox.h"
+#include "toolkit/EditBox.h"
 
 #include <QFocusEvent>
 

@@ -1,8 +1,8 @@
-#include "Gauge.h"
+#include "toolkit/Gauge.h"
 
-#include "Bevel.h"
-#include "Colors.h"
-#include "Fonts.h"
+#include "toolkit/Bevel.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Fonts.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "HoverRegion.h"
+#include "toolkit/HoverRegion.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "PageBook.h"
+#include "toolkit/PageBook.h"
 
 namespace quenlow {
 

@@ -1,4 +1,4 @@
-#include "Panel.h"
+#include "toolkit/Panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

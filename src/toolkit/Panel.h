@@ -2,7 +2,7 @@
 // A flat or bevelled rectangle with an optional caption: the building block of headers,
 // display boxes, table cells, shadows and page areas.
 
-#include "Bevel.h"
+#include "toolkit/Bevel.h"
 
 #include <QColor>
 #include <QWidget>

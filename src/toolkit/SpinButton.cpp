@@ -1,7 +1,7 @@
-#include "SpinButton.h"
+#include "toolkit/SpinButton.h"
 
-#include "Bevel.h"
-#include "Colors.h"
+#include "toolkit/Bevel.h"
+#include "toolkit/Colors.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "TableCell.h"
+#include "toolkit/TableCell.h"
 
 namespace quenlow {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A cell of a lesson table: white with black figures, or highlighted green with white figures.
 
-#include "Panel.h"
+#include "toolkit/Panel.h"
 
 namespace quenlow {
 

@@ -1,9 +1,9 @@
-#include "WebsiteStrip.h"
+#include "toolkit/WebsiteStrip.h"
 
-#include "ClickLabel.h"
-#include "Colors.h"
-#include "Fonts.h"
-#include "Widgets.h"
+#include "toolkit/ClickLabel.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Widgets.h"
 
 #include <QFontMetrics>
 

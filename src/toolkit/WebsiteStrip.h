@@ -3,7 +3,7 @@
 // drawn again in maroon over the end of the sentence. A double-click anywhere on it asks for the
 // website page.
 
-#include "Panel.h"
+#include "toolkit/Panel.h"
 
 namespace quenlow {
 

@@ -1,4 +1,4 @@
-#include "Widgets.h"
+#include "toolkit/Widgets.h"
 
 #include <QLabel>
 #include <QPalette>

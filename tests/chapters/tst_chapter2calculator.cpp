@@ -3,11 +3,11 @@
 // must be interrupted are interrupted from inside the calculator's own event pump, the only
 // place a user's click can reach a running calculation.
 
-#include "Chapt02.h"
-#include "Chapt02Calculator.h"
-#include "FakePlatform.h"
-#include "common/PayoffSimulation.h"
-#include "common/Strstuff.h"
+#include "lessons/Chapt02.h"
+#include "lessons/Chapt02Calculator.h"
+#include "support/FakePlatform.h"
+#include "lessons/common/PayoffSimulation.h"
+#include "lessons/common/Strstuff.h"
 #include "toolkit/Gauge.h"
 #include "toolkit/PictureButton.h"
 

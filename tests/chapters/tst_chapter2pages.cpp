@@ -2,9 +2,9 @@
 // their blanks, every worked-example row in its box, the key phrases and their colours, the
 // overview's tags, and text that fits its place without running into its neighbours.
 
-#include "Chapters.h"
-#include "FakePlatform.h"
-#include "common/ChapterWindow.h"
+#include "lessons/Chapters.h"
+#include "support/FakePlatform.h"
+#include "lessons/common/ChapterWindow.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/PictureButton.h"
 

@@ -2,9 +2,9 @@
 // interest figures of Chapter 7's sample table and the months and interest of Chapter 6's graphs.
 #include "EngineTestSupport.h"
 
-#include "common/ExampleCards.h"
-#include "common/PayoffSimulation.h"
-#include "common/Strstuff.h"
+#include "lessons/common/ExampleCards.h"
+#include "lessons/common/PayoffSimulation.h"
+#include "lessons/common/Strstuff.h"
 
 #include <QTest>
 

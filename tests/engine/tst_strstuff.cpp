@@ -2,8 +2,8 @@
 // independence from the process locale.
 #include "EngineTestSupport.h"
 
-#include "common/CalculatorInput.h"
-#include "common/Strstuff.h"
+#include "lessons/common/CalculatorInput.h"
+#include "lessons/common/Strstuff.h"
 
 #include <QProcess>
 #include <QStandardPaths>

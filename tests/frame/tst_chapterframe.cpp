@@ -2,9 +2,9 @@
 // buttons are there on which page, Enter and Esc, the page books each page shows, and the
 // outcome every way out of a chapter gives.
 
-#include "Chapters.h"
-#include "FakePlatform.h"
-#include "common/ChapterWindow.h"
+#include "lessons/Chapters.h"
+#include "support/FakePlatform.h"
+#include "lessons/common/ChapterWindow.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"

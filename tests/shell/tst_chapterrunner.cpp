@@ -1,13 +1,13 @@
 // The chapter runner driven through the real contents window and real chapter windows: every
 // chapter window is answered from a timer while the runner sits in its exec().
 
-#include "Chapt00.h"
+#include "shell/Chapt00.h"
 #include "ModalAnswerer.h"
 #include "ObservedPlatform.h"
-#include "Quenlow01.h"
-#include "Stale01.h"
-#include "Standby.h"
-#include "Thanks.h"
+#include "shell/Quenlow01.h"
+#include "shell/Stale01.h"
+#include "shell/Standby.h"
+#include "shell/Thanks.h"
 #include "lessons/common/ChapterOutcome.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"

@@ -2,8 +2,8 @@
 // windows are made, and it stays 3000 ms from the first tick read, across a wrap of the counter,
 // with no extra wait when making the windows took longer.
 
-#include "Quenlow01.h"
-#include "Splash.h"
+#include "shell/Quenlow01.h"
+#include "shell/Splash.h"
 #include "support/FakePlatform.h"
 
 #include <QtTest>

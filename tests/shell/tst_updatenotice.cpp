@@ -1,10 +1,10 @@
 // The update notice after start-up: due from 1 July 1999 00:00 local time, shown once per run,
 // with the contents window's Quit and Start grey while it is open.
 
-#include "Chapt00.h"
+#include "shell/Chapt00.h"
 #include "ModalAnswerer.h"
-#include "Quenlow01.h"
-#include "Stale01.h"
+#include "shell/Quenlow01.h"
+#include "shell/Stale01.h"
 #include "lessons/common/WebStuff.h"
 #include "support/FakePlatform.h"
 #include "toolkit/PictureButton.h"

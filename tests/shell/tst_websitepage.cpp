@@ -2,9 +2,9 @@
 // first, the page handed to the desktop; a folder that cannot take the page is reported and the
 // program goes on.
 
-#include "Chapt00.h"
-#include "Quenlow01.h"
-#include "Thanks.h"
+#include "shell/Chapt00.h"
+#include "shell/Quenlow01.h"
+#include "shell/Thanks.h"
 #include "lessons/common/WebStuff.h"
 #include "support/FakePlatform.h"
 #include "toolkit/ClickLabel.h"

@@ -1,8 +1,8 @@
 // The calculators' box rule and first-payment check, with their exact message texts.
-#include "common/CalculatorInput.h"
+#include "lessons/common/CalculatorInput.h"
 
-#include "common/DecimalText.h"
-#include "common/MoneyRounding.h"
+#include "lessons/common/DecimalText.h"
+#include "lessons/common/MoneyRounding.h"
 
 #include <algorithm>
 

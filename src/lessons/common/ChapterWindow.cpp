@@ -1,6 +1,6 @@
-#include "ChapterWindow.h"
+#include "lessons/common/ChapterWindow.h"
 
-#include "WebStuff.h"
+#include "lessons/common/WebStuff.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PageBook.h"

@@ -8,8 +8,8 @@
 // chapter's activation hook -> Next/Back move one page, run the chapter's page hook, write the
 // counter and call UpdateNavButtons -> an outcome button (or the close box) ends the window.
 
-#include "ChapterCatalog.h"
-#include "ChapterOutcome.h"
+#include "lessons/common/ChapterCatalog.h"
+#include "lessons/common/ChapterOutcome.h"
 
 #include <QDialog>
 #include <QRect>

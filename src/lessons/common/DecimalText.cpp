@@ -1,5 +1,5 @@
 // Locale-free decimal number text: scanning, conversion and exact two-decimal rounding.
-#include "common/DecimalText.h"
+#include "lessons/common/DecimalText.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // Kept inline so that RunPayoff and the benchmark's bare loop share one copy of the formulas.
 #pragma once
 
-#include "common/MoneyRounding.h"
+#include "lessons/common/MoneyRounding.h"
 
 #include <cstdint>
 

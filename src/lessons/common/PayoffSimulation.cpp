@@ -1,5 +1,5 @@
 // The month-by-month payoff run with its report and event-pump cadence.
-#include "common/PayoffSimulation.h"
+#include "lessons/common/PayoffSimulation.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 // written out (see MoneyRounding.h), because the lesson figures depend on exactly these steps.
 #pragma once
 
-#include "common/CalculatorInput.h"
-#include "common/PayoffRun.h"
+#include "lessons/common/CalculatorInput.h"
+#include "lessons/common/PayoffRun.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // Money text: two-decimal amounts and whole numbers with thousands commas, and the reverse.
-#include "common/Strstuff.h"
+#include "lessons/common/Strstuff.h"
 
-#include "common/DecimalText.h"
+#include "lessons/common/DecimalText.h"
 
 #include <array>
 #include <charconv>

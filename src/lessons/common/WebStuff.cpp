@@ -1,4 +1,4 @@
-#include "WebStuff.h"
+#include "lessons/common/WebStuff.h"
 
 #include "platform/Platform.h"
 
