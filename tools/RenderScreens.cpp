@@ -47,7 +47,7 @@ bool save(QWidget* window, const QString& path)
 
 bool renderChapter(int number, const QDir& out)
 {
-    std::unique_ptr<QDialog> chapter = createChapterWindow(number, nullptr);
+    std::unique_ptr<ChapterWindow> chapter = createChapterWindow(number, nullptr);
     chapter->setWindowTitle(QStringLiteral("Quenlow - ") + chapter->windowTitle());
     auto* next = chapter->findChild<QAbstractButton*>(QStringLiteral("BtnNext"));
     bool ok = true;

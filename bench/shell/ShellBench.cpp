@@ -99,7 +99,7 @@ int main(int argc, char* argv[])
         std::vector<double> times;
         for (int i = 0; i < CreationsPerChapter; ++i) {
             const auto start = Clock::now();
-            std::unique_ptr<QDialog> chapter = quenlow::createChapterWindow(number, nullptr);
+            std::unique_ptr<quenlow::ChapterWindow> chapter = quenlow::createChapterWindow(number, nullptr);
             times.push_back(msSince(start));
             chapter.reset();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

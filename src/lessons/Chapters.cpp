@@ -14,19 +14,19 @@ namespace quenlow {
 
 namespace {
 template<typename Window>
-std::unique_ptr<QDialog> make(QWidget* parent)
+std::unique_ptr<ChapterWindow> make(QWidget* parent)
 {
     return std::make_unique<Window>(parent);
 }
 
-using Factory = std::unique_ptr<QDialog> (*)(QWidget*);
+using Factory = std::unique_ptr<ChapterWindow> (*)(QWidget*);
 constexpr Factory Factories[] = {
     make<TChapter_001>, make<TChapter_002>, make<TChapter_003>, make<TChapter_004>, make<TChapter_005>,
     make<TChapter_006>, make<TChapter_007>, make<TChapter_008>, make<TChapter_009>,
 };
 } // namespace
 
-std::unique_ptr<QDialog> createChapterWindow(int number, QWidget* parent)
+std::unique_ptr<ChapterWindow> createChapterWindow(int number, QWidget* parent)
 {
     if (number < 1 || number > 9)
         return nullptr;

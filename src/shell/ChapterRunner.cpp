@@ -9,7 +9,7 @@
 
 #include "shell/Standby.h"
 #include "lessons/Chapters.h"
-#include "lessons/common/ChapterOutcome.h"
+#include "lessons/common/ChapterWindow.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -50,7 +50,7 @@ void TChapter_000::RunChapters()
         setQuitAndStartEnabled(false);
         notice->showAtOnce();
 
-        std::unique_ptr<QDialog> chapter = createChapterWindow(CurrentChapter, nullptr);
+        std::unique_ptr<ChapterWindow> chapter = createChapterWindow(CurrentChapter, nullptr);
 
         // No messages are processed here: clicks made meanwhile wait, and Quit and Start are
         // grey so that none of them can act on a half-made chapter.
@@ -59,12 +59,11 @@ void TChapter_000::RunChapters()
         setQuitAndStartEnabled(true);
 
         chapter->setWindowTitle(windowTitle() + QStringLiteral(" - ") + chapter->windowTitle());
-        int outcome = chapter->exec();
+        const int result = chapter->exec();
         // exec() comes back with no outcome at all (0) only when the application itself is
         // quitting, as when the desktop session ends. Showing the chapter again would then spin
         // forever, since every new modal loop returns at once: take it as Quit.
-        if (outcome == 0)
-            outcome = ChapterOutcome::Quit;
+        const ChapterOutcome outcome = result == 0 ? ChapterOutcome::Quit : static_cast<ChapterOutcome>(result);
         release(chapter);
         processPendingMessages();
 

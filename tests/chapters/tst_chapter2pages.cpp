@@ -29,7 +29,7 @@ constexpr QRgb NoteGreen = 0x008000;
 using Rows = QList<QStringList>; // each row: description, value
 
 struct OpenPage {
-    std::unique_ptr<QDialog> dialog;
+    std::unique_ptr<ChapterWindow> dialog;
     QWidget* page = nullptr;
     QString caption;
 };

@@ -19,8 +19,8 @@ using namespace quenlow;
 namespace {
 
 struct Opened {
-    std::unique_ptr<QDialog> dialog;
-    ChapterWindow* window() const { return static_cast<ChapterWindow*>(dialog.get()); }
+    std::unique_ptr<ChapterWindow> dialog;
+    ChapterWindow* window() const { return dialog.get(); }
 };
 
 Opened open(int chapter)
@@ -263,8 +263,8 @@ void ChapterFrameTest::everyWayOutGivesItsOutcome()
     QFETCH(int, chapter);
     QFETCH(QString, way);
     QFETCH(int, outcome);
-    std::unique_ptr<QDialog> dialog = createChapterWindow(chapter);
-    auto* window = static_cast<ChapterWindow*>(dialog.get());
+    std::unique_ptr<ChapterWindow> dialog = createChapterWindow(chapter);
+    ChapterWindow* window = dialog.get();
     QTimer::singleShot(0, window, [&] {
         if (way == QLatin1String("close")) {
             window->close();

@@ -79,10 +79,10 @@ void act(QWidget* window, Action action)
         window->close();
         break;
     case Action::ForceNext:
-        dialog->done(ChapterOutcome::NextChapter);
+        dialog->done(int(ChapterOutcome::NextChapter));
         break;
     case Action::ForcePrevious:
-        dialog->done(ChapterOutcome::PreviousChapter);
+        dialog->done(int(ChapterOutcome::PreviousChapter));
         break;
     case Action::ForceOther:
         dialog->done(QDialog::Accepted);

@@ -361,22 +361,22 @@ void ChapterWindow::setButtonVisible(PictureButton* button, bool visible)
 
 void ChapterWindow::BtnQuitClick()
 {
-    done(ChapterOutcome::Quit);
+    finish(ChapterOutcome::Quit);
 }
 
 void ChapterWindow::BtnContentsClick()
 {
-    done(ChapterOutcome::Contents);
+    finish(ChapterOutcome::Contents);
 }
 
 void ChapterWindow::BtnNextChaptClick()
 {
-    done(ChapterOutcome::NextChapter);
+    finish(ChapterOutcome::NextChapter);
 }
 
 void ChapterWindow::BtnPrevChaptClick()
 {
-    done(ChapterOutcome::PreviousChapter);
+    finish(ChapterOutcome::PreviousChapter);
 }
 
 void ChapterWindow::WebsiteStripDblClick()
@@ -397,7 +397,7 @@ void ChapterWindow::keyPressEvent(QKeyEvent* event)
 void ChapterWindow::reject()
 {
     // The caption-bar close button, the system menu and Alt+F4 all end a chapter with Quit.
-    done(ChapterOutcome::Quit);
+    finish(ChapterOutcome::Quit);
 }
 
 } // namespace quenlow

@@ -56,6 +56,9 @@ public:
 
     void UpdateNavButtons();
 
+    // Ends the window's modal loop with this outcome.
+    void finish(ChapterOutcome outcome) { done(static_cast<int>(outcome)); }
+
 public Q_SLOTS:
     void FormActivate();
     void BtnNextClick();
