@@ -1,18 +1,13 @@
 #include "lessons/Chapt01.h"
 
-#include "toolkit/PageBook.h"
-
 namespace quenlow {
 
-TChapter_001::TChapter_001(QWidget* parent) : ChapterWindow(chapterInfo(1), parent)
-{
-    buildPages({ "page00", "page01", "page02", "page03", "Page04" },
-        {});
-}
+namespace {
+constexpr OuterPage Pages[] = { { "page00" }, { "page01" }, { "page02" }, { "page03" }, { "Page04" } };
+} // namespace
 
-int TChapter_001::countPages() const
+TChapter_001::TChapter_001(QWidget* parent) : ChapterWindow(chapterInfo(1), Pages, parent)
 {
-    return Notebook1->pageCount();
 }
 
 } // namespace quenlow

@@ -19,17 +19,11 @@ public:
 
     PayoffCalculatorPage* calculator() const { return calculator_; }
 
-    void LockNavigation();
-    void UnlockNavigation();
-
 protected:
-    int countPages() const override;
     void activationHook() override;
     void pageHook(int page, int from) override;
 
 private:
-    void setNavigationEnabled(bool enabled);
-
     PayoffCalculatorPage* calculator_ = nullptr;
 };
 

@@ -1,9 +1,6 @@
 #include "lessons/Chapt02Calculator.h"
 
-#include "lessons/common/PayoffSimulation.h"
 #include "lessons/common/Strstuff.h"
-#include "platform/Platform.h"
-#include "toolkit/ClickLabel.h"
 #include "toolkit/Colors.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
@@ -11,42 +8,48 @@
 #include "toolkit/Panel.h"
 #include "toolkit/Widgets.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-
-#include <cmath>
 
 namespace quenlow {
 
 namespace {
 
-constexpr QRgb LabelBlue = 0x004080;
-constexpr QRgb ResultTeal = 0x007B7B;
-constexpr QRgb WhyRed = 0x860000;
-constexpr QRgb WhyYellow = 0xFFFFA4;
-constexpr QRgb AbortYellow = 0xFFFFB0;
+// Places on the page, and on the two panels for their children.
+struct PagePlaces {
+    QRect heading;
+    QRect invitation;
+    QRect editPanel;
+    QRect whyPanel;
+    QRect resultPanel;
+    QRect gauge;  // on the result panel
+};
+constexpr PagePlaces Places {
+    .heading = { 0, 4, 578, 28 },
+    .invitation = { 10, 34, 558, 18 },
+    .editPanel = { 8, 60, 286, 168 },
+    .whyPanel = { 8, 240, 286, 70 },
+    .resultPanel = { 306, 60, 262, 190 },
+    .gauge = { 8, 156, 246, 22 },
+};
 
-// The input rows on EditPanel: caption label, its box, in tab order.
-struct InputRow {
-    const char* labelName;
-    const char* caption;
-    const char* boxName;
-    int top;
+constexpr RunControlPlaces RunControls {
+    .calculateName = "BtnGoFigure",
+    .calculate = { 162, 134, 112, 25 },
+    .stop = { 306, 258, 90, 25 },
+    .abortNotice = { 306, 290, 262, 20 },
 };
-constexpr InputRow InputRows[] = {
-    { "LabelName", "Creditor Name", "EditName", 12 },
-    { "LabelAPR", "Annual Percentage Rate", "EditApr", 42 },
-    { "LabelBal", "Current Balance", "EditBal", 72 },
-    { "LabelPmt", "Monthly Payment", "EditPmt", 102 },
+
+// The input rows on EditPanel: caption on the left, its box on the right, in tab order.
+constexpr QRect captionAt(int top) { return { 6, top, 150, 21 }; }
+constexpr QRect boxAt(int top) { return { 162, top, 112, 21 }; }
+constexpr AmountInputRow InputRows[] = {
+    { "LabelName", "Creditor Name", "EditName", captionAt(12), boxAt(12) },
+    { "LabelAPR", "Annual Percentage Rate", "EditApr", captionAt(42), boxAt(42) },
+    { "LabelBal", "Current Balance", "EditBal", captionAt(72), boxAt(72) },
+    { "LabelPmt", "Monthly Payment", "EditPmt", captionAt(102), boxAt(102) },
 };
-constexpr int InputLabelLeft = 6;
-constexpr int InputLabelWidth = 150;
-constexpr int InputBoxLeft = 162;
-constexpr int InputBoxWidth = 112;
-constexpr int RowHeight = 21;
 
 // Captions and boxes of the result panel.
 struct ResultCaption {
@@ -81,88 +84,40 @@ QString money(double amount)
     return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
 }
 
-void applyMessage(const std::optional<BoxMessage>& message, QWidget* parent)
-{
-    if (!message)
-        return;
-    const QString text = QString::fromStdString(message->text);
-    if (message->kind == MessageKind::Information)
-        showInformation(text, parent);
-    else
-        showError(text, parent);
-}
-
-void focusAndSelect(QLineEdit* box)
-{
-    box->setFocus(Qt::OtherFocusReason);
-    box->selectAll();
-}
-
 } // namespace
 
-PayoffCalculatorPage::PayoffCalculatorPage(QWidget* page, NavigationLock navigation)
-    : QWidget(page), navigation_(std::move(navigation))
+PayoffCalculatorPage::PayoffCalculatorPage(QWidget* page) : PayoffCalculator(page)
 {
     setObjectName(QStringLiteral("payoffCalculator"));
-    setGeometry(page->rect());
 
-    makeWrappedLabel(this, "headingLabel", QStringLiteral("Check Out One of Your Credit Cards"), QRect(0, 4, 578, 28),
+    makeWrappedLabel(this, "headingLabel", QStringLiteral("Check Out One of Your Credit Cards"), Places.heading,
         fonts::arial(21, true), colors::color(colors::Maroon), Qt::AlignCenter);
     makeWrappedLabel(this, "inviteLabel",
         QStringLiteral("Fill in the boxes with the figures from one of your statements, then click \"Calculate\"."),
-        QRect(10, 34, 558, 18), fonts::arial(12, true), colors::color(LabelBlue), Qt::AlignCenter);
+        Places.invitation, fonts::arial(12, true), colors::color(colors::DarkBlue), Qt::AlignCenter);
 
-    buildInputs();
+    EditPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::Raised,
+                                          .bevelInner = Bevel::Lowered, .borderWidth = 2 }),
+        "EditPanel", Places.editPanel);
+    buildInputs(EditPanel, InputRows, colors::color(colors::DarkBlue), true, RunControls,
+        colors::color(colors::AbortYellow));
+    connect(calculateButton, &QPushButton::clicked, this, &PayoffCalculatorPage::BtnGoFigureClick);
+
+    PanelWhy = place(new Panel(this, PanelStyle { .color = colors::color(colors::WhyRed), .bevelOuter = Bevel::Raised }),
+        "PanelWhy", Places.whyPanel);
+    makeWrappedLabel(PanelWhy, "Label15",
+        QStringLiteral("In the next chapter, I'll explain why credit cards cost so much and take so long to pay off."),
+        PanelWhy->rect().adjusted(8, 4, -8, -4), fonts::arial(13, true), colors::color(colors::WhyYellow),
+        Qt::AlignCenter);
+
     buildResults();
     resetForActivation();
 }
 
-void PayoffCalculatorPage::buildInputs()
-{
-    EditPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::Raised,
-                                          .bevelInner = Bevel::Lowered, .borderWidth = 2 }),
-        "EditPanel", QRect(8, 60, 286, 168));
-    QLineEdit** boxes[] = { &EditName, &EditApr, &EditBal, &EditPmt };
-    QWidget* previous = nullptr;
-    for (std::size_t i = 0; i < std::size(InputRows); ++i) {
-        const InputRow& row = InputRows[i];
-        auto* label = place(new ClickLabel(QString::fromLatin1(row.caption), EditPanel), row.labelName,
-            QRect(InputLabelLeft, row.top, InputLabelWidth, RowHeight));
-        label->setFont(fonts::arial(12, true));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setTextColor(label, colors::color(LabelBlue));
-        auto* box = place(new EditBox(EditPanel), row.boxName, QRect(InputBoxLeft, row.top, InputBoxWidth, RowHeight));
-        box->setFont(fonts::arial(12, true));
-        *boxes[i] = box;
-        connect(label, &ClickLabel::clicked, box, [box] { box->setFocus(Qt::MouseFocusReason); });
-        if (previous)
-            setTabOrder(previous, box);
-        previous = box;
-    }
-    EditName->setMaxLength(40);
-    connect(static_cast<EditBox*>(EditApr), &EditBox::exited, this, &PayoffCalculatorPage::EditAprExit);
-    connect(static_cast<EditBox*>(EditBal), &EditBox::exited, this, &PayoffCalculatorPage::EditBalExit);
-    connect(static_cast<EditBox*>(EditPmt), &EditBox::exited, this, &PayoffCalculatorPage::EditPmtExit);
-
-    BtnGoFigure = place(new QPushButton(QStringLiteral("Calculate"), EditPanel), "BtnGoFigure",
-        QRect(InputBoxLeft, 134, InputBoxWidth, 25));
-    // Enter on the focused button calculates, as on any dialog button; elsewhere Enter keeps
-    // going to the window's default button.
-    BtnGoFigure->setAutoDefault(true);
-    setTabOrder(EditPmt, BtnGoFigure);
-    connect(BtnGoFigure, &QPushButton::clicked, this, &PayoffCalculatorPage::BtnGoFigureClick);
-
-    PanelWhy = place(new Panel(this, PanelStyle { .color = colors::color(WhyRed), .bevelOuter = Bevel::Raised }),
-        "PanelWhy", QRect(8, 240, 286, 70));
-    makeWrappedLabel(PanelWhy, "Label15",
-        QStringLiteral("In the next chapter, I'll explain why credit cards cost so much and take so long to pay off."),
-        PanelWhy->rect().adjusted(8, 4, -8, -4), fonts::arial(13, true), colors::color(WhyYellow), Qt::AlignCenter);
-}
-
 void PayoffCalculatorPage::buildResults()
 {
-    StdPanel = place(new Panel(this, PanelStyle { .color = colors::color(ResultTeal), .bevelOuter = Bevel::Raised }),
-        "StdPanel", QRect(306, 60, 262, 190));
+    StdPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::ResultTeal), .bevelOuter = Bevel::Raised }),
+        "StdPanel", Places.resultPanel);
     for (const ResultCaption& caption : ResultCaptions) {
         auto* label = place(new QLabel(QString::fromLatin1(caption.text), StdPanel), nullptr, caption.place);
         label->setFont(fonts::arial(12, true));
@@ -179,103 +134,30 @@ void PayoffCalculatorPage::buildResults()
         box->setAlignment(Qt::AlignRight);
         *boxes[i] = box;
     }
-    GaugeBar = place(new Gauge(StdPanel), "Gauge", QRect(8, 156, 246, 22));
-
-    BtnStop = place(new QPushButton(QStringLiteral("Stop"), this), "BtnStop", QRect(306, 258, 90, 25));
-    BtnStop->setAutoDefault(false);
-    connect(BtnStop, &QPushButton::clicked, this, &PayoffCalculatorPage::BtnStopClick);
-
-    LblAbort = makeWrappedLabel(this, "LblAbort", QStringLiteral(" ** Calculation Aborted by User ** "),
-        QRect(306, 290, 262, 20), fonts::arial(12, true), colors::color(AbortYellow), Qt::AlignCenter);
-    setColors(LblAbort, colors::color(AbortYellow), colors::color(colors::Maroon));
+    GaugeBar = place(new Gauge(StdPanel), "Gauge", Places.gauge);
 }
 
 void PayoffCalculatorPage::resetForActivation()
 {
-    LblAbort->hide();
+    resetStoredAmounts();
     PanelWhy->hide();
-    BtnStop->hide();
-    APR = Balance = Payment = Rate = Minimum = 0;
-}
-
-void PayoffCalculatorPage::readBox(QLineEdit* box, bool isAprBox, double& amount)
-{
-    const AmountBoxReading reading = ReadAmountBox(box->text().toStdString(), isAprBox);
-    amount = reading.amount;
-    box->setText(QString::fromStdString(reading.boxText));
-    if (reading.message) {
-        applyMessage(reading.message, window());
-        focusAndSelect(box);
-    }
-}
-
-void PayoffCalculatorPage::EditAprExit()
-{
-    readBox(EditApr, true, APR);
-}
-
-void PayoffCalculatorPage::EditBalExit()
-{
-    readBox(EditBal, false, Balance);
-}
-
-void PayoffCalculatorPage::EditPmtExit()
-{
-    readBox(EditPmt, false, Payment);
 }
 
 void PayoffCalculatorPage::BtnGoFigureClick()
 {
-    if (LblAbort->isVisible())
-        LblAbort->hide();
-    readBox(EditApr, true, APR);
-    readBox(EditBal, false, Balance);
-    readBox(EditPmt, false, Payment);
-
-    Rate = APR * 0.01 / 12;
-    Minimum = MinimumFirstPayment(APR, Balance);
-    const FirstPaymentCheck check = CheckFirstPayment(APR, Balance, Payment, EditPmt->text().toStdString());
-    if (!check.accepted) {
-        Payment = check.firstPayment;
-        applyMessage(check.message, window());
-        EditPmt->setText(QString::fromStdString(check.boxText));
-        focusAndSelect(EditPmt);
+    hideAbortNotice();
+    readAmountBoxes();
+    if (!checkFirstPayment())
         return;
-    }
 
+    // At 0% nothing is simulated, so nothing is locked and the "why" panel is not offered.
     if (APR <= 0) {
         runPageCalculation();
         return;
     }
-
-    QPointer<PayoffCalculatorPage> self(this);
-    const bool buttonHadFocus = BtnGoFigure->hasFocus();
-    BtnGoFigure->setEnabled(false);
-    BtnGoFigure->repaint();
-    BtnStop->show();
-    BtnStop->repaint();
-    navigation_.LockNavigation();
-    *StopRequested = false;
-    runPageCalculation();
-    if (!self)
+    if (!runLocked([this] { runPageCalculation(); }))
         return;
-    BtnStop->hide();
-    pumpEvents();
-    if (!self)
-        return;
-    BtnGoFigure->setEnabled(true);
-    // Disabling the button took the keyboard from it; a user who calculated with Enter or
-    // Space keeps it for the next calculation.
-    if (buttonHadFocus && window()->isVisible())
-        BtnGoFigure->setFocus(Qt::OtherFocusReason);
-    navigation_.UnlockNavigation();
     PanelWhy->show();
-}
-
-void PayoffCalculatorPage::BtnStopClick()
-{
-    LblAbort->show();
-    *StopRequested = true;
 }
 
 void PayoffCalculatorPage::runPageCalculation()
@@ -286,38 +168,15 @@ void PayoffCalculatorPage::runPageCalculation()
         return;
 
     if (APR == 0) {
-        // Balance and payment are whole cents here, so the count is a ceiling division of cents;
-        // dividing the doubles could leave a remainder of float error and count a month too many.
-        const auto balanceCents = static_cast<long long>(std::llround(Balance * 100));
-        const auto paymentCents = static_cast<long long>(std::llround(Payment * 100));
-        const long long count = (balanceCents + paymentCents - 1) / paymentCents;
-        showResults(100, int(count / 12), int(count % 12),
-            QString::fromStdString(IntToCommaStr(static_cast<std::int32_t>(count))), money(0), money(Balance),
-            money(Balance / double(count)));
+        ShowPayoffResults(ZeroRatePayoff(Balance, Payment));
         return;
     }
 
-    QPointer<PayoffCalculatorPage> self(this);
-    const std::shared_ptr<bool> stop = StopRequested;
-    const PayoffResult result = RunPayoff(
+    const std::optional<PayoffResult> result = runPayoff(
         PayoffInputs { .Apr = APR, .Balance = Balance, .FirstPayment = Payment, .Mode = PaymentMode::Declining, .Extra = 0 },
-        [self](const PayoffRun& run) {
-            if (self)
-                self->ShowPayoffResults(run);
-        },
-        [self, stop] {
-            if (!self) {
-                *stop = true;
-                return;
-            }
-            self->pumpEvents();
-            // Closing the window (caption bar, Alt+F4, quitting) during the pump ends the run.
-            if (!self || !self->window()->isVisible() || QCoreApplication::closingDown())
-                *stop = true;
-        },
-        *stop);
-    if (self)
-        ShowPayoffResults(result.run);
+        [this](const PayoffRun& run) { ShowPayoffResults(run); });
+    if (result)
+        ShowPayoffResults(result->run);
 }
 
 void PayoffCalculatorPage::ShowPayoffResults(const PayoffRun& run)
@@ -336,19 +195,9 @@ void PayoffCalculatorPage::showResults(int progress, int years, int months, cons
     EditStdInterest->setText(interest);
     EditStdMoney->setText(paid);
     EditStdAverage->setText(average);
-    repaintResults();
-}
-
-void PayoffCalculatorPage::repaintResults()
-{
-    // Painted at once so the figures move visibly during a run on this thread. The gauge and the
-    // six boxes all sit on the result panel: one repaint of it draws them in a single pass.
+    // Painted at once so the figures move visibly during a run on this thread. The gauge and
+    // the six boxes all sit on the result panel: one repaint of it draws them in one pass.
     StdPanel->repaint();
-}
-
-void PayoffCalculatorPage::pumpEvents()
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 } // namespace quenlow

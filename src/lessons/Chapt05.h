@@ -9,9 +9,6 @@ class TChapter_005 final : public ChapterWindow {
     Q_OBJECT
 public:
     explicit TChapter_005(QWidget* parent = nullptr);
-
-protected:
-    int countPages() const override;
 };
 
 } // namespace quenlow

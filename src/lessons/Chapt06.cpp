@@ -1,22 +1,17 @@
 #include "lessons/Chapt06.h"
 
-#include "toolkit/PageBook.h"
-
 namespace quenlow {
 
-TChapter_006::TChapter_006(QWidget* parent) : ChapterWindow(chapterInfo(6), parent)
-{
-    buildPages({ "Overview", "page00", "Page01", "page02" },
-        { { "Notebook2", "Page01", QRect(378, 40, 196, 280), { "page00", "page01", "page02" } },
-        { "Notebook3", "page02", QRect(378, 40, 196, 280), { "page00", "page01", "page02" } } });
-    setPagePlaces({ { "Overview" }, { "page00" }, { "Page01", "Notebook2", "page00" }, { "Page01", "Notebook2", "page01" },
-        { "Page01", "Notebook2", "page02" }, { "page02", "Notebook3", "page00" }, { "page02", "Notebook3", "page01" },
-        { "page02", "Notebook3", "page02" } });
-}
+namespace {
+constexpr const char* InterestGraphPages[] = { "page00", "page01", "page02" };
+constexpr NestedBook Notebook2 { "Notebook2", { 378, 40, 196, 280 }, InterestGraphPages };
+constexpr const char* TimeGraphPages[] = { "page00", "page01", "page02" };
+constexpr NestedBook Notebook3 { "Notebook3", { 378, 40, 196, 280 }, TimeGraphPages };
+constexpr OuterPage Pages[] = { { "Overview" }, { "page00" }, { "Page01", &Notebook2 }, { "page02", &Notebook3 } };
+} // namespace
 
-int TChapter_006::countPages() const
+TChapter_006::TChapter_006(QWidget* parent) : ChapterWindow(chapterInfo(6), Pages, parent)
 {
-    return notebook("Notebook2")->pageCount() + notebook("Notebook3")->pageCount() + 2;
 }
 
 } // namespace quenlow

@@ -9,9 +9,6 @@ class TChapter_006 final : public ChapterWindow {
     Q_OBJECT
 public:
     explicit TChapter_006(QWidget* parent = nullptr);
-
-protected:
-    int countPages() const override;
 };
 
 } // namespace quenlow

@@ -28,6 +28,19 @@ inline constexpr QRgb ButtonHighlight = 0xFFFFFF;
 inline constexpr QRgb ButtonLight = 0xDFDFDF;
 inline constexpr QRgb ButtonDarkShadow = 0x404040;
 
+// The payoff calculators.
+inline constexpr QRgb ResultTeal = 0x007B7B;   // Chapter 2's result panel
+inline constexpr QRgb WhyRed = 0x860000;       // the panel that points to the next chapter
+inline constexpr QRgb WhyYellow = 0xFFFFA4;    // its lettering
+inline constexpr QRgb AbortYellow = 0xFFFFB0;  // "Calculation Aborted by User"
+
+// The dithered picture headers: Chapter 4's olive on silver, Chapter 5's two greens, and the
+// dark halos that keep their white lettering readable on the dither.
+inline constexpr QRgb DitherGreenDark = 0x006000;
+inline constexpr QRgb DitherGreenLight = 0x00A040;
+inline constexpr QRgb OliveHalo = 0x303000;
+inline constexpr QRgb GreenHalo = 0x002000;
+
 inline QColor color(QRgb rgb)
 {
     return QColor::fromRgb(rgb);

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void stopRequestedDuringAPump_data();
     void stopRequestedDuringAPump();
     void runWorksOnItsOwnCopyOfTheInputs();
+    void zeroRateShortcut_data();
+    void zeroRateShortcut();
 };
 
 void TestPayoffSimulation::referenceRuns_data()
@@ -321,6 +323,53 @@ void TestPayoffSimulation::runWorksOnItsOwnCopyOfTheInputs()
 
     QCOMPARE(result.run.PaymentCount, 183);
     QCOMPARE(Cents(result.run.TotalInterest), 248789);
+}
+
+void TestPayoffSimulation::zeroRateShortcut_data()
+{
+    QTest::addColumn<double>("balance");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<qint64>("averageHundredthsOfACent");  // Balance / count, not truncated
+
+    QTest::newRow("$1,000.00 at $300.00: three full and one short") << 1000.0 << 300.0 << 4 << 0 << 4 << qint64(2500000);
+    QTest::newRow("$1,000.00 at $250.00 divides exactly") << 1000.0 << 250.0 << 4 << 0 << 4 << qint64(2500000);
+    QTest::newRow("$2,000.00 at $700.00: the average is not truncated")
+        << 2000.0 << 700.0 << 3 << 0 << 3 << qint64(6666667);
+    QTest::newRow("$0.07 at $0.01: the double quotient is 7.000000000000001")
+        << 0.07 << 0.01 << 7 << 0 << 7 << qint64(100);
+    QTest::newRow("$900.00 at $25.00: exactly three years") << 900.0 << 25.0 << 36 << 3 << 0 << qint64(250000);
+    QTest::newRow("$1,543.68 at $32.00") << 1543.68 << 32.0 << 49 << 4 << 1 << qint64(315037);
+    QTest::newRow("one cent at one cent") << 0.01 << 0.01 << 1 << 0 << 1 << qint64(100);
+}
+
+void TestPayoffSimulation::zeroRateShortcut()
+{
+    QFETCH(double, balance);
+    QFETCH(double, payment);
+    QFETCH(int, count);
+    QFETCH(int, years);
+    QFETCH(int, months);
+    QFETCH(qint64, averageHundredthsOfACent);
+
+    const PayoffRun shortcut = ZeroRatePayoff(balance, payment);
+    QCOMPARE(shortcut.PaymentCount, count);
+    QCOMPARE(shortcut.Years, years);
+    QCOMPARE(shortcut.Months, months);
+    QCOMPARE(Cents(shortcut.TotalInterest), 0);
+    QCOMPARE(Cents(shortcut.TotalPaid), Cents(balance));
+    QCOMPARE(std::llround(shortcut.AveragePayment * 10000.0), averageHundredthsOfACent);
+    QCOMPARE(shortcut.Progress, 100);
+
+    // Paid month by month at 0%, equal payments come to the same count and totals.
+    const RecordedRun loop = Record({0.0, balance, payment, PaymentMode::Constant, 0});
+    QCOMPARE(shortcut.PaymentCount, loop.result.run.PaymentCount);
+    QCOMPARE(shortcut.Years, loop.result.run.Years);
+    QCOMPARE(shortcut.Months, loop.result.run.Months);
+    QCOMPARE(Cents(shortcut.TotalInterest), Cents(loop.result.run.TotalInterest));
+    QCOMPARE(Cents(shortcut.TotalPaid), Cents(loop.result.run.TotalPaid));
 }
 
 QTEST_GUILESS_MAIN(TestPayoffSimulation)

@@ -330,8 +330,18 @@ void ChapterFrameTest::frameLooksAsDesigned()
     QVERIFY(stripPanel);
     QCOMPARE(stripPanel->geometry(), QRect(11, 428, 266, 18));
     QCOMPARE(stripPanel->toolTip(), QStringLiteral(" Double-click to visit our website "));
-    QCOMPARE(window->findChild<PictureButton*>("BtnNext")->mapTo(window, QPoint()), QPoint(499, 389));
-    QCOMPARE(window->findChild<PictureButton*>("BtnQuit")->mapTo(window, QPoint()), QPoint(22, 389));
+    // The header, page area and buttons stand at their places on the outer panel, which starts
+    // 5 pixels into the window; the website strip is on the window itself.
+    const auto onWindow = [window](const char* name) {
+        return window->findChild<QWidget*>(QString::fromLatin1(name))->mapTo(window, QPoint());
+    };
+    QCOMPARE(onWindow("BtnQuit"), QPoint(27, 389));
+    QCOMPARE(onWindow("BtnContents"), QPoint(152, 390));
+    QCOMPARE(onWindow("BtnNext"), QPoint(504, 389));
+    QCOMPARE(onWindow("chapterWordPanel"), QPoint(21, 8));
+    QCOMPARE(onWindow("TotalPages"), QPoint(575, 8));
+    QCOMPARE(onWindow("pageArea"), QPoint(18, 42));
+    QCOMPARE(onWindow("Notebook1"), QPoint(22, 46));
     QCOMPARE(window->findChild<Panel*>("chapterNumberPanel")->caption(), QString::number(chapter));
 }
 

@@ -17,15 +17,30 @@ namespace quenlow {
 
 namespace {
 
-// Everything on the outer panel is placed in window client pixels; the panel itself starts 5
-// pixels in, so children move left by that much.
-constexpr QPoint OuterPanelAt { 5, 0 };
-constexpr QSize OuterPanelSize { 622, 421 };
+// The frame's places. Each is given on the control's parent, as the design lists them: the
+// outer panel and the website strip on the window, the header, page area and buttons on the
+// outer panel, Notebook1 on the page area.
+struct FrameLayout {
+    QRect outerPanel;       // on the window; holds everything but the website strip
+    QRect pageArea;         // on the outer panel
+    QPoint pageAreaShadow;  // offset of the black shadow behind the page area
+    QRect notebook;         // on the page area
+    QRect websiteStrip;     // on the window
+    int headerTop;
+    int headerHeight;
+    int headerShadow;       // offset of each header panel's shadow, right and down
+};
 
-QRect onOuterPanel(int x, int y, int w, int h)
-{
-    return QRect(x - OuterPanelAt.x(), y - OuterPanelAt.y(), w, h);
-}
+constexpr FrameLayout Layout {
+    .outerPanel = { 5, 0, 622, 421 },
+    .pageArea = { 13, 42, 588, 335 },
+    .pageAreaShadow = { 6, 6 },
+    .notebook = { 4, 4, 578, 325 },
+    .websiteStrip = { 11, 428, 266, 18 },
+    .headerTop = 8,
+    .headerHeight = 22,
+    .headerShadow = 4,
+};
 
 enum class HeaderText { ChapterWord, ChapterNumber, Title, PageWord, PageNumber, OfWord, PageTotal };
 
@@ -46,21 +61,18 @@ constexpr HeaderCell HeaderCells[] = {
     { "ofWordPanel", 536, 28, HeaderText::OfWord, false },
     { "TotalPages", 570, 35, HeaderText::PageTotal, false },
 };
-constexpr int HeaderTop = 8;
-constexpr int HeaderHeight = 22;
-constexpr int HeaderShadowOffset = 4;
 
 enum class FrameButton { Quit, Contents, PrevChapter, Back, NextChapter, Next };
 
-struct ButtonSpec {
+struct FrameButtonRow {
     FrameButton which;
     const char* name;
     const char* caption;
     QRgb color;
-    QRect geometry; // window client pixels
+    QRect geometry; // on the outer panel
 };
 
-constexpr ButtonSpec ButtonSpecs[] = {
+constexpr FrameButtonRow FrameButtonRows[] = {
     { FrameButton::Quit, "BtnQuit", "Quit", colors::Maroon, { 22, 389, 91, 29 } },
     { FrameButton::Contents, "BtnContents", "Table of Contents", colors::Gray, { 147, 390, 139, 29 } },
     { FrameButton::PrevChapter, "BtnPrevChapt", "Prev Chapter", colors::Teal, { 361, 389, 107, 29 } },
@@ -68,11 +80,6 @@ constexpr ButtonSpec ButtonSpecs[] = {
     { FrameButton::NextChapter, "BtnNextChapt", "Next Chapter", colors::Teal, { 491, 389, 107, 29 } },
     { FrameButton::Next, "BtnNext", "Next Page", colors::Black, { 499, 389, 91, 29 } },
 };
-
-constexpr QRect PageAreaRect { 13, 42, 588, 335 };
-constexpr QPoint PageAreaShadowOffset { 6, 6 };
-constexpr QRect NotebookRect { 4, 4, 578, 325 };
-constexpr QRect WebsiteStripRect { 11, 428, 266, 18 };
 
 PanelStyle headerStyle(const ChapterInfo& info, bool chapterColored)
 {
@@ -118,7 +125,7 @@ QString headerCaption(const ChapterInfo& info, HeaderText text)
 
 } // namespace
 
-ChapterWindow::ChapterWindow(const ChapterInfo& info, QWidget* parent) : QDialog(parent), info_(info)
+ChapterWindow::ChapterWindow(const ChapterInfo& info, PageTable pages, QWidget* parent) : QDialog(parent), info_(info)
 {
     setObjectName(QStringLiteral("TChapter_00%1").arg(info.number));
     setWindowTitle(QStringLiteral("Chapter %1").arg(info.number));
@@ -133,20 +140,19 @@ ChapterWindow::ChapterWindow(const ChapterInfo& info, QWidget* parent) : QDialog
         | Qt::WindowMinimizeButtonHint);
 
     outerPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::None }),
-        info.outerPanel, QRect(OuterPanelAt, OuterPanelSize));
+        info.outerPanel, Layout.outerPanel);
     buildHeader();
 
     auto* pageAreaShadow = new Panel(outerPanel, PanelStyle { .color = Qt::black, .bevelOuter = Bevel::None });
-    pageAreaShadow->setGeometry(onOuterPanel(PageAreaRect.x(), PageAreaRect.y(), PageAreaRect.width(), PageAreaRect.height())
-                                    .translated(PageAreaShadowOffset));
+    pageAreaShadow->setGeometry(Layout.pageArea.translated(Layout.pageAreaShadow));
     pageArea = new Panel(outerPanel,
         PanelStyle { .color = colors::color(colors::Brown), .bevelOuter = Bevel::None, .singleBorder = true });
     pageArea->setObjectName(QStringLiteral("pageArea"));
-    pageArea->setGeometry(onOuterPanel(PageAreaRect.x(), PageAreaRect.y(), PageAreaRect.width(), PageAreaRect.height()));
+    pageArea->setGeometry(Layout.pageArea);
 
     Notebook1 = new PageBook(pageArea);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    Notebook1->setGeometry(NotebookRect);
+    Notebook1->setGeometry(Layout.notebook);
     Notebook1->setFont(fonts::arial(12, true));
     QPalette pagePalette = Notebook1->palette();
     pagePalette.setColor(QPalette::Window, Qt::white);
@@ -158,15 +164,17 @@ ChapterWindow::ChapterWindow(const ChapterInfo& info, QWidget* parent) : QDialog
 
     websiteStrip = new WebsiteStrip(this, { info.websiteStrip, "Label57", "Label58" }, WebsiteHost,
         QStringLiteral(" Double-click to visit our website "));
-    websiteStrip->setGeometry(WebsiteStripRect);
+    websiteStrip->setGeometry(Layout.websiteStrip);
     connect(websiteStrip, &Panel::doubleClicked, this, &ChapterWindow::WebsiteStripDblClick);
+
+    buildPages(pages);
 }
 
 void ChapterWindow::buildHeader()
 {
     for (const HeaderCell& cell : HeaderCells) {
         auto* shadow = new Panel(outerPanel, PanelStyle { .color = Qt::black, .bevelOuter = Bevel::None });
-        shadow->setGeometry(onOuterPanel(cell.x + HeaderShadowOffset, HeaderTop + HeaderShadowOffset, cell.width, HeaderHeight));
+        shadow->setGeometry(cell.x + Layout.headerShadow, Layout.headerTop + Layout.headerShadow, cell.width, Layout.headerHeight);
     }
     for (const HeaderCell& cell : HeaderCells) {
         PanelStyle style = headerStyle(info_, cell.chapterColored);
@@ -174,7 +182,7 @@ void ChapterWindow::buildHeader()
             style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         auto* panel = new Panel(outerPanel, style);
         panel->setObjectName(QString::fromLatin1(cell.name));
-        panel->setGeometry(onOuterPanel(cell.x, HeaderTop, cell.width, HeaderHeight));
+        panel->setGeometry(cell.x, Layout.headerTop, cell.width, Layout.headerHeight);
         const bool picture = cell.chapterColored && info_.headerLook != HeaderLook::Plain;
         panel->setFont(fonts::arial(11, picture));
         panel->setCaption(headerCaption(info_, cell.text));
@@ -187,13 +195,13 @@ void ChapterWindow::buildHeader()
 
 void ChapterWindow::buildButtons()
 {
-    for (const ButtonSpec& row : ButtonSpecs) {
+    for (const FrameButtonRow& row : FrameButtonRows) {
         if ((row.which == FrameButton::PrevChapter && !info_.hasPrevChapter)
             || (row.which == FrameButton::NextChapter && !info_.hasNextChapter))
             continue;
         auto* button = new PictureButton(QString::fromLatin1(row.caption), colors::color(row.color), outerPanel);
         button->setObjectName(QString::fromLatin1(row.name));
-        button->setGeometry(onOuterPanel(row.geometry.x(), row.geometry.y(), row.geometry.width(), row.geometry.height()));
+        button->setGeometry(row.geometry);
         switch (row.which) {
         case FrameButton::Quit:
             BtnQuit = button;
@@ -228,34 +236,43 @@ void ChapterWindow::buildButtons()
         BtnNextChapt->hide();
 }
 
-void ChapterWindow::buildPages(const std::vector<const char*>& outerPages, const std::vector<InnerBookSpec>& innerBooks)
+void ChapterWindow::buildPages(PageTable pages)
 {
-    for (const char* caption : outerPages)
-        Notebook1->addPage(QString::fromLatin1(caption));
-    for (const InnerBookSpec& book : innerBooks) {
-        auto* pageBook = new PageBook(page(book.hostPage));
-        pageBook->setObjectName(QString::fromLatin1(book.name));
-        pageBook->setGeometry(book.geometry);
-        for (const char* caption : book.pages)
-            pageBook->addPage(QString::fromLatin1(caption));
+    for (const OuterPage& outer : pages) {
+        QWidget* host = Notebook1->addPage(QString::fromLatin1(outer.caption));
+        const int outerIndex = Notebook1->pageCount() - 1;
+        const NestedBook* nested = outer.nested;
+        if (!nested) {
+            places_.push_back({ outerIndex });
+            continue;
+        }
+        auto* book = new PageBook(host);
+        book->setObjectName(QString::fromLatin1(nested->name));
+        book->setGeometry(nested->geometry);
+        for (const char* caption : nested->pages)
+            book->addPage(QString::fromLatin1(caption));
+        if (!nested->numbered) {
+            places_.push_back({ outerIndex });
+            continue;
+        }
+        for (int index = 0; index < book->pageCount(); ++index)
+            places_.push_back({ outerIndex, book, index });
     }
 }
 
 QWidget* ChapterWindow::page(const char* caption) const
 {
     const int index = Notebook1->indexOf(QString::fromLatin1(caption));
-    Q_ASSERT_X(index >= 0, "ChapterWindow::page", caption);
+    if (index < 0)
+        qFatal("%s has no page \"%s\"", qPrintable(objectName()), caption);
     return Notebook1->page(index);
 }
 
 PageBook* ChapterWindow::notebook(const char* name) const
 {
+    if (qstrcmp(name, "Notebook1") == 0)
+        return Notebook1;
     return findChild<PageBook*>(QString::fromLatin1(name));
-}
-
-int ChapterWindow::countPages() const
-{
-    return places_.empty() ? Notebook1->pageCount() : static_cast<int>(places_.size());
 }
 
 void ChapterWindow::showEvent(QShowEvent* event)
@@ -271,7 +288,7 @@ void ChapterWindow::showEvent(QShowEvent* event)
 
 void ChapterWindow::FormActivate()
 {
-    PageCount = countPages();
+    PageCount = static_cast<int>(places_.size());
     TotalPages->setCaption(QString::number(PageCount));
     CurrentPage = 1;
     for (PageBook* book : findChildren<PageBook*>())
@@ -285,16 +302,10 @@ void ChapterWindow::FormActivate()
 
 void ChapterWindow::showPage(int page)
 {
-    if (places_.empty()) {
-        Notebook1->setPageIndex(page - 1);
-        return;
-    }
     const PagePlace& place = places_.at(static_cast<std::size_t>(page - 1));
-    Notebook1->setPageIndex(Notebook1->indexOf(QString::fromLatin1(place.outerPage)));
-    if (place.innerBook) {
-        PageBook* inner = notebook(place.innerBook);
-        inner->setPageIndex(inner->indexOf(QString::fromLatin1(place.innerPage)));
-    }
+    Notebook1->setPageIndex(place.outerIndex);
+    if (place.nested)
+        place.nested->setPageIndex(place.nestedIndex);
 }
 
 void ChapterWindow::stepTo(int page)
@@ -346,6 +357,16 @@ void ChapterWindow::UpdateNavButtons()
     setButtonVisible(BtnBack, wanted.back);
     setButtonVisible(BtnNextChapt, wanted.nextChapter);
     setButtonVisible(BtnNext, wanted.next);
+}
+
+void ChapterWindow::setNavigationLocked(bool locked)
+{
+    for (PictureButton* button : { BtnQuit, BtnContents, BtnBack, BtnNextChapt }) {
+        if (!button)
+            continue;
+        button->setEnabled(!locked);
+        button->repaint();
+    }
 }
 
 void ChapterWindow::setButtonVisible(PictureButton* button, bool visible)

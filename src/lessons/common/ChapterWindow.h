@@ -13,6 +13,7 @@
 
 #include <QDialog>
 #include <QRect>
+#include <span>
 #include <vector>
 
 namespace quenlow {
@@ -22,39 +23,47 @@ class Panel;
 class PictureButton;
 class WebsiteStrip;
 
-// A page book nested on a page of Notebook1.
-struct InnerBookSpec {
-    const char* name;                 // "Notebook2"
-    const char* hostPage;             // caption of the Notebook1 page it lies on
-    QRect geometry;                   // on that page
-    std::vector<const char*> pages;   // captions
+// A page book nested on one page of Notebook1.
+struct NestedBook {
+    const char* name;                      // "Notebook2"
+    QRect geometry;                        // on its host page
+    std::span<const char* const> pages;    // captions, in order
+    // Each page of the book is one numbered page of the chapter. A book that is not numbered
+    // (hover descriptions, pie stages) is one numbered page with its host, and the chapter
+    // turns its pages itself.
+    bool numbered = true;
 };
 
-// Where one numbered page of the chapter lives.
-struct PagePlace {
-    const char* outerPage;            // caption of the Notebook1 page
-    const char* innerBook = nullptr;  // name of a nested page book, if the page uses one
-    const char* innerPage = nullptr;  // caption of the page in that book
+// One page of Notebook1, with the book nested on it, if any.
+struct OuterPage {
+    const char* caption;
+    const NestedBook* nested = nullptr;
 };
+
+// A chapter's pages, written once: Notebook1's pages in order and the books nested on them.
+// The page books, the map from page numbers to page-book pages and PageCount all follow
+// from it.
+using PageTable = std::span<const OuterPage>;
 
 class ChapterWindow : public QDialog {
     Q_OBJECT
 public:
-    ChapterWindow(const ChapterInfo& info, QWidget* parent);
+    // Builds the frame and the page books of `pages`; the chapter then fills the pages.
+    ChapterWindow(const ChapterInfo& info, PageTable pages, QWidget* parent);
 
     const ChapterInfo& info() const { return info_; }
 
-    // The page shown, 1-based.
+    // The page shown, 1-based, and the number of pages.
     int pageShown() const { return CurrentPage; }
     int pageCount() const { return PageCount; }
 
+    // Notebook1 or a nested book, by name.
     PageBook* notebook(const char* name) const;
 
-    // The frame's state, under the names the lessons use.
-    int PageCount = 0;
-    int CurrentPage = 1;
-
     void UpdateNavButtons();
+    // Greys out (or restores) the ways out of the chapter while a calculator runs: Quit, Table
+    // of Contents, Page Back and Next Chapter, each repainted at once.
+    void setNavigationLocked(bool locked);
 
     // Ends the window's modal loop with this outcome.
     void finish(ChapterOutcome outcome) { done(static_cast<int>(outcome)); }
@@ -70,15 +79,10 @@ public Q_SLOTS:
     void WebsiteStripDblClick();
 
 protected:
-    // Builds Notebook1 with these captions and the nested books; call once from the chapter's
-    // constructor, then fill the pages.
-    void buildPages(const std::vector<const char*>& outerPages, const std::vector<InnerBookSpec>& innerBooks = {});
-    // The page map; empty means page p is Notebook1's page p - 1 (Chapters 1 and 2).
-    void setPagePlaces(std::vector<PagePlace> places) { places_ = std::move(places); }
+    // A page of Notebook1 by caption. An unknown caption is a programming error and stops the
+    // program in every build type.
     QWidget* page(const char* caption) const;
 
-    // The chapter's page count rule, from its page books.
-    virtual int countPages() const;
     // Runs after the frame's activation steps.
     virtual void activationHook() { }
     // Runs after the page books show page `page`, reached from `from` by Next or Back.
@@ -87,6 +91,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
+
+    // The frame's state, under the names the lessons use.
+    int PageCount = 0;
+    int CurrentPage = 1;
 
     PageBook* Notebook1 = nullptr;
     Panel* PageNumberPanel = nullptr;
@@ -102,8 +110,17 @@ protected:
     WebsiteStrip* websiteStrip = nullptr;
 
 private:
+    // Where one numbered page lives: a page of Notebook1 and, for a numbered nested book, the
+    // page of that book.
+    struct PagePlace {
+        int outerIndex;
+        PageBook* nested = nullptr;
+        int nestedIndex = 0;
+    };
+
     void buildHeader();
     void buildButtons();
+    void buildPages(PageTable pages);
     void showPage(int page);
     void stepTo(int page);
     void setButtonVisible(PictureButton* button, bool visible);

@@ -2,6 +2,7 @@
 #include "lessons/common/PayoffSimulation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quenlow {
 namespace {
@@ -42,6 +43,26 @@ PayoffResult RunPayoff(PayoffInputs inputs, const ReportProgress& reportProgress
     else
         run.Progress = 100;
     return {run, stopped};
+}
+
+PayoffRun ZeroRatePayoff(double balance, double payment)
+{
+    const long long balanceCents = std::llround(balance * 100.0);
+    const long long paymentCents = std::llround(payment * 100.0);
+    const long long count = (balanceCents + paymentCents - 1) / paymentCents;
+
+    PayoffRun run;
+    run.StartBalance = balance;
+    run.Payment = payment;
+    run.PaymentRatio = payment / balance;
+    run.PrincipalPaid = balance;
+    run.TotalPaid = balance;
+    run.PaymentCount = static_cast<std::int32_t>(count);
+    run.Years = run.PaymentCount / 12;
+    run.Months = run.PaymentCount % 12;
+    run.AveragePayment = balance / static_cast<double>(count);
+    run.Progress = 100;
+    return run;
 }
 
 }  // namespace quenlow

@@ -35,4 +35,10 @@ struct PayoffResult {
 PayoffResult RunPayoff(PayoffInputs inputs, const ReportProgress& reportProgress,
                        const PumpEvents& pumpEvents, const bool& stopRequested);
 
+/// A 0% debt paid in equal payments, worked out directly instead of month by month: the count
+/// is Balance / Payment rounded up (taken in whole cents, so float error never adds a month),
+/// no interest, Balance paid in all, AveragePayment = Balance / count without truncation.
+/// Progress is 100. Precondition: Balance > 0 and Payment > 0, both whole cents.
+PayoffRun ZeroRatePayoff(double balance, double payment);
+
 }  // namespace quenlow
