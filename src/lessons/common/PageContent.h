@@ -1,0 +1,107 @@
+#pragma once
+// Lesson pages declared as data: each page is a list of pieces (headings, paragraphs with
+// emphasised phrases, tags, picture slots) and at most one worked-example box, and one call
+// builds them onto the pages of a page book. A chapter file holds its page tables; this file
+// holds how each kind of piece looks.
+//
+//     constexpr Emphasis RateWords[] = { { "periodic rate", SameColor, false, true } };
+//     constexpr Piece RatePieces[] = {
+//         { Look::Band, at(TopBand), "  PERIODIC RATE" },
+//         { Look::Text, below(12), "The periodic rate is ...", SameColor, RateWords },
+//     };
+//     constexpr PageContent Pages[] = { { "page00", RatePieces, { below(10, 80, 418), RateRows } } };
+//     buildPageContent(*Notebook1, Pages);
+
+#include "toolkit/Colors.h"
+
+#include <QRect>
+#include <QRgb>
+#include <span>
+
+class QWidget;
+
+namespace quenlow {
+
+class PageBook;
+
+// How a piece looks. Bands, titles, tags and example rows are plain text shown exactly as
+// written, blanks included; paragraphs are rich text built from their emphasis list.
+enum class Look {
+    Band,     // a heading: white bold letters on a maroon band
+    Title,    // a page title: maroon bold letters, centred on the white page
+    Text,     // a paragraph of running text, black
+    Note,     // a paragraph set apart from the running text in its own colour (green by default)
+    Tag,      // a short key phrase: white letters on a coloured block
+    Aside,    // one line of running text beside a tag
+    Picture,  // an empty named slot the chapter draws a picture into
+};
+
+// Where a piece stands on its page: in a fixed box, or `gap` pixels under the piece placed
+// before it. A following piece with height 0 is as tall as its text needs, so paragraphs keep
+// even spacing whatever their length.
+struct Placement {
+    QRect box;
+    bool followsPrevious = false;
+    int gap = 0;
+};
+
+constexpr Placement at(const QRect& box)
+{
+    return { box, false, 0 };
+}
+constexpr Placement below(int gap, int x = 16, int width = 546, int height = 0)
+{
+    return { QRect(x, 0, width, height), true, gap };
+}
+
+// "Keep the colour of the text around it."
+inline constexpr QRgb SameColor = 0xFFFFFFFF;
+
+// A phrase of a paragraph drawn differently from the rest; every occurrence is emphasised.
+struct Emphasis {
+    const char* phrase;
+    QRgb color = SameColor;
+    bool bold = false;
+    bool underline = false;
+};
+
+struct Piece {
+    Look look;
+    Placement place;
+    const char* text;
+    // The tag's block, a note's letters, a paragraph's letters; SameColor keeps the look's own.
+    QRgb color = SameColor;
+    std::span<const Emphasis> emphasis = {};
+    const char* name = nullptr;  // object name, for pieces the chapter reaches later
+};
+
+struct ExampleRow {
+    const char* description;
+    const char* value;
+};
+
+// A worked example: a bordered box of rows, the description on the left (dark blue) and the
+// value (black) in a second column at the same place in every example of the program. The
+// box's height follows from its rows.
+struct Example {
+    Placement place;
+    std::span<const ExampleRow> rows;
+};
+
+struct PageContent {
+    const char* caption;  // the page of the book it fills
+    std::span<const Piece> pieces;
+    Example example = {};
+};
+
+// Where the value column of every worked example starts, from the box's left edge.
+inline constexpr int ExampleValueColumn = 306;
+
+// Fills the named pages of `book`. An unknown caption stops the program in every build type.
+void buildPageContent(PageBook& book, std::span<const PageContent> pages);
+
+// A paragraph's rich text: the text with HTML's special characters escaped and every
+// occurrence of each phrase wrapped in its emphasis.
+QString emphasisedHtml(const char* text, std::span<const Emphasis> emphasis);
+
+} // namespace quenlow
