@@ -4,6 +4,7 @@
 
 #include "lessons/Chapters.h"
 #include "support/FakePlatform.h"
+#include "support/PageChecks.h"
 #include "lessons/common/ChapterWindow.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/PictureButton.h"
@@ -55,15 +56,8 @@ bool isRich(const QLabel* label)
         || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
 }
 
-// The words the user reads on the label: markup gone, blanks of plain text kept.
-QString shownText(const QLabel* label)
-{
-    if (!isRich(label))
-        return label->text();
-    QTextDocument document;
-    document.setHtml(label->text());
-    return document.toPlainText();
-}
+using test::shownText;
+using test::textFits;
 
 QList<QLabel*> labelsOn(const QWidget* page)
 {
@@ -148,14 +142,6 @@ Rows exampleRows(const QWidget* page)
         rows << row;
     }
     return rows;
-}
-
-bool textFits(const QLabel* label)
-{
-    if (label->wordWrap())
-        return label->heightForWidth(label->width()) <= label->height();
-    const QSize needed = label->sizeHint();
-    return needed.width() <= label->width() && needed.height() <= label->height();
 }
 
 } // namespace
@@ -388,29 +374,8 @@ void Chapter2PagesTest::textFitsAndNothingOverlaps()
     QFETCH(int, page);
     const OpenPage opened = openAt(page);
     QVERIFY(!labelsOn(opened.page).isEmpty());
-
-    for (const QLabel* label : labelsOn(opened.page)) {
-        const QString text = shownText(label).simplified();
-        QVERIFY2(label->isVisible(), qPrintable(text));
-        QVERIFY2(textFits(label), qPrintable(QStringLiteral("\"%1\" does not fit").arg(text)));
-        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
-            qPrintable(QStringLiteral("\"%1\" leaves its box").arg(text)));
-    }
-    QList<const QWidget*> pieces;
-    for (const QObject* child : opened.page->children())
-        if (child->isWidgetType())
-            pieces << static_cast<const QWidget*>(child);
-    for (const QWidget* piece : pieces)
-        QVERIFY2(opened.page->rect().contains(piece->geometry()), qPrintable(piece->objectName()));
-    for (qsizetype i = 0; i < pieces.size(); ++i)
-        for (qsizetype j = i + 1; j < pieces.size(); ++j) {
-            const auto* a = qobject_cast<const QLabel*>(pieces[i]);
-            const auto* b = qobject_cast<const QLabel*>(pieces[j]);
-            QVERIFY2(!pieces[i]->geometry().intersects(pieces[j]->geometry()),
-                qPrintable(QStringLiteral("\"%1\" runs into \"%2\"")
-                               .arg(a ? shownText(a).simplified() : pieces[i]->objectName(),
-                                   b ? shownText(b).simplified() : pieces[j]->objectName())));
-        }
+    const QStringList problems = test::layoutProblems(opened.page);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 QTEST_MAIN(Chapter2PagesTest)

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace quenlow {
 
@@ -40,7 +41,10 @@ void focusAndSelect(EditBox* box)
 
 PayoffCalculator::PayoffCalculator(QWidget* page) : QWidget(page)
 {
-    setGeometry(page->rect());
+    // The calculator covers its whole page, whatever size the page book gives the page.
+    auto* fill = new QVBoxLayout(page);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(this);
 }
 
 void PayoffCalculator::buildInputs(QWidget* panel, std::span<const AmountInputRow, 4> rows, const QColor& captionColor,

@@ -1,0 +1,48 @@
+// Every page of every chapter, reached with Next Page as a user reaches it, passes the shared
+// layout check: all text shows in full and no piece runs into another or off its page.
+
+#include "lessons/Chapters.h"
+#include "support/FakePlatform.h"
+#include "support/PageChecks.h"
+#include "toolkit/PageBook.h"
+#include "toolkit/PictureButton.h"
+
+#include <QTest>
+
+using namespace quenlow;
+
+class PageLayoutTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyPageFits_data();
+    void everyPageFits();
+
+private:
+    FakePlatformGuard guard_;
+};
+
+void PageLayoutTest::everyPageFits_data()
+{
+    QTest::addColumn<int>("chapter");
+    for (int chapter = 1; chapter <= 9; ++chapter)
+        QTest::addRow("chapter %d", chapter) << chapter;
+}
+
+void PageLayoutTest::everyPageFits()
+{
+    QFETCH(int, chapter);
+    std::unique_ptr<ChapterWindow> window = createChapterWindow(chapter);
+    window->show();
+    QVERIFY(window->pageCount() > 0);
+    for (int page = 1; page <= window->pageCount(); ++page) {
+        if (page > 1)
+            QTest::mouseClick(window->findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
+        QCOMPARE(window->pageShown(), page);
+        const QStringList problems = test::layoutProblems(window->notebook("Notebook1")->currentWidget());
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(problems.join("; "))));
+    }
+}
+
+QTEST_MAIN(PageLayoutTest)
+#include "tst_pagelayout.moc"
