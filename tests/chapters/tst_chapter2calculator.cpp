@@ -6,8 +6,6 @@
 #include "lessons/Chapt02.h"
 #include "lessons/Chapt02Calculator.h"
 #include "support/FakePlatform.h"
-#include "lessons/common/PayoffSimulation.h"
-#include "lessons/common/Strstuff.h"
 #include "toolkit/Gauge.h"
 #include "toolkit/PictureButton.h"
 
@@ -90,6 +88,7 @@ private Q_SLOTS:
     void stopFromInsideTheRunKeepsPartialTotals();
     void editingDuringARunDoesNotChangeIt();
     void closingTheWindowDuringARunEndsItWithQuit();
+    void enterOnTheFocusedCalculateButtonCalculates();
 
 private:
     FakePlatform& fake() { return guard_->fake; }
@@ -157,10 +156,8 @@ void Chapter2CalculatorTest::aprAboveTheCeilingWarnsAndCalculatesAtThirty()
     QCOMPARE(fake().beeps, 1);
     QCOMPARE(page.text("EditApr"), QStringLiteral("30.00"));
 
-    const PayoffResult at30 = RunPayoff({ .Apr = 30, .Balance = 1000, .FirstPayment = 100, .Mode = PaymentMode::Declining },
-        [](const PayoffRun&) {}, [] {}, false);
-    QCOMPARE(page.text("EditStdPayments"), QString::number(at30.run.PaymentCount));
-    QCOMPARE(page.text("EditStdInterest"), "$" + QString::fromStdString(MoneyToStr(at30.run.TotalInterest)));
+    // $1,000.00 at 30% (2.5% a month) paying a tenth of the balance, worked out month by month.
+    QCOMPARE(page.results(), (QStringList { "3", "0", "36", "$307.45", "$1,307.45", "$36.31" }));
     QCOMPARE(page.gauge(), 100);
     QVERIFY(page.shown("PanelWhy"));
 }
@@ -263,18 +260,10 @@ void Chapter2CalculatorTest::stopFromInsideTheRunKeepsPartialTotals()
     QCOMPARE(page.get<QLabel>("LblAbort")->text(), QStringLiteral(" ** Calculation Aborted by User ** "));
     QVERIFY(page.shown("PanelWhy"));
     QVERIFY(!page.shown("BtnStop"));
-    const int payments = page.text("EditStdPayments").toInt();
-    QVERIFY2(payments >= 7 && payments <= 14, qPrintable(page.text("EditStdPayments")));
-    QVERIFY(page.gauge() < 100);
-    // The partial totals are those of the months simulated so far.
-    double interest = 0;
-    RunPayoff({ .Apr = 17.9, .Balance = 2100, .FirstPayment = 53, .Mode = PaymentMode::Declining },
-        [&](const PayoffRun& run) {
-            if (run.PaymentCount == payments)
-                interest = run.TotalInterest;
-        },
-        [] {}, false);
-    QCOMPARE(page.text("EditStdInterest"), "$" + QString::fromStdString(MoneyToStr(interest)));
+    // Stop is seen in the first pump, after month 7, and no month runs past it: the totals of
+    // the lesson's first seven payments ($53, $52, $52, $51, $51, $50, $50).
+    QCOMPARE(page.results(), (QStringList { "0", "7", "7", "$212.65", "$359.00", "$51.28" }));
+    QCOMPARE(page.gauge(), 7);
     QVERIFY(page.get("BtnQuit")->isEnabled());
 
     page.calculate();
@@ -319,6 +308,20 @@ void Chapter2CalculatorTest::closingTheWindowDuringARunEndsItWithQuit()
     QVERIFY(finalPayments < 183);
     QVERIFY(finalPayments - paymentsWhenClosed.toInt() <= 7);
     window.reset();
+}
+
+void Chapter2CalculatorTest::enterOnTheFocusedCalculateButtonCalculates()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    auto* calculate = page.get<QPushButton>("BtnGoFigure");
+    calculate->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calculate, Qt::Key_Return);
+
+    QCOMPARE(page.results(), (QStringList { "15", "3", "183", "$2,487.89", "$4,587.89", "$25.07" }));
+    // The button keeps the keyboard for the next calculation.
+    QCOMPARE(QApplication::focusWidget(), calculate);
+    QVERIFY(calculate->isEnabled());
 }
 
 QTEST_MAIN(Chapter2CalculatorTest)
