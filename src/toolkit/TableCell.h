@@ -1,6 +1,7 @@
 #pragma once
 // A cell of a lesson table: white with black figures, or highlighted green with white figures.
 
+#include "toolkit/Colors.h"
 #include "toolkit/Panel.h"
 
 namespace quenlow {
@@ -22,7 +23,7 @@ private:
     bool highlighted_ = false;
     QColor plainBackground_ = Qt::white;
     QColor plainText_ = Qt::black;
-    QColor highlightBackground_ = QColor(0x00, 0x80, 0x00);
+    QColor highlightBackground_ = colors::color(colors::Green);
     QColor highlightText_ = Qt::white;
 };
 
