@@ -159,6 +159,7 @@ void TChapter_000::FormActivate()
     checkUpdateNotice();
     activating_ = false;
     Panel2->setFocus();
+    Q_EMIT activationHandled();
 }
 
 void TChapter_000::checkUpdateNotice()
@@ -184,6 +185,9 @@ void TChapter_000::setQuitAndStartEnabled(bool enabled)
 
 void TChapter_000::chapterButtonClick(int chapter)
 {
+    // A click held back behind a closing chapter must not retarget the runner that is still going.
+    if (runningChapters_)
+        return;
     CurrentChapter = chapter;
     RunChapters();
 }

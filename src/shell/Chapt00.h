@@ -57,6 +57,11 @@ public Q_SLOTS:
     void Panel2DblClick();
     void RunChapters();
 
+Q_SIGNALS:
+    // FormActivate has run to its end: the update notice, when due, has come and gone. The
+    // checks are queued behind showing and activation, so this is how a caller knows they ran.
+    void activationHandled();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -75,6 +80,10 @@ private:
     TStaleDate* staleDate_ = nullptr;
     bool activating_ = false;
     bool closing_ = false;
+    // At most one runner at a time: true for the whole of a RunChapters call, including the
+    // pending messages it lets through after a chapter closes. Chapter-button and Start clicks
+    // that arrive meanwhile are ignored, so only the running pass moves CurrentChapter.
+    bool runningChapters_ = false;
 };
 
 } // namespace quenlow

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QScopedValueRollback>
 
 #include <memory>
 
@@ -42,6 +43,14 @@ void processPendingMessages()
 
 void TChapter_000::RunChapters()
 {
+    // The chapter buttons and Start stay enabled while a chapter is open, and the runner lets
+    // pending messages through after it closes: a click queued behind the closing chapter (the
+    // second click of a double-click on Next Chapter lands on Start) arrives here, inside the
+    // runner, and is ignored rather than starting a second runner within this one.
+    if (runningChapters_)
+        return;
+    const QScopedValueRollback<bool> running(runningChapters_, true);
+
     for (;;) {
         const std::uint32_t loadingStart = platform().tickCount();
 

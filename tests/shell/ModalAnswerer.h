@@ -1,7 +1,9 @@
 #pragma once
-// Answers modal windows from a timer while the code under test sits in their exec(): each
-// window that opens modally is handed to the next scripted step. A modal window nobody
-// expected is recorded and closed so that a failing test ends instead of hanging.
+// Answers modal windows while the code under test sits in their exec(): each window that opens
+// modally is handed to the next scripted step. The answer is a call queued when the window
+// shows, so the window's own modal loop delivers it on its first pass: no clock is involved,
+// and a test that processes its event queue has had every modal window answered. A modal window
+// nobody expected is recorded and closed so that a failing test ends instead of hanging.
 
 #include <QApplication>
 #include <QDialog>
@@ -19,12 +21,7 @@ class ModalAnswerer final : public QObject {
 public:
     using Step = std::function<void(QWidget* window)>;
 
-    ModalAnswerer()
-    {
-        qApp->installEventFilter(this);
-        connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answer);
-        timer_.start(5);
-    }
+    ModalAnswerer() { qApp->installEventFilter(this); }
     ~ModalAnswerer() override { qApp->removeEventFilter(this); }
 
     void expect(Step step) { steps_.append(std::move(step)); }
@@ -38,8 +35,10 @@ protected:
     {
         if (event->type() == QEvent::Show && watched->isWidgetType()) {
             auto* widget = static_cast<QWidget*>(watched);
-            if (widget->isWindow() && widget->isModal())
+            if (widget->isWindow() && widget->isModal()) {
                 opened_.append(widget);
+                QMetaObject::invokeMethod(this, &ModalAnswerer::answer, Qt::QueuedConnection);
+            }
         }
         return false;
     }
@@ -47,15 +46,18 @@ protected:
 private:
     void answer()
     {
-        while (!opened_.isEmpty() && !opened_.first())
-            opened_.removeFirst();
-        if (opened_.isEmpty())
+        // A window closed by the code under test before its turn is not answered; its step
+        // stays, so allAnswered() tells.
+        opened_.removeIf([](const QPointer<QWidget>& window) { return !window || !window->isVisible(); });
+        // The window to answer is the one the user could click: QApplication names it the
+        // active modal once it is on screen. Until then look again on the loop's next pass.
+        QWidget* window = QApplication::activeModalWidget();
+        if (!window || !opened_.contains(window)) {
+            if (!opened_.isEmpty())
+                QTimer::singleShot(0, this, &ModalAnswerer::answer);
             return;
-        QWidget* window = opened_.first();
-        // Only once its own loop runs: that is when QApplication names it the active modal.
-        if (QApplication::activeModalWidget() != window)
-            return;
-        opened_.removeFirst();
+        }
+        opened_.removeOne(window);
         if (steps_.isEmpty()) {
             unexpected << QString::fromLatin1(window->metaObject()->className());
             window->close();
@@ -65,7 +67,6 @@ private:
         step(window);
     }
 
-    QTimer timer_;
     QList<QPointer<QWidget>> opened_;
     QList<Step> steps_;
 };

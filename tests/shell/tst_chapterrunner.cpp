@@ -1,13 +1,13 @@
 // The chapter runner driven through the real contents window and real chapter windows: every
-// chapter window is answered from a timer while the runner sits in its exec().
+// chapter window is answered from its own modal loop while the runner sits in its exec().
 
 #include "shell/Chapt00.h"
 #include "ModalAnswerer.h"
-#include "ObservedPlatform.h"
 #include "shell/Quenlow01.h"
 #include "shell/Stale01.h"
 #include "shell/Standby.h"
 #include "shell/Thanks.h"
+#include "support/FakePlatform.h"
 #include "lessons/common/ChapterOutcome.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
@@ -53,6 +53,30 @@ void click(QWidget* window, const char* name)
         QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+// Pages forward to the last page, where Next Chapter appears.
+void pageToTheEnd(QWidget* window)
+{
+    for (int guard = 0; guard < 40 && !child(window, "BtnNextChapt")->isVisible(); ++guard)
+        click(window, "BtnNext");
+}
+
+// The frame button that closes a chapter with the outcome the action names.
+const char* buttonThatGives(Action action)
+{
+    switch (action) {
+    case Action::QuitButton:
+        return "BtnQuit";
+    case Action::ContentsButton:
+        return "BtnContents";
+    case Action::NextChapterButton:
+        return "BtnNextChapt";
+    case Action::PrevChapterButton:
+        return "BtnPrevChapt";
+    default:
+        return "";
+    }
+}
+
 void act(QWidget* window, Action action)
 {
     auto* dialog = qobject_cast<QDialog*>(window);
@@ -68,8 +92,7 @@ void act(QWidget* window, Action action)
         click(window, "BtnContents");
         break;
     case Action::NextChapterButton:
-        for (int guard = 0; guard < 40 && !child(window, "BtnNextChapt")->isVisible(); ++guard)
-            click(window, "BtnNext");
+        pageToTheEnd(window);
         click(window, "BtnNextChapt");
         break;
     case Action::PrevChapterButton:
@@ -102,23 +125,50 @@ QList<QWidget*> liveWindowsOf(const char* className)
     return found;
 }
 
+int chapterNumberOf(const QWidget* chapter)
+{
+    return chapter->windowTitle().section(u' ', -1).toInt();
+}
+
+// A click that reaches `window` at the screen point `global` only once the event queue is next
+// processed, as one the window system holds back while a modal window covers its target. Returns
+// the control it will land on.
+QWidget* queueClick(QWidget* window, QPoint global)
+{
+    QWidget* target = window->childAt(window->mapFromGlobal(global));
+    if (!target)
+        return nullptr;
+    const QPointF local = target->mapFromGlobal(global);
+    QCoreApplication::postEvent(target,
+        new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(target,
+        new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    return target;
+}
+
+QRect globalRect(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
+}
+
 // The three long-lived windows on a pinned platform, the contents window shown.
 struct Shell {
-    ObservedPlatformGuard guard;
+    FakePlatformGuard guard;
     std::unique_ptr<ShellWindows> windows = createShellWindows();
     TChapter_000* contents = windows->contents.get();
 
     Shell()
     {
-        guard.platform.fake.now = QDateTime(QDate(1999, 6, 1), QTime(9, 0)); // before the notice's day
+        guard.fake.now = QDateTime(QDate(1999, 6, 1), QTime(9, 0)); // before the notice's day
         contents->show();
         QVERIFY(QTest::qWaitForWindowExposed(contents));
     }
-    FakePlatform& fake() { return guard.platform.fake; }
+    FakePlatform& fake() { return guard.fake; }
 };
 
 } // namespace
 
+Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(QList<Action>)
 
 class ChapterRunnerTest final : public QObject {
@@ -131,6 +181,8 @@ private Q_SLOTS:
     void outcomes();
     void loadingNotice_data();
     void loadingNotice();
+    void queuedClickStartsNoSecondRunner_data();
+    void queuedClickStartsNoSecondRunner();
 };
 
 void ChapterRunnerTest::outcomes_data()
@@ -246,7 +298,7 @@ void ChapterRunnerTest::loadingNotice()
         bool chapterButtonsOrWebsiteDisabled = false;
         int sleeps = 0;
     } seen;
-    shell.guard.platform.onSleep = [&] {
+    shell.fake().onSleep = [&] {
         ++seen.sleeps;
         const QList<QWidget*> notices = liveWindowsOf("quenlow::TPleaseStandBy");
         if (notices.size() != 1 || !notices.first()->isVisible()) {
@@ -284,6 +336,95 @@ void ChapterRunnerTest::loadingNotice()
     QVERIFY2(shownFor >= 1000u && shownFor < 1100u, qPrintable(QString::number(shownFor)));
     QVERIFY(noticeGoneAtChapter);
     QVERIFY(buttonsBackAtChapter);
+}
+
+void ChapterRunnerTest::queuedClickStartsNoSecondRunner_data()
+{
+    QTest::addColumn<QString>("chapterButton"); // the contents button that starts the runner
+    QTest::addColumn<Action>("leaveBy");        // how the first chapter is left
+    QTest::addColumn<QString>("queuedOn");      // the contents control the held-back click lands on
+    QTest::addColumn<bool>("doubleClick");      // that click is the second of a double-click on the leaving button
+    QTest::addColumn<QList<int>>("chapters");   // the chapters that open, in order
+    QTest::addColumn<bool>("farewell");
+
+    using A = Action;
+    // Next Chapter partly covers Start, both windows being centred and the same size.
+    QTest::newRow("second click of a double-click on Next Chapter lands on Start")
+        << "SBtn08" << A::NextChapterButton << "BtnStart" << true << QList<int> { 8, 9 } << false;
+    QTest::newRow("chapter button clicked while Next Chapter closes the chapter")
+        << "SBtn03" << A::NextChapterButton << "SBtn05" << false << QList<int> { 3, 4 } << false;
+    QTest::newRow("Start clicked while Contents closes the chapter")
+        << "SBtn05" << A::ContentsButton << "BtnStart" << false << QList<int> { 5 } << false;
+    QTest::newRow("chapter button clicked while Quit closes the chapter")
+        << "SBtn04" << A::QuitButton << "SBtn02" << false << QList<int> { 4 } << true;
+}
+
+void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
+{
+    QFETCH(QString, chapterButton);
+    QFETCH(Action, leaveBy);
+    QFETCH(QString, queuedOn);
+    QFETCH(bool, doubleClick);
+    QFETCH(QList<int>, chapters);
+    QFETCH(bool, farewell);
+
+    Shell shell;
+    ModalAnswerer answerer;
+    QList<int> visits;
+    const auto visit = [&](QWidget* window) { visits << chapterNumberOf(window); };
+    const auto leaveByContents = [&](QWidget* window) {
+        visit(window);
+        act(window, Action::ContentsButton);
+    };
+
+    QString queuedTarget;
+    answerer.expect([&](QWidget* window) {
+        visit(window);
+        if (leaveBy == Action::NextChapterButton)
+            pageToTheEnd(window);
+        QWidget* leave = child(window, buttonThatGives(leaveBy));
+        const QRect wanted = globalRect(shell.contents->findChild<QWidget*>(queuedOn));
+        const QPoint at = doubleClick ? (globalRect(leave) & wanted).center() : wanted.center();
+        // Held back while the chapter is modal, this click reaches the contents window only
+        // after the chapter has closed.
+        QWidget* target = queueClick(shell.contents, at);
+        queuedTarget = target ? target->objectName() : QString();
+        QTest::mouseClick(leave, Qt::LeftButton, {}, doubleClick ? leave->mapFromGlobal(at) : QPoint());
+    });
+    for (qsizetype i = 1; i < chapters.size(); ++i)
+        answerer.expect(leaveByContents);
+    int farewells = 0;
+    if (farewell) {
+        answerer.expect([&](QWidget* window) {
+            if (qobject_cast<Tgoodbye*>(window))
+                ++farewells;
+            else
+                visit(window);
+            window->close();
+        });
+    }
+
+    QTest::mouseClick(shell.contents->findChild<QWidget*>(chapterButton), Qt::LeftButton);
+
+    QCOMPARE(queuedTarget, queuedOn);
+    QCOMPARE(visits, chapters);
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(shell.contents->CurrentChapter, chapters.last());
+    QCOMPARE(farewells, farewell ? 1 : 0);
+    QCOMPARE(!shell.contents->isVisible(), farewell);
+    QVERIFY(liveWindowsOf("quenlow::ChapterWindow").isEmpty());
+    if (farewell)
+        return;
+
+    // Back on the contents window, its buttons act again.
+    QVERIFY(shell.contents->BtnQuit->isEnabled());
+    QVERIFY(shell.contents->BtnStart->isEnabled());
+    answerer.expect(leaveByContents);
+    QTest::mouseClick(shell.contents->chapterButtons[1], Qt::LeftButton);
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(visits.last(), 2);
+    QCOMPARE(shell.contents->CurrentChapter, 2);
 }
 
 QTEST_MAIN(ChapterRunnerTest)

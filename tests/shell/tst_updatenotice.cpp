@@ -10,12 +10,22 @@
 #include "toolkit/PictureButton.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace quenlow;
 
 namespace {
 enum class CloseBy { Ok, Enter, CaptionBar };
+
+QList<QWidget*> visibleNotices()
+{
+    QList<QWidget*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<TStaleDate*>(widget) && widget->isVisible())
+            found << widget;
+    return found;
+}
 }
 Q_DECLARE_METATYPE(CloseBy)
 
@@ -79,12 +89,13 @@ void UpdateNoticeTest::oncePerRun()
     if (due)
         answerer.expect(answerNotice);
 
+    QSignalSpy activations(contents, &TChapter_000::activationHandled);
     contents->show();
     QVERIFY(QTest::qWaitForWindowExposed(contents));
-    if (due)
-        QTRY_VERIFY(contents->StaleNoticeShown);
-    else
-        QTest::qWait(50); // room for a notice that should not come
+    // The check is queued behind the showing: once it has run (a notice that is due comes and
+    // is answered inside it), deliver whatever else was queued by then.
+    QTRY_VERIFY(activations.size() > 0);
+    QCoreApplication::sendPostedEvents();
 
     QCOMPARE(notices, due ? 1 : 0);
     QCOMPARE(contents->StaleNoticeShown, due);
@@ -99,11 +110,14 @@ void UpdateNoticeTest::oncePerRun()
         QTest::mouseClick(chapter->findChild<QWidget*>(QStringLiteral("BtnContents")), Qt::LeftButton);
     });
     QTest::mouseClick(contents->BtnStart, Qt::LeftButton);
+    const qsizetype handledBefore = activations.size();
     contents->hide();
     contents->show();
     contents->activateWindow();
-    QTest::qWait(50);
+    QTRY_VERIFY(activations.size() > handledBefore);
+    QCoreApplication::sendPostedEvents();
 
+    QVERIFY(visibleNotices().isEmpty());
     QVERIFY(answerer.allAnswered());
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));
     QCOMPARE(notices, due ? 1 : 0);
@@ -130,11 +144,13 @@ void UpdateNoticeTest::orderingButtonShowsItEveryTime()
         // The contents window's once-per-run rule is its own.
         QVERIFY(!windows->contents->StaleNoticeShown);
     }
-    // With the shell's windows gone the hook shows nothing and does not crash.
+    // With the shell's windows gone the hook shows nothing and does not crash. A modal notice
+    // would have been answered inside the call; a non-modal one would still be up.
     ShowUpdateNotice(nullptr);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(notices, 2);
     QVERIFY(answerer.unexpected.isEmpty());
+    QVERIFY(visibleNotices().isEmpty());
 }
 
 QTEST_MAIN(UpdateNoticeTest)

@@ -1,7 +1,9 @@
 #pragma once
 // A recording platform for tests: the clock and the date are whatever the test sets, and
 // beeps, clipboard text, opened files and message boxes are recorded instead of reaching the
-// desktop. Message boxes never block; a test may react to one through onMessageBox.
+// desktop. Message boxes never block; a test may react to one through onMessageBox. Sleeps do
+// not sleep: they move the clock, and onSleep lets a test look inside the waits that process no
+// window messages, where it cannot otherwise run.
 
 #include "platform/Platform.h"
 
@@ -28,6 +30,7 @@ public:
     QList<RecordedMessageBox> messageBoxes;
     QString executable = QStringLiteral("/nonexistent/quenlow");
     std::function<void(const RecordedMessageBox&)> onMessageBox;
+    std::function<void()> onSleep; // called at the start of every sleep, before the clock moves
 
     std::uint32_t tickCount() override
     {
@@ -37,6 +40,8 @@ public:
     }
     void sleepMs(unsigned milliseconds) override
     {
+        if (onSleep)
+            onSleep();
         ticks += milliseconds;
         totalSleptMs += milliseconds;
     }
