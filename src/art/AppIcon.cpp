@@ -1,5 +1,7 @@
 #include "art/AppIcon.h"
 
+#include "toolkit/Colors.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -8,13 +10,14 @@ namespace quenlow {
 
 namespace {
 constexpr int Grid = 32;
-constexpr QRgb CardBody = 0x008080;
-constexpr QRgb CardEdge = 0x004040;
-constexpr QRgb Stripe = 0x000000;
+// The card in the program's teal, the arrow in the warning reds; the gold is the chip's own.
+constexpr QRgb CardBody = colors::Teal;
+constexpr QRgb CardEdge = colors::DarkTeal;
+constexpr QRgb Stripe = colors::Black;
 constexpr QRgb Chip = 0xFFD700;
 constexpr QRgb ChipLine = 0x806000;
-constexpr QRgb ArrowFill = 0xFF0000;
-constexpr QRgb ArrowEdge = 0x800000;
+constexpr QRgb ArrowFill = colors::Red;
+constexpr QRgb ArrowEdge = colors::Maroon;
 } // namespace
 
 void paintAppIcon(QPainter& painter, const QRect& rect)

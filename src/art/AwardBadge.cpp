@@ -1,7 +1,11 @@
 #include "art/AwardBadge.h"
 
+#include "toolkit/Colors.h"
+
 #include "toolkit/Fonts.h"
 
+#include <QFontMetricsF>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -14,10 +18,21 @@ constexpr int Scallops = 20;
 constexpr double OuterRadius = 27.0;
 constexpr double ScallopDepth = 2.5;
 constexpr QPointF Centre { 40.5, 32.0 };
+constexpr double MedallionRadius = 21.0;
+constexpr double InnerRingRadius = 18.5;
+constexpr double InnerRingPen = 0.8;
+constexpr QPointF StarCentre { Centre.x(), Centre.y() - 6.5 };
+constexpr double StarOuter = 8.0;
+constexpr double StarInner = 3.4;
+// Lettering stays this far inside the inner ring, and this far below the star's lower tips.
+constexpr double LetteringMargin = 1.5;
+constexpr double LetteringGap = 1.5;
+constexpr int LetteringPixels = 8;
+constexpr int SmallestLetteringPixels = 5;
 constexpr QRgb Gold = 0xE0B000;
 constexpr QRgb DarkGold = 0x8C6A00;
 constexpr QRgb PaleGold = 0xFFE680;
-constexpr QRgb RibbonBlue = 0x000080;
+constexpr QRgb RibbonBlue = colors::Navy;
 constexpr QRgb RibbonRed = 0xC00000;
 
 QPainterPath star(QPointF centre, double outer, double inner)
@@ -49,6 +64,36 @@ void paintRibbon(QPainter& painter, double x, double lean, QRgb color)
     painter.setBrush(QColor::fromRgb(color));
     painter.drawPath(tail);
 }
+
+bool insideCircle(const QRectF& box, QPointF centre, double radius)
+{
+    for (const QPointF corner : { box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight() }) {
+        if (QLineF(centre, corner).length() > radius)
+            return false;
+    }
+    return true;
+}
+
+// The word under the star, as large as fits inside the inner ring with a margin: a wide word
+// near the bottom of a circle is what collides first, so the size is chosen by the corners of
+// its ink.
+void paintLettering(QPainter& painter, const QString& text, double top)
+{
+    const double room = InnerRingRadius - InnerRingPen / 2 - LetteringMargin;
+    QFont font;
+    QRectF ink;
+    QRectF box;
+    for (int pixels = LetteringPixels; pixels >= SmallestLetteringPixels; --pixels) {
+        font = fonts::arial(pixels, true);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+        ink = QFontMetricsF(font).tightBoundingRect(text);
+        box = QRectF(Centre.x() - ink.width() / 2, top, ink.width(), ink.height());
+        if (insideCircle(box, Centre, room))
+            break;
+    }
+    painter.setFont(font);
+    painter.drawText(QPointF(box.left() - ink.left(), box.top() - ink.top()), text);
+}
 } // namespace
 
 void paintAwardBadge(QPainter& painter, const QRect& rect)
@@ -78,20 +123,18 @@ void paintAwardBadge(QPainter& painter, const QRect& rect)
     painter.drawPath(rim);
 
     painter.setBrush(QColor::fromRgb(PaleGold));
-    painter.drawEllipse(Centre, 21.0, 21.0);
-    painter.setPen(QPen(QColor::fromRgb(DarkGold), 0.8));
+    painter.drawEllipse(Centre, MedallionRadius, MedallionRadius);
+    painter.setPen(QPen(QColor::fromRgb(DarkGold), InnerRingPen));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(Centre, 18.5, 18.5);
+    painter.drawEllipse(Centre, InnerRingRadius, InnerRingRadius);
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgb(DarkGold));
-    painter.drawPath(star(Centre - QPointF(0, 5), 9.0, 3.8));
+    const QPainterPath starPath = star(StarCentre, StarOuter, StarInner);
+    painter.drawPath(starPath);
 
     painter.setPen(QColor::fromRgb(DarkGold));
-    QFont font = fonts::arial(8, true);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    painter.setFont(font);
-    painter.drawText(QRectF(Centre.x() - 18, Centre.y() + 5, 36, 10), Qt::AlignCenter, QStringLiteral("AWARD"));
+    paintLettering(painter, QStringLiteral("AWARD"), starPath.boundingRect().bottom() + LetteringGap);
 
     painter.restore();
 }

@@ -61,18 +61,18 @@ void Panel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), style_.color);
-    if (style_.pattern != Qt::NoBrush)
-        painter.fillRect(rect(), QBrush(style_.patternColor, style_.pattern));
+    if (style_.picture) {
+        // Before the frame, so that the bevels stay crisp over a picture's rounded edge.
+        painter.save();
+        style_.picture(painter, clientRect());
+        painter.restore();
+    }
     const QRect inside = paintFrame(painter);
-    if (caption_.isEmpty())
+    if (caption_.isEmpty() || style_.picture)
         return;
     // A left- or right-aligned caption keeps a small margin from the bevel, as classic panels do.
     const QRect textRect = style_.alignment & (Qt::AlignLeft | Qt::AlignRight) ? inside.adjusted(2, 0, -2, 0) : inside;
     painter.setFont(font());
-    if (style_.textShadowColor.isValid()) {
-        painter.setPen(style_.textShadowColor);
-        painter.drawText(textRect.translated(1, 1), int(style_.alignment) | Qt::TextSingleLine, caption_);
-    }
     painter.setPen(style_.textColor);
     painter.drawText(textRect, int(style_.alignment) | Qt::TextSingleLine, caption_);
 }

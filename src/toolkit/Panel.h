@@ -6,8 +6,12 @@
 
 #include <QColor>
 #include <QWidget>
+#include <functional>
 
 namespace quenlow {
+
+// Draws a panel's face into `rect`, the area inside its bevels.
+using PanelPicture = std::function<void(QPainter& painter, const QRect& rect)>;
 
 struct PanelStyle {
     QColor color = Qt::lightGray;
@@ -18,11 +22,9 @@ struct PanelStyle {
     bool singleBorder = false;  // a black line around everything
     QColor textColor = Qt::black;
     Qt::Alignment alignment = Qt::AlignCenter;
-    // A second colour laid over `color` in a dither pattern (picture headers); none by default.
-    Qt::BrushStyle pattern = Qt::NoBrush;
-    QColor patternColor = Qt::black;
-    // A one-pixel drop shadow under the caption, for lettering on a busy background.
-    QColor textShadowColor = QColor();
+    // A picture drawn inside the bevels in place of the caption (picture headers); the caption
+    // stays the panel's text, hidden under it.
+    PanelPicture picture = nullptr;
 };
 
 class Panel : public QWidget {

@@ -1,5 +1,6 @@
 #include "lessons/common/ChapterWindow.h"
 
+#include "art/HeaderPicture.h"
 #include "lessons/common/WebStuff.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
@@ -83,22 +84,24 @@ constexpr FrameButtonRow FrameButtonRows[] = {
 
 PanelStyle headerStyle(const ChapterInfo& info, bool chapterColored)
 {
-    PanelStyle style { .color = colors::color(chapterColored ? info.headerColor : colors::SlateTeal),
+    return PanelStyle { .color = colors::color(chapterColored ? info.headerColor : colors::SlateTeal),
         .bevelOuter = Bevel::Raised,
         .bevelInner = Bevel::Lowered,
         .textColor = Qt::white };
-    if (chapterColored && info.headerLook == HeaderLook::OliveDither) {
-        style.color = colors::color(colors::Silver);
-        style.pattern = Qt::Dense4Pattern;
-        style.patternColor = colors::color(colors::Olive);
-        style.textShadowColor = Qt::black;
-    } else if (chapterColored && info.headerLook == HeaderLook::GreenDither) {
-        style.color = QColor(0x00, 0x60, 0x00);
-        style.pattern = Qt::Dense4Pattern;
-        style.patternColor = QColor(0x00, 0xA0, 0x40);
-        style.textShadowColor = Qt::black;
+}
+
+// Chapters 4 and 5 show pictures of their header texts instead of captions.
+PanelPicture headerPictureFor(HeaderLook look, const QString& text, Qt::Alignment alignment)
+{
+    switch (look) {
+    case HeaderLook::Plain:
+        return nullptr;
+    case HeaderLook::OliveDither:
+        return headerPicture(text, HeaderDither::OliveOnSilver, alignment);
+    case HeaderLook::GreenDither:
+        return headerPicture(text, HeaderDither::Greens, alignment);
     }
-    return style;
+    return nullptr;
 }
 
 QString headerCaption(const ChapterInfo& info, HeaderText text)
@@ -180,11 +183,12 @@ void ChapterWindow::buildHeader()
         PanelStyle style = headerStyle(info_, cell.chapterColored);
         if (cell.text == HeaderText::Title)
             style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        if (cell.chapterColored)
+            style.picture = headerPictureFor(info_.headerLook, headerCaption(info_, cell.text), style.alignment);
         auto* panel = new Panel(outerPanel, style);
         panel->setObjectName(QString::fromLatin1(cell.name));
         panel->setGeometry(cell.x, Layout.headerTop, cell.width, Layout.headerHeight);
-        const bool picture = cell.chapterColored && info_.headerLook != HeaderLook::Plain;
-        panel->setFont(fonts::arial(11, picture));
+        panel->setFont(fonts::arial(11));
         panel->setCaption(headerCaption(info_, cell.text));
         if (cell.text == HeaderText::PageNumber)
             PageNumberPanel = panel;
