@@ -1,14 +1,44 @@
 #pragma once
 // Chapter 6: the effect of multiple credit cards, shown on two hover graphs.
+//
+// Flow: activation hides the constant-method bars and both arrows -> pages 1 and 2 are reading
+// pages with the five example cards -> pages 3 to 5 show the interest graph (minimum bars,
+// constant bars, both), pages 6 to 8 the pay-off-time graph the same way; each page step
+// retitles its graph and shows or hides its bar sets -> moving over a bar shows its value and
+// points the arrow at the card's row; moving over the graph clears them.
 
 #include "lessons/common/ChapterWindow.h"
 
 namespace quenlow {
 
+class CardGraph;
+
 class TChapter_006 final : public ChapterWindow {
     Q_OBJECT
 public:
     explicit TChapter_006(QWidget* parent = nullptr);
+
+    CardGraph* interestGraph() const { return interest_; }
+    CardGraph* timeGraph() const { return time_; }
+
+    // Show or hide one set of bars of the interest graph (no suffix) or the time graph (01);
+    // each does nothing when the set's first bar already is as wanted.
+    void ShowCardBars();
+    void HideCardBars();
+    void ShowLoanBars();
+    void HideLoanBars();
+    void ShowCardBars01();
+    void HideCardBars01();
+    void ShowLoanBars01();
+    void HideLoanBars01();
+
+protected:
+    void activationHook() override;
+    void pageHook(int page, int from) override;
+
+private:
+    CardGraph* interest_ = nullptr;
+    CardGraph* time_ = nullptr;
 };
 
 } // namespace quenlow

@@ -41,6 +41,12 @@ inline constexpr QRgb DitherGreenLight = 0x00A040;
 inline constexpr QRgb OliveHalo = 0x303000;
 inline constexpr QRgb GreenHalo = 0x002000;
 
+// Chapter 6's graphs (the interest graph's panel is also Chapter 9's header colour).
+inline constexpr QRgb Midnight = 0x000040;
+inline constexpr QRgb GraphGreen = 0x008040;
+inline constexpr QRgb Aqua = 0x00FFFF;
+inline constexpr QRgb PaleYellow = 0xFFFF80;
+
 inline QColor color(QRgb rgb)
 {
     return QColor::fromRgb(rgb);
