@@ -41,6 +41,12 @@ inline constexpr QRgb DitherGreenLight = 0x00A040;
 inline constexpr QRgb OliveHalo = 0x303000;
 inline constexpr QRgb GreenHalo = 0x002000;
 
+// Chapter 9: the planner's orange logo and the yellow of its price badge.
+inline constexpr QRgb LogoOrange = 0xFF8C00;
+inline constexpr QRgb LogoOrangeLight = 0xFFC860;
+inline constexpr QRgb LogoOrangeDeep = 0x9A4400;
+inline constexpr QRgb BadgeYellow = 0xFCF061;
+
 // Chapter 6's graphs (the interest graph's panel is also Chapter 9's header colour).
 inline constexpr QRgb Midnight = 0x000040;
 inline constexpr QRgb GraphGreen = 0x008040;

@@ -309,12 +309,14 @@ void ChapterFrameTest::frameLooksAsDesigned_data()
     QTest::addColumn<int>("chapter");
     QTest::addColumn<QSize>("clientSize");
     QTest::addColumn<QString>("strip");
-    QTest::newRow("chapter 1") << 1 << QSize(632, 453) << "Panel20";
-    QTest::newRow("chapter 2 is two pixels shorter") << 2 << QSize(632, 451) << "Panel20";
-    QTest::newRow("chapter 3 is two pixels shorter") << 3 << QSize(632, 451) << "Panel20";
-    QTest::newRow("chapter 4") << 4 << QSize(632, 453) << "Panel7";
-    QTest::newRow("chapter 5") << 5 << QSize(632, 453) << "Panel98";
-    QTest::newRow("chapter 9") << 9 << QSize(632, 453) << "Panel98";
+    QTest::addColumn<QPoint>("notebookAt");
+    QTest::newRow("chapter 1") << 1 << QSize(632, 453) << "Panel20" << QPoint(22, 46);
+    QTest::newRow("chapter 2 is two pixels shorter") << 2 << QSize(632, 451) << "Panel20" << QPoint(22, 46);
+    QTest::newRow("chapter 3 is two pixels shorter") << 3 << QSize(632, 451) << "Panel20" << QPoint(22, 46);
+    QTest::newRow("chapter 4") << 4 << QSize(632, 453) << "Panel7" << QPoint(22, 46);
+    QTest::newRow("chapter 5") << 5 << QSize(632, 453) << "Panel98" << QPoint(22, 46);
+    // Chapter 9's pages stand at the top of a white panel at (3, 2) on the page area.
+    QTest::newRow("chapter 9") << 9 << QSize(632, 453) << "Panel98" << QPoint(21, 44);
 }
 
 void ChapterFrameTest::frameLooksAsDesigned()
@@ -322,6 +324,7 @@ void ChapterFrameTest::frameLooksAsDesigned()
     QFETCH(int, chapter);
     QFETCH(QSize, clientSize);
     QFETCH(QString, strip);
+    QFETCH(QPoint, notebookAt);
     const Opened opened = open(chapter);
     ChapterWindow* window = opened.window();
     QCOMPARE(window->size(), clientSize);
@@ -341,7 +344,7 @@ void ChapterFrameTest::frameLooksAsDesigned()
     QCOMPARE(onWindow("chapterWordPanel"), QPoint(21, 8));
     QCOMPARE(onWindow("TotalPages"), QPoint(575, 8));
     QCOMPARE(onWindow("pageArea"), QPoint(18, 42));
-    QCOMPARE(onWindow("Notebook1"), QPoint(22, 46));
+    QCOMPARE(onWindow("Notebook1"), notebookAt);
     QCOMPARE(window->findChild<Panel*>("chapterNumberPanel")->caption(), QString::number(chapter));
 }
 
