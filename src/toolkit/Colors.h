@@ -41,6 +41,13 @@ inline constexpr QRgb DitherGreenLight = 0x00A040;
 inline constexpr QRgb OliveHalo = 0x303000;
 inline constexpr QRgb GreenHalo = 0x002000;
 
+// Chapter 1: the quiz's captions and number boxes, and the emphasised words of its page on
+// the state of credit-card debt.
+inline constexpr QRgb QuizCaptionBlue = 0x016B9E;
+inline constexpr QRgb QuizBoxTeal = 0x0396AF;
+inline constexpr QRgb AlarmRed = 0xC40000;
+inline constexpr QRgb HiddenCostGray = 0x848484;
+
 // Chapter 9: the planner's orange logo and the yellow of its price badge.
 inline constexpr QRgb LogoOrange = 0xFF8C00;
 inline constexpr QRgb LogoOrangeLight = 0xFFC860;

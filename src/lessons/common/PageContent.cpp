@@ -32,9 +32,11 @@ QLabel* addLine(QWidget* parent, const QString& text, const QRect& box, const QF
 }
 
 // Bold 12-pixel lines set close together read as a block; a little air between them helps.
+// Blanks are kept as written: two after a full stop stay two.
 QString paragraphHtml(const Piece& piece)
 {
-    return QStringLiteral("<div style='line-height:118%'>%1</div>").arg(emphasisedHtml(piece.text, piece.emphasis));
+    return QStringLiteral("<div style='line-height:118%; white-space:pre-wrap'>%1</div>")
+        .arg(emphasisedHtml(piece.text, piece.emphasis));
 }
 
 QWidget* addPiece(QWidget* page, const Piece& piece, const QRect& box)
@@ -48,6 +50,8 @@ QWidget* addPiece(QWidget* page, const Piece& piece, const QRect& box)
     }
     case Look::Title:
         return addLine(page, text, box, fonts::arial(17, true), colorOr(piece.color, colors::Maroon), Qt::AlignCenter);
+    case Look::Headline:
+        return addLine(page, text, box, fonts::arial(27, true), colorOr(piece.color, colors::Maroon), Qt::AlignCenter);
     case Look::Tag: {
         auto* tag = addLine(page, text, box, page->font(), Qt::white);
         tag->setContentsMargins(2, 0, 2, 0);

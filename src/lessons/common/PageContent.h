@@ -29,6 +29,7 @@ class PageBook;
 enum class Look {
     Band,     // a heading: white bold letters on a maroon band
     Title,    // a page title: maroon bold letters, centred on the white page
+    Headline, // a large page title: 27-pixel maroon bold letters, centred on the white page
     Text,     // a paragraph of running text, black
     Note,     // a paragraph set apart from the running text in its own colour (green by default)
     Tag,      // a short key phrase: white letters on a coloured block
