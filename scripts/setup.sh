@@ -7,7 +7,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUENLOW_BUILD_DIR:-$root/build}"
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev
-          locales xvfb xauth xdotool)
+          locales xvfb xauth xdotool desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do

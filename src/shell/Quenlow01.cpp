@@ -47,6 +47,8 @@ void StartUp(const std::function<void()>& createLongLivedWindows)
     // The application name only: a display name would make X11 captions end in " - Quenlow"
     // ("Quenlow - Chapter 3 - Quenlow"), while the name alone already titles the task bar entry.
     QGuiApplication::setApplicationName(maker::ProgramTitle);
+    // Ties the windows to the installed menu entry, whose icon the desktop then shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlow.Quenlow"));
 
     createLongLivedWindows();
 

@@ -53,6 +53,10 @@ Tgoodbye::Tgoodbye(QWidget* parent)
 {
     setObjectName(QStringLiteral("goodbye"));
     setWindowTitle(QStringLiteral("Thank You!"));
+    // The silver of every other window of the program, not the platform's dialog grey.
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, colors::color(colors::Silver));
+    setPalette(silver);
     setFont(fonts::system(TextPixels));
     const QFont sheetFont = fonts::system(TextPixels, true);
 

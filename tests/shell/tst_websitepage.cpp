@@ -1,5 +1,6 @@
 // The website page: 49 lines byte for byte next to the executable, the address on the clipboard
-// first, the page handed to the desktop; a folder that cannot take the page is reported and the
+// first, the page handed to the desktop. A program folder that cannot take the page (an installed
+// program) sends it to the user's data folder; only when that fails too is it reported, and the
 // program goes on.
 
 #include "shell/Chapt00.h"
@@ -12,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,6 +83,46 @@ QByteArray contentsOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Points the user's home (and so, in QStandardPaths' test mode, the data folder) at a scratch
+// folder for a scope, so no test reads or writes the real one.
+class ScratchHome {
+public:
+    ScratchHome() : previous_(qgetenv("HOME")) { qputenv("HOME", home_.path().toLocal8Bit()); }
+    ~ScratchHome() { qputenv("HOME", previous_); }
+    ScratchHome(const ScratchHome&) = delete;
+    ScratchHome& operator=(const ScratchHome&) = delete;
+
+    QString path() const { return home_.path(); }
+    // Where the page goes when the program's folder refuses it.
+    static QString dataPage()
+    {
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("quenlow.htm"));
+    }
+    // A regular file where the test-mode data tree would start: no folder can be made under it,
+    // whoever runs the test.
+    bool blockDataFolder() const
+    {
+        QFile file(home_.filePath(QStringLiteral(".qttest")));
+        return file.open(QIODevice::WriteOnly);
+    }
+
+private:
+    QTemporaryDir home_;
+    QByteArray previous_;
+};
+
+// Makes `folder` refuse new files. Returns false when it does not (root writes anywhere).
+bool makeReadOnly(const QString& folder)
+{
+    if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner))
+        return false;
+    QFile probe(QDir(folder).filePath(QStringLiteral("probe")));
+    if (!probe.open(QIODevice::WriteOnly))
+        return true;
+    probe.remove();
+    return false;
+}
+
 void doubleClick(QWidget* widget)
 {
     // A real double-click: press, release, then the second press arrives as a double-click.
@@ -92,18 +135,25 @@ class WebsitePageTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void writesThePageNextToTheProgram();
     void everyCallReplacesThePage();
     void everyDoorOpensThePage_data();
     void everyDoorOpensThePage();
-    void unwritableFolderIsReportedAndTheProgramGoesOn_data();
-    void unwritableFolderIsReportedAndTheProgramGoesOn();
+    void unwritableProgramFolderSendsThePageToTheDataFolder_data();
+    void unwritableProgramFolderSendsThePageToTheDataFolder();
+    void bothFoldersUnwritableIsReportedAndTheProgramGoesOn_data();
+    void bothFoldersUnwritableIsReportedAndTheProgramGoesOn();
 };
 
 void WebsitePageTest::writesThePageNextToTheProgram()
 {
     FakePlatformGuard guard;
+    ScratchHome home;
     QTemporaryDir programFolder;
     QTemporaryDir elsewhere;
     guard.fake.executable = programFolder.filePath(QStringLiteral("quenlow"));
@@ -120,6 +170,8 @@ void WebsitePageTest::writesThePageNextToTheProgram()
     QCOMPARE(guard.fake.openedFiles, QStringList { page });
     QVERIFY(QDir(elsewhere.path()).isEmpty());
     QVERIFY(guard.fake.messageBoxes.isEmpty());
+    // A writable program folder keeps the page: nothing goes to the user's data folder.
+    QVERIFY(QDir(home.path()).isEmpty());
 }
 
 void WebsitePageTest::everyCallReplacesThePage()
@@ -190,7 +242,67 @@ void WebsitePageTest::everyDoorOpensThePage()
     QVERIFY(host->isVisible()); // the window stays open
 }
 
-void WebsitePageTest::unwritableFolderIsReportedAndTheProgramGoesOn_data()
+void WebsitePageTest::unwritableProgramFolderSendsThePageToTheDataFolder_data()
+{
+    QTest::addColumn<QString>("blockedFolder"); // relative to a scratch folder
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("the program's folder is read-only") << "installed" << "read-only";
+    QTest::newRow("the program's folder does not exist") << "gone/away" << "missing";
+    QTest::newRow("the program's folder is a file") << "plainfile" << "file";
+}
+
+void WebsitePageTest::unwritableProgramFolderSendsThePageToTheDataFolder()
+{
+    QFETCH(QString, blockedFolder);
+    QFETCH(QString, how);
+
+    FakePlatformGuard guard;
+    ScratchHome home;
+    QTemporaryDir scratch;
+    const QString blocked = scratch.filePath(blockedFolder);
+    if (how == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkpath(blocked));
+        if (!makeReadOnly(blocked)) {
+            QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("permissions do not stop this user from writing (root); the file rows cover it");
+        }
+    } else if (how == QLatin1String("file")) {
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    guard.fake.executable = blocked + QStringLiteral("/quenlow");
+    {
+        // An earlier, longer page in the data folder: replaced as a whole.
+        QVERIFY(QDir().mkpath(QFileInfo(ScratchHome::dataPage()).absolutePath()));
+        QFile old(ScratchHome::dataPage());
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(20000, 'x'));
+    }
+
+    ShowWebsitePage(nullptr);
+
+    const QString page = ScratchHome::dataPage();
+    QVERIFY2(page.startsWith(home.path() + QLatin1Char('/')), qPrintable(page));
+    QCOMPARE(contentsOf(page), ExpectedPage);
+    QCOMPARE(guard.fake.openedFiles, QStringList { page });
+    QCOMPARE(guard.fake.clipboard, Address);
+    QVERIFY(guard.fake.messageBoxes.isEmpty());
+    QCOMPARE(guard.fake.beeps, 0);
+    // The page was written whole before it was opened: no temporary file beside it, and nothing
+    // landed in the refused folder.
+    QCOMPARE(QDir(QFileInfo(page).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("quenlow.htm") });
+    if (how == QLatin1String("read-only")) {
+        QVERIFY(QDir(blocked).isEmpty());
+        QFile::setPermissions(blocked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    } else if (how == QLatin1String("file")) {
+        QCOMPARE(contentsOf(blocked), QByteArray());
+    } else {
+        QVERIFY(!QFileInfo::exists(blocked));
+    }
+}
+
+void WebsitePageTest::bothFoldersUnwritableIsReportedAndTheProgramGoesOn_data()
 {
     QTest::addColumn<QString>("blockedFolder"); // relative to a scratch folder
     QTest::addColumn<bool>("folderIsAFile");
@@ -199,12 +311,14 @@ void WebsitePageTest::unwritableFolderIsReportedAndTheProgramGoesOn_data()
     QTest::newRow("the program's folder is a file") << "plainfile" << true;
 }
 
-void WebsitePageTest::unwritableFolderIsReportedAndTheProgramGoesOn()
+void WebsitePageTest::bothFoldersUnwritableIsReportedAndTheProgramGoesOn()
 {
     QFETCH(QString, blockedFolder);
     QFETCH(bool, folderIsAFile);
 
     FakePlatformGuard guard;
+    ScratchHome home;
+    QVERIFY(home.blockDataFolder());
     QTemporaryDir scratch;
     const QString blocked = scratch.filePath(blockedFolder);
     if (folderIsAFile) {
@@ -221,13 +335,15 @@ void WebsitePageTest::unwritableFolderIsReportedAndTheProgramGoesOn()
 
     QCOMPARE(guard.fake.messageBoxes.size(), 1);
     QCOMPARE(guard.fake.messageBoxes.first().kind, MessageBoxKind::Error);
-    QVERIFY2(guard.fake.messageBoxes.first().text.contains(QStringLiteral("quenlow.htm")),
-        qPrintable(guard.fake.messageBoxes.first().text));
+    // The box names the page where it belongs, next to the program.
+    const QString expectedName = QDir::toNativeSeparators(blocked + QStringLiteral("/quenlow.htm"));
+    QVERIFY2(guard.fake.messageBoxes.first().text.contains(expectedName), qPrintable(guard.fake.messageBoxes.first().text));
     QCOMPARE(guard.fake.beeps, 1);
     QVERIFY(guard.fake.openedFiles.isEmpty());
     QCOMPARE(guard.fake.clipboard, Address);
     if (folderIsAFile)
         QCOMPARE(contentsOf(blocked), QByteArray());
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList { QStringLiteral(".qttest") });
 
     // The program goes on: the next action works once the page can be written.
     QTemporaryDir programFolder;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <array>
@@ -131,13 +132,20 @@ bool WriteWebsitePage(const QString& path, QString* error)
 void ShowWebsitePage(QWidget* parent)
 {
     platform().setClipboardText(WebsiteAddress);
-    const QString folder = QFileInfo(platform().executablePath()).absolutePath();
-    const QString path = QDir(folder).filePath(WebsitePageName);
+    const QString programFolder = QFileInfo(platform().executablePath()).absolutePath();
+    QString path = QDir(programFolder).filePath(WebsitePageName);
     QString error;
     if (!WriteWebsitePage(path, &error)) {
-        // Reported like any other file error; the address is on the clipboard already.
-        showError(error, parent);
-        return;
+        // An installed program's folder belongs to the system and never takes the page; the
+        // user's own data folder does.
+        const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        path = QDir(dataFolder).filePath(WebsitePageName);
+        if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder) || !WriteWebsitePage(path, nullptr)) {
+            // Reported like any other file error, naming the program's folder where the page
+            // belongs; the address is on the clipboard already.
+            showError(error, parent);
+            return;
+        }
     }
     platform().openWithShell(path);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // "Visit our website": the address goes to the clipboard, a small local page is written next to
-// the program and the desktop opens it. No network is ever used by the program itself.
+// the program (or, when that folder is not writable, into the user's data folder) and the desktop
+// opens it. No network is ever used by the program itself.
 
 #include <QDate>
 #include <QDateTime>
@@ -22,7 +23,9 @@ QStringList websitePageLines();
 // Writes the page to `path` with CR LF line ends, replacing any earlier file as a whole.
 // Returns false with the file error's text in `error` when it cannot.
 bool WriteWebsitePage(const QString& path, QString* error);
-// Clipboard, page, desktop; a write failure shows the standard error box and opens nothing.
+// Clipboard, page, desktop. The page goes next to the executable, else into
+// QStandardPaths::AppDataLocation; only when both fail the standard error box shows and nothing
+// is opened.
 void ShowWebsitePage(QWidget* parent = nullptr);
 
 // From this day on (00:00 local time) the program calls itself out of date: the contents
