@@ -1,17 +1,164 @@
 #include "lessons/Chapt04.h"
 
+#include "lessons/Chapt04Pages.h"
+#include "toolkit/CellGrid.h"
+#include "toolkit/PageBook.h"
+
 namespace quenlow {
 
 namespace {
+
+// ---- Pages --------------------------------------------------------------------------------
+
+// The explanations fill the page under the two tables.
+constexpr QRect ExplanationPlace { 0, 200, 578, 125 };
 constexpr const char* MonthlyTablePages[] = { "Page00", "page01", "page02" };
-constexpr NestedBook Notebook2 { "Notebook2", { 0, 205, 578, 120 }, MonthlyTablePages };
+constexpr NestedBook Notebook2 { "Notebook2", ExplanationPlace, MonthlyTablePages };
 constexpr const char* YearlyTotalPages[] = { "page00", "page01", "page02", "page03", "page04" };
-constexpr NestedBook Notebook3 { "Notebook3", { 0, 205, 578, 120 }, YearlyTotalPages };
+constexpr NestedBook Notebook3 { "Notebook3", ExplanationPlace, YearlyTotalPages };
 constexpr OuterPage Pages[] = { { "Summary" }, { "page00", &Notebook2 }, { "page01", &Notebook3 }, { "Page02" } };
+
+// ---- Styles -------------------------------------------------------------------------------
+
+// The header cells keep their table's colour when plain and turn yellow on green when lit.
+constexpr CellStyle CardHeader { colors::White, colors::Maroon, true };
+constexpr CellStyle LoanHeader { colors::White, colors::Green, true };
+constexpr CellStyle LitHeader { colors::Green, colors::Yellow, true };
+// Figures the text names ("$973.95", year "5") stand out in yellow among the white ones.
+constexpr CellStyle LitKeyFigure { colors::Green, colors::Yellow };
+
+enum YearlyColumn { YearColumn, TotalColumn, InterestColumn, InterestPctColumn, PrincipalColumn, PrincipalPctColumn };
+constexpr int PaymentRow24 = 2;
+constexpr int Year5 = 5;
+
 } // namespace
 
 TChapter_004::TChapter_004(QWidget* parent) : ChapterWindow(chapterInfo(4), Pages, parent)
 {
+    monthly_ = buildMonthlyTables(*page("page00"));
+    yearly_ = buildYearlyTables(*page("page01"));
+    PageBook* yearlyTexts = notebook("Notebook3");
+    buildCardPayment60(*yearlyTexts->page(3));
+    buildLoanPayment60(*yearlyTexts->page(4));
+    buildChapter4Pages(*this);
 }
+
+void TChapter_004::pageHook(int page, int from)
+{
+    if (page > from)
+        nextPageSteps(page);
+    else
+        backPageSteps(page);
+}
+
+// Which routines run on arriving at a page by Next; the page books follow by themselves.
+void TChapter_004::nextPageSteps(int page)
+{
+    switch (page) {
+    case 3:
+    case 4:
+        HighlightRow24();
+        break;
+    case 5:
+        PlainCardPrincipal();
+        PlainLoanPrincipal();
+        break;
+    case 6:
+        HighlightCardPrincipal();
+        break;
+    case 7:
+        PlainCardPrincipal();
+        HighlightLoanPrincipal();
+        break;
+    case 8:
+        PlainLoanPrincipal();
+        HighlightCardPercent();
+        break;
+    case 9:
+        PlainCardPercent();
+        HighlightLoanPercent();
+        break;
+    default:
+        break;
+    }
+}
+
+// And by Back: each restores what the Next step into that page produced.
+void TChapter_004::backPageSteps(int page)
+{
+    switch (page) {
+    case 2:
+        PlainRow24();
+        break;
+    case 3:
+    case 4:
+        HighlightRow24();
+        break;
+    case 5:
+        PlainCardPrincipal();
+        PlainLoanPrincipal();
+        break;
+    case 6:
+        PlainLoanPrincipal();
+        HighlightCardPrincipal();
+        break;
+    case 7:
+        PlainCardPercent();
+        HighlightLoanPrincipal();
+        break;
+    case 8:
+        PlainLoanPercent();
+        HighlightCardPercent();
+        break;
+    default:
+        break;
+    }
+}
+
+void TChapter_004::HighlightRow24()
+{
+    restyle(monthly_.card->row(PaymentRow24) + monthly_.loan->row(PaymentRow24), HighlightedCell);
+}
+
+void TChapter_004::PlainRow24()
+{
+    restyle(monthly_.card->row(PaymentRow24) + monthly_.loan->row(PaymentRow24), PlainCell);
+}
+
+// Header, principal of years 1 to 4, principal of year 5, then year 5's interest percentage,
+// interest, total paid and year, in that order.
+void TChapter_004::restylePrincipal(const CellGrid& table, bool highlighted)
+{
+    const CellStyle header = highlighted ? LitHeader : (&table == yearly_.card ? CardHeader : LoanHeader);
+    const CellStyle figure = highlighted ? HighlightedCell : PlainCell;
+    const CellStyle keyFigure = highlighted ? LitKeyFigure : PlainCell;
+    restyle({
+        { { table.cell(PrincipalColumn, 0) }, header },
+        { table.column(PrincipalColumn, 1, Year5 - 1), figure },
+        { { table.cell(PrincipalColumn, Year5) }, keyFigure },
+        { { table.cell(InterestPctColumn, Year5), table.cell(InterestColumn, Year5), table.cell(TotalColumn, Year5) },
+            figure },
+        { { table.cell(YearColumn, Year5) }, keyFigure },
+    });
+}
+
+// The two "Pmt %" headers, then the interest and principal percentages of every year.
+void TChapter_004::restylePercent(const CellGrid& table, bool highlighted)
+{
+    const CellStyle header = highlighted ? LitHeader : (&table == yearly_.card ? CardHeader : LoanHeader);
+    restyle({
+        { { table.cell(InterestPctColumn, 0), table.cell(PrincipalPctColumn, 0) }, header },
+        { table.column(InterestPctColumn) + table.column(PrincipalPctColumn), highlighted ? HighlightedCell : PlainCell },
+    });
+}
+
+void TChapter_004::HighlightCardPrincipal() { restylePrincipal(*yearly_.card, true); }
+void TChapter_004::PlainCardPrincipal() { restylePrincipal(*yearly_.card, false); }
+void TChapter_004::HighlightLoanPrincipal() { restylePrincipal(*yearly_.loan, true); }
+void TChapter_004::PlainLoanPrincipal() { restylePrincipal(*yearly_.loan, false); }
+void TChapter_004::HighlightCardPercent() { restylePercent(*yearly_.card, true); }
+void TChapter_004::PlainCardPercent() { restylePercent(*yearly_.card, false); }
+void TChapter_004::HighlightLoanPercent() { restylePercent(*yearly_.loan, true); }
+void TChapter_004::PlainLoanPercent() { restylePercent(*yearly_.loan, false); }
 
 } // namespace quenlow

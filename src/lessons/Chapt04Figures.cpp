@@ -1,0 +1,34 @@
+#include "lessons/Chapt04Figures.h"
+
+#include "lessons/common/ExampleCards.h"
+#include "lessons/common/PayoffSimulation.h"
+#include "lessons/common/Strstuff.h"
+
+namespace quenlow {
+
+namespace {
+
+// Card 2 of the example cards is the chapter's example debt.
+constexpr const ExampleCard& ExampleDebt = ExampleCards[1];
+
+double totalInterest(PaymentMode mode)
+{
+    const PayoffInputs inputs { .Apr = ExampleDebt.Apr, .Balance = ExampleDebt.Balance,
+        .FirstPayment = ExampleDebt.Payment, .Mode = mode };
+    const bool neverStop = false;
+    return RunPayoff(inputs, [](const PayoffRun&) { }, [] { }, neverStop).run.TotalInterest;
+}
+
+} // namespace
+
+InterestCost exampleInterestCost()
+{
+    return { totalInterest(PaymentMode::Declining), totalInterest(PaymentMode::Constant) };
+}
+
+std::string interestCostText(double amount)
+{
+    return "$" + MoneyToStr(amount);
+}
+
+} // namespace quenlow
