@@ -1,5 +1,15 @@
 #include "lessons/Chapt08.h"
 
+#include "lessons/Chapt08Charts.h"
+#include "lessons/Chapt08Pages.h"
+#include "lessons/Chapt08Pies.h"
+#include "toolkit/HoverBar.h"
+#include "toolkit/PageBook.h"
+#include "toolkit/Panel.h"
+#include "toolkit/PictureButton.h"
+
+#include <QEvent>
+
 namespace quenlow {
 
 namespace {
@@ -8,10 +18,133 @@ constexpr NestedBook Notebook3 { "Notebook3", { 168, 40, 395, 169 }, PieStagePag
 constexpr const char* SnowballChartPages[] = { "page01", "page02", "page03" };
 constexpr NestedBook Notebook2 { "Notebook2", { 0, 100, 578, 225 }, SnowballChartPages };
 constexpr OuterPage Pages[] = { { "Overview" }, { "MaximizingYourMoney" }, { "PieCharts", &Notebook3 }, { "WhatIsPledgeMoney" }, { "DeterminingPledgeMoney" }, { "CombiningTheTwo" }, { "page01", &Notebook2 } };
+
+constexpr int PiePage = 3;
+constexpr int FirstChartPage = 7;
+constexpr int ReadoutCount = 3;
 } // namespace
 
 TChapter_008::TChapter_008(QWidget* parent) : ChapterWindow(chapterInfo(8), Pages, parent)
 {
+    buildSnowballPages(*this);
+    pies_ = new PieStages(page("PieCharts"), notebook("Notebook3"));
+
+    QWidget* chartsPage = page("page01");
+    Arrow1 = buildSnowballTable(chartsPage);
+    buildPledgePanels(chartsPage);
+    for (std::size_t i = 0; i < pledgePanels_.size(); ++i)
+        pledgePanels_[i] = chartsPage->findChild<Panel*>(QString::fromLatin1(pledgePanels()[i].name));
+
+    PageBook* book = notebook("Notebook2");
+    for (std::size_t i = 0; i < charts_.size(); ++i) {
+        SnowballChart* chart = new SnowballChart(book->page(int(i)), snowballCharts()[i]);
+        charts_[i] = chart;
+        connect(chart->background(), &HoverBackground::moved, this, [this, chart] { ChartMouseMove(chart); });
+        for (HoverBar* bar : chart->bars()) {
+            connect(bar, &HoverBar::hovered, this, [this, chart](HoverBar* hovered) { BarMouseMove(chart, hovered); });
+            connect(bar, &HoverBar::focused, this, [this, chart](HoverBar* hovered) { BarMouseMove(chart, hovered); });
+        }
+    }
+
+    // Moving onto any of the buttons resets the pie page, wherever the chapter is.
+    for (PictureButton* button : { BtnQuit, BtnContents, BtnBack, BtnNext, BtnPrevChapt, BtnNextChapt }) {
+        if (!button)
+            continue;
+        button->setMouseTracking(true);
+        button->installEventFilter(this);
+    }
+}
+
+void TChapter_008::activationHook()
+{
+    pies_->PieStarted = false;
+    for (int readout = 1; readout <= ReadoutCount; ++readout)
+        HideReadout(readout);
+    PointArrow(0);
+    pies_->HideOtherShadows(0);
+}
+
+void TChapter_008::pageHook(int page, int from)
+{
+    Q_UNUSED(from)
+    if (page == PiePage)
+        notebook("Notebook3")->setPageIndex(0);
+    if (page >= FirstChartPage)
+        pledgePanels_[std::size_t(page - FirstChartPage)]->raise();
+}
+
+bool TChapter_008::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        BtnNextMouseMove();
+    return ChapterWindow::eventFilter(watched, event);
+}
+
+void TChapter_008::BtnNextMouseMove()
+{
+    pies_->PiePaintBox1MouseMove();
+}
+
+void TChapter_008::PointArrow(int row)
+{
+    if (row < 1 || row > int(ArrowRowTops.size())) {
+        if (!Arrow1->isHidden())
+            Arrow1->hide();
+        return;
+    }
+    const int top = ArrowRowTops[std::size_t(row - 1)];
+    if (Arrow1->y() != top)
+        Arrow1->move(Arrow1->x(), top);
+    if (Arrow1->isHidden())
+        Arrow1->show();
+}
+
+void TChapter_008::SetReadoutColour(int readout, QRgb color)
+{
+    if (readout < 1 || readout > ReadoutCount)
+        return;
+    for (Panel* panel : chart(readout)->readout())
+        panel->setColor(colors::color(color));
+}
+
+void TChapter_008::ShowReadout(int readout)
+{
+    if (readout < 1 || readout > ReadoutCount)
+        return;
+    for (Panel* panel : chart(readout)->readout())
+        panel->show();
+}
+
+void TChapter_008::HideReadout(int readout)
+{
+    if (readout < 1 || readout > ReadoutCount)
+        return;
+    for (Panel* panel : chart(readout)->readout())
+        panel->hide();
+}
+
+void TChapter_008::BarMouseMove(SnowballChart* chart, HoverBar* bar)
+{
+    const auto readout = chart->readout();
+    const int number = chart->design().readout;
+    if (!readout.front()->isHidden() && readout.front()->color() == bar->color())
+        return;
+    const SnowballBar& figures = chart->figures(bar);
+    PointArrow(figures.row);
+    SetReadoutColour(number, bar->color().rgb());
+    readout[0]->setCaption(QString::fromLatin1(figures.count));
+    readout[3]->setCaption(QStringLiteral("1"));
+    readout[2]->setCaption(QString::fromLatin1(figures.regular));
+    readout[5]->setCaption(QString::fromLatin1(figures.last));
+    ShowReadout(number);
+}
+
+void TChapter_008::ChartMouseMove(SnowballChart* chart)
+{
+    const int number = chart->design().readout;
+    if (!chart->readout().front()->isHidden())
+        HideReadout(number);
+    PointArrow(0);
 }
 
 } // namespace quenlow

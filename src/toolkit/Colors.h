@@ -60,6 +60,9 @@ inline constexpr QRgb GraphGreen = 0x008040;
 inline constexpr QRgb Aqua = 0x00FFFF;
 inline constexpr QRgb PaleYellow = 0xFFFF80;
 
+// Chapter 8's snowball charts.
+inline constexpr QRgb ChartGray = 0xD4D4D4;
+
 inline QColor color(QRgb rgb)
 {
     return QColor::fromRgb(rgb);
