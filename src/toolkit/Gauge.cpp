@@ -8,9 +8,16 @@
 
 namespace quenlow {
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent)
+Gauge::Gauge(QWidget* parent) : QWidget(parent), barColor_(colors::color(colors::Navy))
 {
     setFont(fonts::arial(12, true));
+}
+
+void Gauge::setBarColors(const QColor& bar, const QColor& textOnBar)
+{
+    barColor_ = bar;
+    textOnBar_ = textOnBar;
+    update();
 }
 
 void Gauge::setProgress(int percent)
@@ -34,14 +41,14 @@ void Gauge::paintEvent(QPaintEvent*)
     const QRect inside = drawBevel(painter, rect(), Bevel::Lowered, 1);
     QRect filled = inside;
     filled.setWidth(inside.width() * progress_ / 100);
-    painter.fillRect(filled, colors::color(colors::Navy));
+    painter.fillRect(filled, barColor_);
 
-    // The percentage reads black on the empty part and white on the filled part.
+    // The percentage reads black on the empty part and the bar's text colour on the filled part.
     painter.setFont(font());
     painter.setPen(Qt::black);
     painter.drawText(inside, Qt::AlignCenter, text());
     painter.setClipRect(filled);
-    painter.setPen(Qt::white);
+    painter.setPen(textOnBar_);
     painter.drawText(inside, Qt::AlignCenter, text());
 }
 

@@ -14,11 +14,19 @@ public:
     void setProgress(int percent);
     QString text() const;
 
+    // The bar's colour and the colour the percentage reads in over it (navy and white unless
+    // set); the empty part's text stays black.
+    void setBarColors(const QColor& bar, const QColor& textOnBar);
+    QColor barColor() const { return barColor_; }
+    QColor textOnBarColor() const { return textOnBar_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int progress_ = 0;
+    QColor barColor_;
+    QColor textOnBar_ { Qt::white };
 };
 
 } // namespace quenlow

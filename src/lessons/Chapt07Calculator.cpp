@@ -1,0 +1,320 @@
+#include "lessons/Chapt07Calculator.h"
+
+#include "lessons/Chapt07ZeroRate.h"
+#include "lessons/common/Strstuff.h"
+#include "toolkit/Colors.h"
+#include "toolkit/EditBox.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Gauge.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Widgets.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace quenlow {
+
+namespace {
+
+// The two result panels side by side across the top, each with its gauge under it; the input
+// rows below on the left, the two lists on the right, the run controls at the bottom right.
+constexpr QRect ResultPanelPlaces[] = { { 8, 6, 276, 148 }, { 294, 6, 276, 148 } };
+constexpr QRect GaugePlaces[] = { { 8, 158, 276, 18 }, { 294, 158, 276, 18 } };
+constexpr QRect InstructionPlace { 8, 182, 562, 18 };
+
+constexpr RunControlPlaces RunControls {
+    .calculateName = "BtnCalculate",
+    .calculate = { 378, 290, 90, 25 },
+    .stop = { 478, 290, 90, 25 },
+    .abortNotice = { 330, 264, 240, 20 },
+};
+
+constexpr QRect captionAt(int top) { return { 4, top, 168, 21 }; }
+constexpr QRect boxAt(int top) { return { 178, top, 120, 21 }; }
+constexpr AmountInputRow InputRows[] = {
+    { "LabelName", "Creditor Name", "EditName", captionAt(206), boxAt(206) },
+    { "LabelAPR", "Annual Percentage Rate", "EditApr", captionAt(234), boxAt(234) },
+    { "LabelBal", "Current Balance", "EditBal", captionAt(262), boxAt(262) },
+    { "LabelPmt", "Monthly Payment", "EditPmt", captionAt(290), boxAt(290) },
+};
+
+// A caption and its list, on the page.
+struct ListPlace {
+    const char* labelName;
+    const char* caption;
+    const char* listName;
+    QRect label;
+    QRect list;
+};
+constexpr ListPlace ExtraMoneyPlace { "Label27", "Extra Money Amount", "ExtraMoney", { 308, 206, 150, 21 },
+    { 464, 206, 106, 22 } };
+constexpr ListPlace TreatLikePlace { "Label28", "Treat Like A ...", "TreatLike", { 308, 234, 150, 21 },
+    { 464, 234, 106, 22 } };
+
+// The lists offer fixed items; the leading blanks line the amounts up on the right.
+constexpr const char* ExtraMoneyItems[] = { "     5", "   10", "   15", "   20", "   25", "   50", "   75", " 100",
+    " 250", " 500", "1000" };
+constexpr const char* TreatLikeItems[] = { " Credit Card", " Loan" };
+constexpr int ExtraMoneyVisibleRows = 4;
+
+// One result panel: title, captions and boxes, placed within the panel.
+struct PanelLook {
+    const char* panelName;
+    const char* titleName;
+    const char* title;
+    QRgb color;
+};
+constexpr PanelLook PanelLooks[] = {
+    { "Panel3", "Panel7", "Calculations Without Extra Money", colors::DarkTeal },
+    { "StdPanel", "Panel8", "Calculations With Extra Money", colors::DarkBlue },
+};
+constexpr const char* GaugeNames[] = { "Gauge1", "Gauge2" };
+
+constexpr QRect PanelTitlePlace { 2, 2, 272, 20 };
+struct PlacedText {
+    const char* text;
+    QRect place;
+};
+constexpr PlacedText ResultCaptions[] = {
+    { "Payoff Time", { 8, 28, 92, 18 } },
+    { " Yr ", { 146, 28, 28, 18 } },
+    { " Mo ", { 226, 28, 34, 18 } },
+    { " Total Payments ", { 8, 52, 130, 18 } },
+    { "Interest Paid ", { 8, 76, 130, 18 } },
+    { "Money Paid ", { 8, 100, 130, 18 } },
+};
+constexpr PlacedText MoneySavedCaption { "MONEY SAVED", { 8, 124, 130, 18 } };
+
+struct BoxPlace {
+    const char* suffixless;  // the name before the panel's number: "Years" -> "Years1"
+    QRect place;
+};
+constexpr BoxPlace ResultBoxes[] = {
+    { "Years", { 102, 26, 42, 21 } },
+    { "Months", { 182, 26, 42, 21 } },
+    { "TotalPayments", { 144, 50, 122, 21 } },
+    { "InterestPaid", { 144, 74, 122, 21 } },
+    { "MoneyPaid", { 144, 98, 122, 21 } },
+};
+constexpr BoxPlace MoneySavedBox { "MoneySaved", { 144, 122, 122, 21 } };
+
+QString money(double amount)
+{
+    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
+}
+
+// The amount a result box shows, read back without its leading "$".
+double shownMoney(const QLineEdit* box)
+{
+    QString text = box->text();
+    if (text.startsWith(QLatin1Char('$')))
+        text.remove(0, 1);
+    return StrToMoney(text.toStdString());
+}
+
+QComboBox* buildList(QWidget* page, const ListPlace& where, std::span<const char* const> items)
+{
+    auto* label = place(new QLabel(QString::fromLatin1(where.caption), page), where.labelName, where.label);
+    label->setFont(fonts::arial(12, true));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* list = place(new QComboBox(page), where.listName, where.list);
+    list->setEditable(false);
+    list->setFocusPolicy(Qt::ClickFocus);
+    list->setFont(fonts::arial(12, true));
+    for (const char* item : items)
+        list->addItem(QString::fromLatin1(item));
+    return list;
+}
+
+} // namespace
+
+ExtraPaymentCalculatorPage::ExtraPaymentCalculatorPage(QWidget* page) : PayoffCalculator(page)
+{
+    setObjectName(QStringLiteral("extraPaymentCalculator"));
+
+    Without = buildResultPanel(0);
+    With = buildResultPanel(1);
+
+    makeWrappedLabel(this, "Label44",
+        QStringLiteral("Enter the information about your credit card and click the calculate button."),
+        InstructionPlace, fonts::arial(12, true), colors::color(colors::Maroon), Qt::AlignCenter);
+
+    buildInputs(this, InputRows, Qt::black, false, RunControls, colors::color(colors::Yellow));
+    connect(calculateButton, &QPushButton::clicked, this, &ExtraPaymentCalculatorPage::BtnCalculateClick);
+
+    ExtraMoney = buildList(this, ExtraMoneyPlace, ExtraMoneyItems);
+    ExtraMoney->setMaxVisibleItems(ExtraMoneyVisibleRows);
+    TreatLike = buildList(this, TreatLikePlace, TreatLikeItems);
+
+    // Any change of what the calculation reads makes both panels out of date, whether typed or
+    // written back by a box rule; QLineEdit reports no change when the same text is written.
+    for (EditBox* box : { EditName, EditApr, EditBal, EditPmt })
+        connect(box, &QLineEdit::textChanged, this, &ExtraPaymentCalculatorPage::EditNameChange);
+    connect(TreatLike, &QComboBox::currentIndexChanged, this, &ExtraPaymentCalculatorPage::EditNameChange);
+    connect(ExtraMoney, &QComboBox::currentIndexChanged, this, &ExtraPaymentCalculatorPage::ExtraMoneyChange);
+    connect(this, &PayoffCalculator::stopClicked, this, [this] { WithoutExtraStale = WithExtraStale = true; });
+
+    resetForActivation();
+}
+
+ExtraPaymentCalculatorPage::ResultPanel ExtraPaymentCalculatorPage::buildResultPanel(int index)
+{
+    const PanelLook& look = PanelLooks[index];
+    const QString number = QString::number(index + 1);
+    ResultPanel result;
+    result.panel = place(new Panel(this, PanelStyle { .color = colors::color(look.color), .bevelOuter = Bevel::Raised }),
+        look.panelName, ResultPanelPlaces[index]);
+    auto* title = place(new Panel(result.panel, PanelStyle { .color = colors::color(look.color),
+                                                    .bevelOuter = Bevel::Lowered, .textColor = Qt::white }),
+        look.titleName, PanelTitlePlace);
+    title->setFont(fonts::arial(12, true));
+    title->setCaption(QString::fromLatin1(look.title));
+
+    auto addCaption = [&](const PlacedText& caption) {
+        auto* label = place(new QLabel(QString::fromLatin1(caption.text), result.panel), nullptr, caption.place);
+        label->setFont(fonts::arial(12, true));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setTextColor(label, Qt::white);
+    };
+    auto addBox = [&](const BoxPlace& where) {
+        auto* box = place(new QLineEdit(result.panel), nullptr, where.place);
+        box->setObjectName(QString::fromLatin1(where.suffixless) + number);
+        box->setReadOnly(true);
+        box->setFocusPolicy(Qt::NoFocus);
+        box->setCursor(Qt::ArrowCursor);
+        box->setFont(fonts::arial(12, true));
+        box->setAlignment(Qt::AlignRight);
+        result.boxes.push_back(box);
+    };
+    for (const PlacedText& caption : ResultCaptions)
+        addCaption(caption);
+    for (const BoxPlace& box : ResultBoxes)
+        addBox(box);
+    if (index == 1) {
+        addCaption(MoneySavedCaption);
+        addBox(MoneySavedBox);
+    }
+
+    result.gauge = place(new Gauge(this), GaugeNames[index], GaugePlaces[index]);
+    result.gauge->setBarColors(colors::color(colors::Midnight), colors::color(colors::Yellow));
+    return result;
+}
+
+void ExtraPaymentCalculatorPage::resetForActivation()
+{
+    WithoutExtraStale = WithExtraStale = true;
+    ExtraMoney->setCurrentIndex(0);
+    TreatLike->setCurrentIndex(0);
+    resetStoredAmounts();
+}
+
+void ExtraPaymentCalculatorPage::EditNameChange()
+{
+    WithoutExtraStale = WithExtraStale = true;
+    ClearResults();
+}
+
+void ExtraPaymentCalculatorPage::ExtraMoneyChange()
+{
+    WithExtraStale = true;
+    ClearResults();
+}
+
+void ExtraPaymentCalculatorPage::ExtraMoneyExit()
+{
+    ExtraAmount = ExtraMoney->currentText().trimmed().toInt();
+}
+
+void ExtraPaymentCalculatorPage::TreatLikeExit()
+{
+    Mode = TreatLike->currentIndex() == 0 ? PaymentMode::Declining : PaymentMode::Constant;
+}
+
+void ExtraPaymentCalculatorPage::ClearResults()
+{
+    auto clear = [](const ResultPanel& panel) {
+        for (QLineEdit* box : panel.boxes)
+            box->clear();
+        panel.gauge->setProgress(0);
+    };
+    if (WithoutExtraStale)
+        clear(Without);
+    if (WithExtraStale)
+        clear(With);
+}
+
+void ExtraPaymentCalculatorPage::BtnCalculateClick()
+{
+    hideAbortNotice();
+    readAmountBoxes();
+    ExtraMoneyExit();
+    TreatLikeExit();
+    if (!checkFirstPayment())
+        return;
+    if (Balance > 0)
+        runLocked([this] { runPageCalculation(); });
+    else
+        runPageCalculation();
+}
+
+void ExtraPaymentCalculatorPage::runPageCalculation()
+{
+    const int firstPass = WithoutExtraStale ? 1 : 2;
+    ClearResults();
+    WithoutExtraStale = WithExtraStale = false;
+    if (Balance == 0)
+        return;
+
+    QPointer<ExtraPaymentCalculatorPage> self(this);
+    for (int pass = firstPass; pass <= 2; ++pass) {
+        const PayoffInputs inputs { .Apr = APR, .Balance = Balance, .FirstPayment = Payment, .Mode = Mode,
+            .Extra = pass == 1 ? 0 : ExtraAmount };
+        const auto report = [this, pass](const PayoffRun& run) {
+            pass == 1 ? ShowResultsWithout(run) : ShowResultsWith(run);
+        };
+        // At 0% the run is worked out in whole cents: the month loop could take millions of months.
+        if (APR == 0) {
+            report(ZeroRateRunInCents(inputs));
+            continue;
+        }
+        const std::optional<PayoffResult> result = runPayoff(inputs, report);
+        if (!result || !self || result->stopped)
+            return;
+        report(result->run);
+    }
+    pumpEvents();
+}
+
+void ExtraPaymentCalculatorPage::showRun(const ResultPanel& panel, const PayoffRun& run)
+{
+    panel.gauge->setProgress(run.Progress);
+    panel.boxes[0]->setText(QString::number(run.Years));
+    panel.boxes[1]->setText(QString::number(run.Months));
+    panel.boxes[2]->setText(QString::fromStdString(IntToCommaStr(run.PaymentCount)));
+    panel.boxes[3]->setText(money(run.TotalInterest));
+    panel.boxes[4]->setText(money(run.TotalPaid));
+    // Painted at once so the figures move visibly during a run on this thread.
+    panel.gauge->repaint();
+    panel.panel->repaint();
+}
+
+void ExtraPaymentCalculatorPage::ShowResultsWithout(const PayoffRun& run)
+{
+    showRun(Without, run);
+}
+
+void ExtraPaymentCalculatorPage::ShowResultsWith(const PayoffRun& run)
+{
+    showRun(With, run);
+    if (With.gauge->progress() != 100)
+        return;
+    // The saving compares against whatever the left panel shows.
+    QLineEdit* saved = With.boxes[5];
+    saved->setText(money(shownMoney(Without.boxes[4]) - shownMoney(With.boxes[4])));
+    saved->repaint();
+}
+
+} // namespace quenlow

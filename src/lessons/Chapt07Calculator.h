@@ -1,0 +1,66 @@
+#pragma once
+// Chapter 7's last page: the user's own debt run twice, without and then with an extra amount
+// on every payment, treated like a credit card (declining payments) or like a loan (constant
+// payment), with the money the extra amount saves.
+//
+// Each result panel knows whether it is out of date. Editing a box or the treat-like choice
+// makes both stale; choosing another extra amount makes only the right one stale; a Stop makes
+// both stale. Calculate runs only the passes whose panel is stale: pass 1 (without) then
+// pass 2 (with), each on its own copy of the inputs.
+
+#include "lessons/common/PayoffCalculator.h"
+
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+
+namespace quenlow {
+
+class Gauge;
+class Panel;
+
+class ExtraPaymentCalculatorPage final : public PayoffCalculator {
+    Q_OBJECT
+public:
+    explicit ExtraPaymentCalculatorPage(QWidget* page);
+
+    // The activation step: both panels stale, both lists on their first item, Stop and the
+    // notice hidden, the stored amounts cleared.
+    void resetForActivation();
+
+    int ExtraAmount = 0;
+    PaymentMode Mode = PaymentMode::Declining;
+    bool WithoutExtraStale = true;
+    bool WithExtraStale = true;
+
+public Q_SLOTS:
+    void EditNameChange();
+    void ExtraMoneyChange();
+    void ExtraMoneyExit();
+    void TreatLikeExit();
+    void BtnCalculateClick();
+
+private:
+    // One result panel: its boxes in the order Years, Months, payments, interest, money paid
+    // (and money saved on the right one) and its gauge.
+    struct ResultPanel {
+        Panel* panel = nullptr;
+        std::vector<QLineEdit*> boxes;
+        Gauge* gauge = nullptr;
+    };
+
+    ResultPanel buildResultPanel(int index);
+    void ClearResults();
+    void runPageCalculation();
+    void ShowResultsWithout(const PayoffRun& run);
+    void ShowResultsWith(const PayoffRun& run);
+    static void showRun(const ResultPanel& panel, const PayoffRun& run);
+
+    ResultPanel Without;
+    ResultPanel With;
+    QComboBox* ExtraMoney = nullptr;
+    QComboBox* TreatLike = nullptr;
+};
+
+} // namespace quenlow

@@ -1,0 +1,388 @@
+// Chapter 7's extra-payment calculator driven through its real controls: typing, choosing from
+// the two lists, clicking Calculate and Stop, and what the two result panels, their gauges and
+// the money saved then show. Interruptions are made from inside the run's own event pump, the
+// only place a user's click can reach a running calculation.
+
+#include "lessons/Chapt07.h"
+#include "lessons/Chapt07Calculator.h"
+#include "support/FakePlatform.h"
+#include "toolkit/Gauge.h"
+#include "toolkit/PictureButton.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace quenlow;
+
+namespace {
+
+// A Chapter 7 window paged to its calculator, with helpers to read and drive the page.
+class CalculatorFixture {
+public:
+    CalculatorFixture()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+        for (int page = 2; page <= 5; ++page)
+            QTest::mouseClick(window.findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
+    }
+
+    template<typename W = QWidget>
+    W* get(const char* name) const
+    {
+        W* widget = window.findChild<W*>(QString::fromLatin1(name));
+        Q_ASSERT_X(widget, "CalculatorFixture::get", name);
+        return widget;
+    }
+    QString text(const char* box) const { return get<QLineEdit>(box)->text(); }
+    int gauge(const char* name) const { return get<Gauge>(name)->progress(); }
+    bool shown(const char* name) const { return get(name)->isVisible(); }
+
+    void type(const char* box, const QString& text)
+    {
+        QLineEdit* edit = get<QLineEdit>(box);
+        edit->setFocus(Qt::MouseFocusReason);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void enter(const QString& apr, const QString& balance, const QString& payment)
+    {
+        get<QLineEdit>("EditApr")->setText(apr);
+        get<QLineEdit>("EditBal")->setText(balance);
+        get<QLineEdit>("EditPmt")->setText(payment);
+    }
+    void choose(const char* list, const QString& item)
+    {
+        QComboBox* box = get<QComboBox>(list);
+        const int index = box->findText(item);
+        Q_ASSERT_X(index >= 0, "CalculatorFixture::choose", qPrintable(item));
+        box->setCurrentIndex(index);
+    }
+    void calculate() { QTest::mouseClick(get<QPushButton>("BtnCalculate"), Qt::LeftButton); }
+    QStringList without() const
+    {
+        return { text("Years1"), text("Months1"), text("TotalPayments1"), text("InterestPaid1"), text("MoneyPaid1") };
+    }
+    QStringList with() const
+    {
+        return { text("Years2"), text("Months2"), text("TotalPayments2"), text("InterestPaid2"), text("MoneyPaid2"),
+            text("MoneySaved2") };
+    }
+
+    TChapter_007 window;
+};
+
+const QStringList EmptyWithout { "", "", "", "", "" };
+const QStringList EmptyWith { "", "", "", "", "", "" };
+const QStringList LessonCardWithout { "15", "3", "183", "$2,487.89", "$4,587.89" };
+const QStringList LessonCardWithFive { "10", "4", "124", "$1,763.36", "$3,863.36", "$724.53" };
+
+} // namespace
+
+class Chapter7CalculatorTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { guard_ = std::make_unique<FakePlatformGuard>(); }
+    void cleanup() { guard_.reset(); }
+
+    void theControlsAsFirstShown();
+    void showsBothPanelsAndTheMoneySaved_data();
+    void showsBothPanelsAndTheMoneySaved();
+    void zeroBalanceOnlyEmptiesThePanels();
+    void zeroPaymentAtZeroPercentIsRaisedAndEmptiesThePanels();
+    void anotherExtraAmountRerunsOnlyTheRightPanel();
+    void editingABoxOrTheTreatLikeChoiceRerunsBoth_data();
+    void editingABoxOrTheTreatLikeChoiceRerunsBoth();
+    void writingTheSameTextIsNoChange();
+    void stopDuringTheFirstPassLeavesTheRightPanelEmpty();
+    void closingTheWindowDuringARunEndsItCleanly();
+
+private:
+    FakePlatform& fake() { return guard_->fake; }
+    std::unique_ptr<FakePlatformGuard> guard_;
+};
+
+void Chapter7CalculatorTest::theControlsAsFirstShown()
+{
+    CalculatorFixture page;
+    QCOMPARE(QApplication::focusWidget(), page.get("EditName"));
+    auto items = [&](const char* list) {
+        QStringList texts;
+        for (int i = 0; i < page.get<QComboBox>(list)->count(); ++i)
+            texts << page.get<QComboBox>(list)->itemText(i);
+        return texts;
+    };
+    QCOMPARE(items("ExtraMoney"), (QStringList { "     5", "   10", "   15", "   20", "   25", "   50", "   75", " 100",
+                                      " 250", " 500", "1000" }));
+    QCOMPARE(items("TreatLike"), (QStringList { " Credit Card", " Loan" }));
+    QCOMPARE(page.get<QComboBox>("ExtraMoney")->currentIndex(), 0);
+    QCOMPARE(page.get<QComboBox>("TreatLike")->currentIndex(), 0);
+    QVERIFY(!page.get<QComboBox>("ExtraMoney")->isEditable());
+    QCOMPARE(page.get<QComboBox>("ExtraMoney")->maxVisibleItems(), 4);
+    QVERIFY(!page.shown("BtnStop"));
+    QVERIFY(!page.shown("LblAbort"));
+    QCOMPARE(page.gauge("Gauge1"), 0);
+    QCOMPARE(page.gauge("Gauge2"), 0);
+    QCOMPARE(page.get<Gauge>("Gauge1")->barColor(), QColor(0x00, 0x00, 0x40));
+    QCOMPARE(page.get<Gauge>("Gauge2")->textOnBarColor(), QColor(Qt::yellow));
+
+    // Tab walks the four boxes and Calculate; the lists and the result boxes take no tab stop.
+    const char* order[] = { "EditApr", "EditBal", "EditPmt", "BtnCalculate" };
+    for (const char* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+}
+
+void Chapter7CalculatorTest::showsBothPanelsAndTheMoneySaved_data()
+{
+    QTest::addColumn<QString>("apr");
+    QTest::addColumn<QString>("balance");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QString>("extra");
+    QTest::addColumn<QString>("treatLike");
+    QTest::addColumn<QStringList>("without"); // Yr, Mo, payments, interest, money paid
+    QTest::addColumn<QStringList>("with");    // the same and the money saved
+
+    QTest::newRow("the lesson's card as a credit card") << "17.9" << "2100" << "53" << "     5" << " Credit Card"
+        << LessonCardWithout << LessonCardWithFive;
+    QTest::newRow("the lesson's card as a loan") << "17.9" << "2100" << "53" << "     5" << " Loan"
+        << QStringList { "5", "1", "61", "$1,100.63", "$3,200.63" }
+        << QStringList { "4", "5", "53", "$942.66", "$3,042.66", "$157.97" };
+    QTest::newRow("an extra 1000 pays the card in three months") << "17.9" << "2100" << "53" << "1000" << " Credit Card"
+        << LessonCardWithout << QStringList { "0", "3", "3", "$48.43", "$2,148.43", "$2,439.46" };
+    // 1000 / 305 needs four payments as well: nothing saved at 0%.
+    QTest::newRow("0% as a loan") << "0" << "1000" << "300" << "     5" << " Loan"
+        << QStringList { "0", "4", "4", "$0.00", "$1,000.00" }
+        << QStringList { "0", "4", "4", "$0.00", "$1,000.00", "$0.00" };
+    // 300, 210, 147, 103, 72, 50, 35, 25, 17, 15, 15, 11 without; 305, 213, 150, 105, 73, 51,
+    // 36, 25, 20, 20, 2 with $5 more.
+    QTest::newRow("0% as a credit card, down to the $15 floor") << "0" << "1000" << "300" << "     5" << " Credit Card"
+        << QStringList { "1", "0", "12", "$0.00", "$1,000.00" }
+        << QStringList { "0", "11", "11", "$0.00", "$1,000.00", "$0.00" };
+}
+
+void Chapter7CalculatorTest::showsBothPanelsAndTheMoneySaved()
+{
+    QFETCH(QString, apr);
+    QFETCH(QString, balance);
+    QFETCH(QString, payment);
+    QFETCH(QString, extra);
+    QFETCH(QString, treatLike);
+    QFETCH(QStringList, without);
+    QFETCH(QStringList, with);
+    CalculatorFixture page;
+    page.enter(apr, balance, payment);
+    page.choose("ExtraMoney", extra);
+    page.choose("TreatLike", treatLike);
+    QSignalSpy started(page.window.calculator(), &PayoffCalculator::runStarted);
+    page.calculate();
+
+    QCOMPARE(page.without(), without);
+    QCOMPARE(page.with(), with);
+    QCOMPARE(page.gauge("Gauge1"), 100);
+    QCOMPARE(page.gauge("Gauge2"), 100);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(!page.shown("BtnStop"));
+    QVERIFY(!page.shown("LblAbort"));
+    QVERIFY(fake().messageBoxes.isEmpty());
+    QVERIFY(page.get("BtnCalculate")->isEnabled());
+    QVERIFY(page.get("BtnQuit")->isEnabled());
+    QVERIFY(!page.window.calculator()->WithoutExtraStale);
+    QVERIFY(!page.window.calculator()->WithExtraStale);
+}
+
+void Chapter7CalculatorTest::zeroBalanceOnlyEmptiesThePanels()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    page.calculate();
+    page.window.calculator()->WithoutExtraStale = true; // as after an input change
+
+    page.get<QLineEdit>("EditBal")->setText("0");
+    QSignalSpy started(page.window.calculator(), &PayoffCalculator::runStarted);
+    page.calculate();
+
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(page.text("EditBal"), QStringLiteral("0.00"));
+    QCOMPARE(page.without(), EmptyWithout);
+    QCOMPARE(page.with(), EmptyWith);
+    QCOMPARE(page.gauge("Gauge1"), 0);
+    QCOMPARE(page.gauge("Gauge2"), 0);
+    QVERIFY(!page.shown("BtnStop"));
+}
+
+void Chapter7CalculatorTest::zeroPaymentAtZeroPercentIsRaisedAndEmptiesThePanels()
+{
+    CalculatorFixture page;
+    page.enter("0", "900", "100");
+    page.choose("TreatLike", " Loan");
+    page.calculate();
+    QCOMPARE(page.text("TotalPayments1"), QStringLiteral("9"));
+
+    // Leaving the payment empty is what a user does before clicking; the rule raises it.
+    page.window.calculator()->WithoutExtraStale = false;
+    page.window.calculator()->WithExtraStale = false;
+    page.get<QLineEdit>("EditPmt")->blockSignals(true);
+    page.get<QLineEdit>("EditPmt")->setText("0");
+    page.get<QLineEdit>("EditPmt")->blockSignals(false);
+    page.calculate();
+
+    QCOMPARE(fake().messageBoxes.size(), 1);
+    QCOMPARE(page.text("EditPmt"), QStringLiteral("25.00"));
+    QCOMPARE(page.without(), EmptyWithout);
+    QCOMPARE(page.with(), EmptyWith);
+    QVERIFY(page.window.calculator()->WithoutExtraStale);
+    QVERIFY(page.window.calculator()->WithExtraStale);
+}
+
+void Chapter7CalculatorTest::anotherExtraAmountRerunsOnlyTheRightPanel()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    page.calculate();
+
+    page.choose("ExtraMoney", "   20");
+    QCOMPARE(page.without(), LessonCardWithout);
+    QCOMPARE(page.gauge("Gauge1"), 100);
+    QCOMPARE(page.with(), EmptyWith);
+    QCOMPARE(page.gauge("Gauge2"), 0);
+
+    QSignalSpy leftTouched(page.get<QLineEdit>("TotalPayments1"), &QLineEdit::textChanged);
+    QSignalSpy leftGauge(page.get<QLineEdit>("Years1"), &QLineEdit::textChanged);
+    page.calculate();
+
+    QCOMPARE(leftTouched.size(), 0);
+    QCOMPARE(leftGauge.size(), 0);
+    QCOMPARE(page.without(), LessonCardWithout);
+    // Card 2 with $20 more: $971.10 interest, as the sample table shows it.
+    QCOMPARE(page.text("InterestPaid2"), QStringLiteral("$971.10"));
+    QCOMPARE(page.text("MoneyPaid2"), QStringLiteral("$3,071.10"));
+    QCOMPARE(page.text("MoneySaved2"), QStringLiteral("$1,516.79"));
+    QCOMPARE(page.gauge("Gauge2"), 100);
+}
+
+void Chapter7CalculatorTest::editingABoxOrTheTreatLikeChoiceRerunsBoth_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("typing in the creditor name") << "name";
+    QTest::newRow("typing in the balance") << "balance";
+    QTest::newRow("a box rule rewriting 53 as 53.00") << "rule";
+    QTest::newRow("the treat-like choice") << "treatLike";
+}
+
+void Chapter7CalculatorTest::editingABoxOrTheTreatLikeChoiceRerunsBoth()
+{
+    QFETCH(QString, change);
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    page.calculate();
+    QCOMPARE(page.text("EditPmt"), QStringLiteral("53.00"));
+    page.get<QLineEdit>("EditPmt")->setText("53"); // typed again, not yet read
+    page.calculate();
+    QCOMPARE(page.without(), LessonCardWithout);
+
+    if (change == "name") {
+        page.type("EditName", "Visa");
+    } else if (change == "balance") {
+        page.type("EditBal", "2100.00");
+    } else if (change == "rule") {
+        page.window.calculator()->WithoutExtraStale = false;
+        page.window.calculator()->WithExtraStale = false;
+        page.get<QLineEdit>("EditPmt")->blockSignals(true);
+        page.get<QLineEdit>("EditPmt")->setText("53");
+        page.get<QLineEdit>("EditPmt")->blockSignals(false);
+        page.window.calculator()->EditPmtExit();
+    } else {
+        page.choose("TreatLike", " Loan");
+        page.choose("TreatLike", " Credit Card");
+    }
+    QCOMPARE(page.without(), EmptyWithout);
+    QCOMPARE(page.with(), EmptyWith);
+    QCOMPARE(page.gauge("Gauge1"), 0);
+
+    QSignalSpy leftFilled(page.get<QLineEdit>("TotalPayments1"), &QLineEdit::textChanged);
+    page.calculate();
+    QVERIFY(leftFilled.size() > 0);
+    QCOMPARE(page.without(), LessonCardWithout);
+    QCOMPARE(page.with(), LessonCardWithFive);
+}
+
+void Chapter7CalculatorTest::writingTheSameTextIsNoChange()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100.00", "53.00");
+    page.get<QLineEdit>("EditApr")->setText("17.90");
+    page.calculate();
+    page.get<QLineEdit>("EditBal")->setText("2100.00");
+    page.choose("TreatLike", " Credit Card");
+    QCOMPARE(page.without(), LessonCardWithout);
+    QCOMPARE(page.with(), LessonCardWithFive);
+}
+
+void Chapter7CalculatorTest::stopDuringTheFirstPassLeavesTheRightPanelEmpty()
+{
+    CalculatorFixture page;
+    page.enter("17.9", "2100", "53");
+    bool navigationLocked = false;
+    // Fires in the run's first event pump, after month 7.
+    QTimer::singleShot(0, &page.window, [&] {
+        navigationLocked = !page.get("BtnQuit")->isEnabled() && !page.get("BtnBack")->isEnabled()
+            && !page.get("BtnNextChapt")->isEnabled() && !page.get("BtnCalculate")->isEnabled();
+        QTest::mouseClick(page.get<QPushButton>("BtnStop"), Qt::LeftButton);
+    });
+    page.calculate();
+
+    QVERIFY(navigationLocked);
+    QVERIFY(page.shown("LblAbort"));
+    QCOMPARE(page.get<QLabel>("LblAbort")->text(), QStringLiteral(" ** Calculation Aborted by User ** "));
+    // The totals of the first seven payments ($53, $52, $52, $51, $51, $50, $50).
+    QCOMPARE(page.without(), (QStringList { "0", "7", "7", "$212.65", "$359.00" }));
+    QCOMPARE(page.gauge("Gauge1"), 7);
+    QCOMPARE(page.with(), EmptyWith);
+    QCOMPARE(page.gauge("Gauge2"), 0);
+    QVERIFY(page.window.calculator()->WithoutExtraStale);
+    QVERIFY(page.window.calculator()->WithExtraStale);
+    QVERIFY(!page.shown("BtnStop"));
+    QVERIFY(page.get("BtnQuit")->isEnabled());
+
+    page.calculate();
+    QVERIFY(!page.shown("LblAbort"));
+    QCOMPARE(page.without(), LessonCardWithout);
+    QCOMPARE(page.with(), LessonCardWithFive);
+}
+
+void Chapter7CalculatorTest::closingTheWindowDuringARunEndsItCleanly()
+{
+    auto window = std::make_unique<TChapter_007>();
+    QString paymentsWhenClosed;
+    QTimer::singleShot(0, window.get(), [&] {
+        for (int page = 2; page <= 5; ++page)
+            QTest::mouseClick(window->findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
+        window->findChild<QLineEdit*>("EditApr")->setText("17.9");
+        window->findChild<QLineEdit*>("EditBal")->setText("2100");
+        window->findChild<QLineEdit*>("EditPmt")->setText("53");
+        QTimer::singleShot(0, window.get(), [&] {
+            paymentsWhenClosed = window->findChild<QLineEdit*>("TotalPayments1")->text();
+            window->close();
+        });
+        QTest::mouseClick(window->findChild<QPushButton*>("BtnCalculate"), Qt::LeftButton);
+    });
+    QCOMPARE(window->exec(), int(ChapterOutcome::Quit));
+    const int finalPayments = window->findChild<QLineEdit*>("TotalPayments1")->text().toInt();
+    QVERIFY(finalPayments < 183);
+    QVERIFY(finalPayments - paymentsWhenClosed.toInt() <= 7);
+    // The second pass never started.
+    QCOMPARE(window->findChild<QLineEdit*>("TotalPayments2")->text(), QString());
+    window.reset();
+}
+
+QTEST_MAIN(Chapter7CalculatorTest)
+#include "tst_chapter7calculator.moc"

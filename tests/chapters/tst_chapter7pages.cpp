@@ -1,0 +1,173 @@
+// Chapter 7's sample-table pages through the real buttons: the figures each method shows, the
+// summary sentences, the colours of the method, and each method remembering its extra amount.
+
+#include "lessons/Chapt07.h"
+#include "support/FakePlatform.h"
+#include "toolkit/CellGrid.h"
+#include "toolkit/PictureButton.h"
+#include "toolkit/TableCell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace quenlow;
+
+namespace {
+
+class PagesFixture {
+public:
+    PagesFixture()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    void next() { QTest::mouseClick(window.findChild<PictureButton*>("BtnNext"), Qt::LeftButton); }
+    void back() { QTest::mouseClick(window.findChild<PictureButton*>("BtnBack"), Qt::LeftButton); }
+    void goTo(int page)
+    {
+        while (window.pageShown() < page)
+            next();
+        while (window.pageShown() > page)
+            back();
+    }
+    void click(const char* button) { QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton); }
+    QString cell(const QString& name) const { return window.findChild<TableCell*>(name)->caption(); }
+    QString label(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+    QStringList column(const char* prefix) const
+    {
+        QStringList texts;
+        for (int row = 1; row <= 5; ++row)
+            texts << cell(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(row, 2, 10, QLatin1Char('0')));
+        texts << cell(QLatin1String(prefix) + QStringLiteral("Total"));
+        return texts;
+    }
+
+    TChapter_007 window;
+};
+
+} // namespace
+
+class Chapter7PagesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { guard_ = std::make_unique<FakePlatformGuard>(); }
+    void cleanup() { guard_.reset(); }
+
+    void decliningPageAsFirstShown();
+    void constantPageAsFirstShown();
+    void twentyExtraOnTheDecliningPage();
+    void eachMethodRemembersItsLevel();
+    void theSixSavingsRows_data();
+    void theSixSavingsRows();
+    void theFixedColumnsKeepTheirPadding();
+
+private:
+    std::unique_ptr<FakePlatformGuard> guard_;
+};
+
+void Chapter7PagesTest::decliningPageAsFirstShown()
+{
+    PagesFixture page;
+    page.goTo(3);
+    QCOMPARE(page.label("Title01"), QStringLiteral("Declining Payment Method"));
+    QCOMPARE(page.window.findChild<QLabel*>("Title01")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    QCOMPARE(page.column("IntA"), (QStringList { "3,936.39   ", "2,487.89   ", "1,444.01   ", "1,192.51   ", "836.20   ",
+                                      "9,897.00   " }));
+    QCOMPARE(page.column("Extra"), (QStringList { "5.00   ", "5.00   ", "5.00   ", "5.00   ", "5.00   ", "25.00   " }));
+    QCOMPARE(page.column("IntB"), (QStringList { "1,935.27   ", "1,763.36   ", "1,004.89   ", "561.98   ", "457.79   ",
+                                      "5,723.29   " }));
+    QCOMPARE(page.label("lblExtraPg2"), QStringLiteral("$5"));
+    QCOMPARE(page.label("lblSavingsPg2"), QStringLiteral(" $4,173.71 "));
+    QCOMPARE(page.label("lblPercentPg2"), QStringLiteral("42.17%"));
+    const CellStyle total = styleOf(*page.window.findChild<TableCell*>("IntATotal"));
+    QCOMPARE(QColor(total.background), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(QColor(total.text), QColor(Qt::black));
+}
+
+void Chapter7PagesTest::constantPageAsFirstShown()
+{
+    PagesFixture page;
+    page.goTo(4);
+    QCOMPARE(page.label("Title01"), QStringLiteral("Constant Payment Method"));
+    QCOMPARE(page.window.findChild<QLabel*>("Title01")->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    QCOMPARE(page.cell("IntATotal"), QStringLiteral("4,864.86   "));
+    const CellStyle total = styleOf(*page.window.findChild<TableCell*>("IntATotal"));
+    QCOMPARE(QColor(total.background), QColor(0, 0x80, 0));
+    QCOMPARE(QColor(total.text), QColor(Qt::white));
+    QCOMPARE(page.label("lblSavingsPg3"), QStringLiteral(" $1,368.14 "));
+    QCOMPARE(page.label("lblTotalSavingsPg3"), QStringLiteral(" $6,400.28 "));
+    QCOMPARE(page.label("lblPercentPg3"), QStringLiteral(" 64.67% "));
+}
+
+void Chapter7PagesTest::twentyExtraOnTheDecliningPage()
+{
+    PagesFixture page;
+    page.goTo(3);
+    page.click("BtnPlus20");
+    QCOMPARE(page.column("Extra"), (QStringList { "20.00   ", "20.00   ", "20.00   ", "20.00   ", "20.00   ", "100.00   " }));
+    QCOMPARE(page.cell("IntBTotal"), QStringLiteral("2,727.58   "));
+    QCOMPARE(page.label("lblExtraPg2"), QStringLiteral("$20"));
+    QCOMPARE(page.label("lblSavingsPg2"), QStringLiteral(" $7,169.42 "));
+    QCOMPARE(page.label("lblPercentPg2"), QStringLiteral("72.44%"));
+    QCOMPARE(page.window.findChild<QPushButton*>("BtnPlus20")->toolTip(), QStringLiteral("Changes extra amount to $20"));
+}
+
+void Chapter7PagesTest::eachMethodRemembersItsLevel()
+{
+    PagesFixture page;
+    page.goTo(3);
+    page.click("BtnPlus20");
+    page.next();
+    QCOMPARE(page.cell("ExtraTotal"), QStringLiteral("25.00   "));
+    page.click("BtnPlus10");
+    page.back();
+    QCOMPARE(page.cell("ExtraTotal"), QStringLiteral("100.00   "));
+    QCOMPARE(page.cell("IntATotal"), QStringLiteral("9,897.00   "));
+    page.next();
+    QCOMPARE(page.cell("ExtraTotal"), QStringLiteral("50.00   "));
+    QCOMPARE(page.cell("IntBTotal"), QStringLiteral("2,807.75   "));
+}
+
+void Chapter7PagesTest::theSixSavingsRows_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("declining $5") << 3 << "BtnPlus05" << QStringList { "$5", " $4,173.71 ", "42.17%" };
+    QTest::newRow("declining $10") << 3 << "BtnPlus10" << QStringList { "$10", " $5,745.01 ", "58.05%" };
+    QTest::newRow("declining $20") << 3 << "BtnPlus20" << QStringList { "$20", " $7,169.42 ", "72.44%" };
+    QTest::newRow("constant $5") << 4 << "BtnPlus05" << QStringList { "$5", " $1,368.14 ", " $6,400.28 ", " 64.67% " };
+    QTest::newRow("constant $10") << 4 << "BtnPlus10" << QStringList { "$10", " $2,057.11 ", " $7,089.25 ", " 71.63% " };
+    QTest::newRow("constant $20") << 4 << "BtnPlus20" << QStringList { "$20", " $2,806.12 ", " $7,838.26 ", " 79.20% " };
+}
+
+void Chapter7PagesTest::theSixSavingsRows()
+{
+    QFETCH(int, page);
+    QFETCH(QString, button);
+    QFETCH(QStringList, labels);
+    PagesFixture pages;
+    pages.goTo(page);
+    pages.click(qPrintable(button));
+    const QStringList shown = page == 3
+        ? QStringList { pages.label("lblExtraPg2"), pages.label("lblSavingsPg2"), pages.label("lblPercentPg2") }
+        : QStringList { pages.label("lblExtraPg3"), pages.label("lblSavingsPg3"), pages.label("lblTotalSavingsPg3"),
+              pages.label("lblPercentPg3") };
+    QCOMPARE(shown, labels);
+}
+
+void Chapter7PagesTest::theFixedColumnsKeepTheirPadding()
+{
+    PagesFixture page;
+    page.goTo(3);
+    QCOMPARE(page.cell("Bal04"), QStringLiteral("    832.91"));
+    QCOMPARE(page.cell("Bal05"), QStringLiteral("    765.72"));
+    QCOMPARE(page.cell("Apr01"), QStringLiteral("19.8%"));
+    QCOMPARE(page.cell("TotalsLabel"), QStringLiteral("Totals"));
+}
+
+QTEST_MAIN(Chapter7PagesTest)
+#include "tst_chapter7pages.moc"
