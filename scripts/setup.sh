@@ -5,9 +5,11 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUENLOW_BUILD_DIR:-$root/build}"
+# Paths inside the checkout count as relative, so another clone reuses the compiler cache.
+export CCACHE_BASEDIR="$root"
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev
-          locales xvfb xauth xdotool desktop-file-utils appstream)
+          locales xvfb xauth xdotool desktop-file-utils appstream ccache)
 
 missing=()
 for package in "${packages[@]}"; do
@@ -31,5 +33,6 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     $sudo locale-gen >/dev/null 2>&1 || true
 fi
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# ccache keeps rebuilds of unchanged sources (a fresh clone, the sanitizer tree) quick.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

@@ -4,12 +4,15 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${QUENLOW_BUILD_DIR:-$root/build}"
+# Paths inside the checkout count as relative, so another clone reuses the compiler cache.
+export CCACHE_BASEDIR="$root"
 "$root/scripts/setup.sh"
 
 status=0
 # The sanitizer build compiles only what the tests labelled "sanitize" need.
 asan="$build-asan"
-cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLOW_SANITIZE=ON -DQUENLOW_BENCHMARKS=OFF >/dev/null
+cmake -S "$root" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENLOW_SANITIZE=ON -DQUENLOW_BENCHMARKS=OFF \
+    -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 mapfile -t targets < <(ctest --test-dir "$asan" -N -L sanitize | sed -n 's/^ *Test *#[0-9]*: *//p')
 if ((${#targets[@]})); then
     cmake --build "$asan" --parallel "$(nproc)" --target "${targets[@]}"
