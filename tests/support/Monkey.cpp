@@ -81,6 +81,7 @@ constexpr const char* ClickableClasses[] = { "quenlow::ClickLabel", "quenlow::We
 // A person's next input usually arrives after everything the program posted meanwhile has run;
 // this share comes at once, like a fast second click already queued behind the first.
 constexpr double HastyShare = 0.25;
+constexpr double PopupClickAwayShare = 0.3;
 constexpr int HoverMovesPerAction = 3;
 constexpr int WindDownLimit = 60;
 constexpr int EmptySessionLimit = 3;
@@ -116,6 +117,8 @@ constexpr int MaxBalanceCents = 2'000'000;
 constexpr double MinPaymentShare = 0.02;
 constexpr double MaxPaymentShare = 0.06;
 constexpr const char* CalculatorBoxes[] = { "EditApr", "EditBal", "EditPmt" };
+// The calculators' Calculate buttons (Chapter 2's, and the later chapters').
+constexpr const char* CalculateButtons[] = { "BtnGoFigure", "BtnCalculate" };
 
 QEvent::Type hopEventType()
 {
@@ -202,12 +205,20 @@ QWidget* shownEnabled(const QWidget* window, const char* name)
     return widget && widget->isVisible() && widget->isEnabled() ? widget : nullptr;
 }
 
+QWidget* calculateButton(const QWidget* window)
+{
+    for (const char* name : CalculateButtons)
+        if (QWidget* button = shownEnabled(window, name))
+            return button;
+    return nullptr;
+}
+
 bool calculatorReady(const QWidget* window)
 {
     for (const char* box : CalculatorBoxes)
         if (!shownEnabled(window, box))
             return false;
-    return shownEnabled(window, "BtnGoFigure") != nullptr;
+    return calculateButton(window) != nullptr;
 }
 
 bool runInProgress(const QWidget* window)
@@ -280,7 +291,9 @@ private:
     void scheduleNext();
     void post(bool settled);
     void step();
+    void noteNewWindows();
     QWidget* currentTarget() const;
+    QWidget* windowBeneathPopups() const;
     void act(QWidget* target);
     void windDown(QWidget* target);
     Action drawAction(QWidget* target);
@@ -327,6 +340,7 @@ private:
     int helperLoopLevel_ = -1;   // inside QTest::mouseMove's own event pump, at this loop level
     int hopsDelivered_ = 0;      // changes when the event loop has run
     QElapsedTimer stepClock_;    // since the next input was scheduled
+    QSet<QWidget*> knownWindows_;
     std::deque<MacroStep> macro_;
     QPointer<QWidget> macroTarget_;
 
@@ -380,6 +394,26 @@ extern "C" void monkeySanitizerDeath()
 }
 #endif
 
+// The offscreen platform says so each time a drop-down raises itself or grabs the keyboard; it
+// is the monkey's desktop that lacks these, not the program.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void dropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+}
+
+class OffscreenNoticeFilter {
+public:
+    OffscreenNoticeFilter() { previousMessageHandler = qInstallMessageHandler(dropOffscreenNotices); }
+    ~OffscreenNoticeFilter() { qInstallMessageHandler(previousMessageHandler); }
+    OffscreenNoticeFilter(const OffscreenNoticeFilter&) = delete;
+    OffscreenNoticeFilter& operator=(const OffscreenNoticeFilter&) = delete;
+};
+
 class CrashHooks {
 public:
     CrashHooks(void* driver, LogPrinter printer)
@@ -426,6 +460,7 @@ MonkeyReport Monkey::Driver::run(const MonkeySessionFactory& openSession)
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
     CrashHooks crashHooks(this, [](void* driver, const char* why) { static_cast<Driver*>(driver)->printLog(why); });
+    OffscreenNoticeFilter offscreenNotices;
     startWatchdog();
 
     int emptySessions = 0;
@@ -439,6 +474,11 @@ MonkeyReport Monkey::Driver::run(const MonkeySessionFactory& openSession)
         }
         ++report_.stats.sessions;
         const int actionsBefore = report_.stats.actions;
+        // The first step lists the windows the session opened, the root among them.
+        knownWindows_.clear();
+        for (QWidget* widget : before)
+            if (widget->isWindow())
+                knownWindows_.insert(widget);
         drive(opened.root);
         opened = {};
         deletePendingWindows();
@@ -461,6 +501,7 @@ void Monkey::Driver::drive(QWidget* root)
     revivalNoted_ = false;
     macro_.clear();
     log(QStringLiteral("session %1: %2 shown").arg(report_.stats.sessions).arg(fullNameOf(root)));
+
     root->show();
     QApplication::setActiveWindow(root);
     driving_ = true;
@@ -524,8 +565,20 @@ void Monkey::Driver::customEvent(QEvent* event)
     step();
 }
 
+void Monkey::Driver::noteNewWindows()
+{
+    // Logged as they appear, so that a window left behind can be traced to the action that made it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QSet<QWidget*> now(windows.begin(), windows.end());
+    for (QWidget* window : windows)
+        if (!knownWindows_.contains(window))
+            log(QStringLiteral("new window %1").arg(fullNameOf(window)));
+    knownWindows_ = std::move(now);
+}
+
 void Monkey::Driver::step()
 {
+    noteNewWindows();
     QWidget* target = currentTarget();
     if (!target) {
         // The loop ends once the program's code around this event has returned; until then keep
@@ -558,6 +611,15 @@ void Monkey::Driver::step()
 
 QWidget* Monkey::Driver::currentTarget() const
 {
+    // An open popup (a list's drop-down) takes the keyboard and the mouse until it closes.
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup && popup->isVisible())
+        return popup;
+    return windowBeneathPopups();
+}
+
+QWidget* Monkey::Driver::windowBeneathPopups() const
+{
     QWidget* modal = QApplication::activeModalWidget();
     if (modal && modal->isVisible())
         return modal;
@@ -568,9 +630,15 @@ QWidget* Monkey::Driver::currentTarget() const
 
 void Monkey::Driver::act(QWidget* target)
 {
-    // A click would activate the window; so does the window manager when a window closes.
-    if (QApplication::activeWindow() != target)
+    if (target->windowType() == Qt::Popup) {
+        // Now and then the click goes beside the drop-down, which closes it.
+        if (chance(PopupClickAwayShare))
+            if (QWidget* beneath = windowBeneathPopups())
+                target = beneath;
+    } else if (QApplication::activeWindow() != target) {
+        // A click would activate the window; so does the window manager when a window closes.
         QApplication::setActiveWindow(target);
+    }
 
     if (!macro_.empty()) {
         if (macroTarget_ == target) {
@@ -784,7 +852,7 @@ void Monkey::Driver::queueCalculatorFill(QWidget* target)
     }
     if (chance(0.5)) {
         macro_.push_back({ QStringLiteral("click Calculate"), [this](QWidget* window) {
-                              clickWidget(window, shownEnabled(window, "BtnGoFigure"), QStringLiteral("click"));
+                              clickWidget(window, calculateButton(window), QStringLiteral("click"));
                           } });
     } else {
         macro_.push_back({ QStringLiteral("Tab"), [](QWidget* window) { sendKey(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); } });
@@ -915,9 +983,13 @@ bool Monkey::Driver::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (widget->isWindow()) {
+        const QString className = QString::fromLatin1(widget->metaObject()->className());
         if (widget->isModal()) {
-            ++report_.stats.modalWindows[QString::fromLatin1(widget->metaObject()->className())];
+            ++report_.stats.modalWindows[className];
             log(QStringLiteral("modal %1 opened").arg(nameOf(widget)));
+        } else if (widget->windowType() == Qt::Popup) {
+            ++report_.stats.modalWindows[className + QStringLiteral(" (popup)")];
+            log(QStringLiteral("popup %1 opened").arg(nameOf(widget)));
         }
         return false;
     }
@@ -940,9 +1012,24 @@ bool Monkey::Driver::eventFilter(QObject* watched, QEvent* event)
 void Monkey::Driver::checkNothingLeft(const QSet<QWidget*>& before, int session)
 {
     QStringList left;
-    for (QWidget* widget : QApplication::allWidgets())
-        if (!before.contains(widget))
-            left << fullNameOf(widget);
+    for (QWidget* widget : QApplication::allWidgets()) {
+        // Qt makes its one desktop widget the first time the pointer leaves every window, and
+        // keeps it for the life of the application.
+        if (before.contains(widget) || widget->windowType() == Qt::Desktop)
+            continue;
+        // Enough to recognise where it came from: its place, and what it holds.
+        QStringList children;
+        for (const QObject* child : widget->children())
+            children << nameOf(child);
+        const QRect place = widget->geometry();
+        left << QStringLiteral("%1 at %2,%3 %4x%5 holding [%6]")
+                    .arg(fullNameOf(widget))
+                    .arg(place.x())
+                    .arg(place.y())
+                    .arg(place.width())
+                    .arg(place.height())
+                    .arg(children.join(QStringLiteral(", ")));
+    }
     if (!left.isEmpty())
         fail(QStringLiteral("session %1 left %2 widget(s) behind after its windows were deleted: %3")
                  .arg(session)

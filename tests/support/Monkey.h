@@ -7,7 +7,8 @@
 // Every action is a posted event handled by the event loop, so actions also land inside the
 // program's own event pumps: in a calculator's run (Stop mid-run) and in modal windows (a
 // chapter under the runner, the farewell window, the update notice), which become the target
-// while they are open.
+// while they are open, as does an open drop-down. Like a person's input, an action waits while a
+// splash screen (the loading notice) is up, since the program then lets no input through.
 //
 // Flow of run(): open a session (hidden windows) -> show its root -> act until the budget is
 // spent or every window of the session has closed -> close what is still open -> delete the
@@ -15,7 +16,7 @@
 //
 // It reports: a posted event not delivered within responseLimitMs (the window stopped
 // answering), widgets left behind by a session, and a session that will not close. A crash is
-// left to the process (and AddressSanitizer); the last actions are printed first. Every failure
+// left to the process (and AddressSanitizer); the last actions are printed with it. Every failure
 // names the seed and the action number, so the same seed replays it.
 
 #include <QMap>
@@ -55,7 +56,7 @@ struct MonkeyStats {
     int closesDuringRun = 0;
     int calculatorFills = 0; // plausible figures typed in, then Calculate
     QMap<QString, int> actionCounts;  // by action name
-    QMap<QString, int> modalWindows;  // class name -> times opened modally
+    QMap<QString, int> modalWindows;  // class name -> times opened modally (or " (popup)": as a drop-down)
     QStringList notes;                // odd but not failing: a window reopening after its session ended
 
     QString summary() const;
