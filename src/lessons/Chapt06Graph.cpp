@@ -150,10 +150,10 @@ CardGraph::CardGraph(QWidget* page, const GraphPlace& where, const GraphDesign& 
             const int x = Graph.cardBarX[std::size_t(card)] + (set == BarSet::Card ? 0 : Graph.loanOffset);
             const QByteArray name = QByteArray(set == BarSet::Card ? design.cardPrefix : design.loanPrefix)
                 + QByteArray::number(card + 1);
-            const HoverBarSpec spec { name.constData(), QRect(x, Graph.baseY - height, Graph.barWidth, height),
+            const HoverBarPlace barPlace { name.constData(), QRect(x, Graph.baseY - height, Graph.barWidth, height),
                 set == BarSet::Card ? design.cardColor : design.loanColor };
             const QString who = QStringLiteral("Card %1, %2").arg(card + 1).arg(QLatin1String(setName(set)));
-            auto* bar = new HoverBar(panel_, spec, figure.text, who);
+            auto* bar = new HoverBar(panel_, barPlace, figure.text, who);
             connect(bar, &HoverBar::hovered, this, &CardGraph::BarMouseMove);
             connect(bar, &HoverBar::focused, this, &CardGraph::BarMouseMove);
             (set == BarSet::Card ? cardBars_ : loanBars_)[std::size_t(card)] = bar;

@@ -177,14 +177,14 @@ SnowballChart::SnowballChart(QWidget* page, const SnowballChartDesign& design) :
         const SnowballBar& bar = design.bars[i];
         const bool dark = bar.kind == PmtPledge;
         const std::size_t row = std::size_t(bar.row - 1);
-        const HoverBarSpec spec { bar.name,
+        const HoverBarPlace barPlace { bar.name,
             QRect(bar.x, dark ? DarkBarTop[row] : TealBarTop[row], bar.width, dark ? DarkBarHeight : TealBarHeight),
             dark ? PmtPledgeColor : PmtOnlyColor };
         const QString readout = QStringLiteral("%1 payments of %2, 1 payment of %3")
                                     .arg(QLatin1String(bar.count), QLatin1String(bar.regular), QLatin1String(bar.last));
         const QString who = QStringLiteral("%1, %2").arg(QLatin1String(RowNames[row]),
             dark ? QStringLiteral("payment and pledge") : QStringLiteral("payment only"));
-        bars_[i] = new HoverBar(panel_, spec, readout, who);
+        bars_[i] = new HoverBar(panel_, barPlace, readout, who);
     }
 }
 

@@ -5,11 +5,11 @@
 
 namespace quenlow {
 
-HoverBar::HoverBar(QWidget* graph, const HoverBarSpec& spec, const QString& readout, const QString& accessibleName)
-    : QWidget(graph), color_(QColor::fromRgb(spec.color)), readout_(readout)
+HoverBar::HoverBar(QWidget* graph, const HoverBarPlace& place, const QString& readout, const QString& accessibleName)
+    : QWidget(graph), color_(QColor::fromRgb(place.color)), readout_(readout)
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setGeometry(spec.geometry);
+    setObjectName(QString::fromLatin1(place.name));
+    setGeometry(place.geometry);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -4,9 +4,9 @@
 // for it. The graph lays its bars from a table of place, size and colour and connects both
 // signals to the one routine that shows a bar's readout:
 //
-//     constexpr HoverBarSpec Bars[] = { { "Card1", { 59, 25, 11, 197 }, colors::Teal }, ... };
-//     for (const HoverBarSpec& spec : Bars) {
-//         auto* bar = new HoverBar(graph, spec, readoutOf(spec.name));
+//     constexpr HoverBarPlace Bars[] = { { "Card1", { 59, 25, 11, 197 }, colors::Teal }, ... };
+//     for (const HoverBarPlace& place : Bars) {
+//         auto* bar = new HoverBar(graph, place, readoutOf(place.name));
 //         connect(bar, &HoverBar::hovered, this, &Graph::showReadout);
 //         connect(bar, &HoverBar::focused, this, &Graph::showReadout);
 //     }
@@ -25,7 +25,7 @@
 
 namespace quenlow {
 
-struct HoverBarSpec {
+struct HoverBarPlace {
     const char* name;  // object name, "Card1"
     QRect geometry;    // on the graph
     QRgb color;
@@ -36,7 +36,7 @@ class HoverBar final : public QWidget {
 public:
     // `readout` is the text shown for the bar; it is also what assistive tools read, after
     // `accessibleName` when one is given ("Card 1, minimum payments").
-    HoverBar(QWidget* graph, const HoverBarSpec& spec, const QString& readout, const QString& accessibleName = {});
+    HoverBar(QWidget* graph, const HoverBarPlace& place, const QString& readout, const QString& accessibleName = {});
 
     QColor color() const { return color_; }
     QString readout() const { return readout_; }

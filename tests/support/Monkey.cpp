@@ -91,13 +91,13 @@ constexpr int SeparateClickGapMs = 1000;
 constexpr int PressHoldMs = 20;
 constexpr int DoubleClickGapMs = 40;
 
-struct KeySpec {
+struct KeyStroke {
     int key;
     Qt::KeyboardModifiers modifiers;
     const char* text;
     const char* name;
 };
-constexpr KeySpec NavigationKeys[] = {
+constexpr KeyStroke NavigationKeys[] = {
     { Qt::Key_Tab, Qt::NoModifier, "\t", "Tab" },
     { Qt::Key_Backtab, Qt::ShiftModifier, "", "Backtab" },
     { Qt::Key_Return, Qt::NoModifier, "\r", "Return" },
@@ -766,19 +766,19 @@ void Monkey::Driver::clickWidget(QWidget* target, QWidget* widget, const QString
 
 void Monkey::Driver::pressKey(QWidget* target)
 {
-    KeySpec spec {};
+    KeyStroke stroke {};
     QString text;
     if (chance(0.5)) {
-        spec = NavigationKeys[below(int(std::size(NavigationKeys)))];
-        text = QString::fromLatin1(spec.text);
+        stroke = NavigationKeys[below(int(std::size(NavigationKeys)))];
+        text = QString::fromLatin1(stroke.text);
     } else {
         const QChar c = QLatin1Char(TypedCharacters[below(int(std::size(TypedCharacters)) - 1)]);
-        spec = { keyFor(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, "", "" };
+        stroke = { keyFor(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, "", "" };
         text = c;
     }
-    const QString name = spec.name[0] ? QString::fromLatin1(spec.name) : QStringLiteral("'%1'").arg(text);
+    const QString name = stroke.name[0] ? QString::fromLatin1(stroke.name) : QStringLiteral("'%1'").arg(text);
     log(QStringLiteral("key %1 to %2 in %3").arg(name, nameOf(target->focusWidget()), nameOf(target)));
-    sendKey(target, spec.key, spec.modifiers, text);
+    sendKey(target, stroke.key, stroke.modifiers, text);
 }
 
 void Monkey::Driver::moveCursor(QWidget* target)
