@@ -4,12 +4,12 @@
 //
 //   render_screens [output folder] [readme screenshot path]
 
-#include "shell/Chapt00.h"
-#include "shell/Quenlow01.h"
-#include "shell/Splash.h"
-#include "shell/Stale01.h"
-#include "shell/Standby.h"
-#include "shell/Thanks.h"
+#include "shell/ContentsWindow.h"
+#include "shell/StartUp.h"
+#include "shell/SplashScreen.h"
+#include "shell/UpdateNotice.h"
+#include "shell/LoadingNotice.h"
+#include "shell/FarewellWindow.h"
 #include "art/AppIcon.h"
 #include "lessons/Chapters.h"
 #include "platform/QtPlatform.h"
@@ -85,11 +85,11 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     {
-        TSplashScreen splash;
+        SplashWindow splash;
         ok &= save(&splash, out.filePath(QStringLiteral("splash.png")));
     }
     {
-        TPleaseStandBy notice;
+        LoadingNotice notice;
         notice.setChapterNumber(3);
         ok &= save(&notice, out.filePath(QStringLiteral("loading_notice.png")));
     }

@@ -4,7 +4,7 @@
 // repainting the gauge and the six result boxes, and how many reports and pumps that took.
 
 #include "lessons/Chapt02.h"
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/PayoffSimulation.h"
 #include "toolkit/PictureButton.h"
 
 #include <QLineEdit>
@@ -22,7 +22,7 @@ namespace {
 
 void calculate(benchmark::State& state, const char* apr, const char* balance, const char* payment)
 {
-    TChapter_002 window;
+    TermsChapter window;
     window.show();
     for (int page = 2; page <= 8; ++page)
         QTest::mouseClick(window.findChild<PictureButton*>("BtnNext"), Qt::LeftButton);

@@ -5,7 +5,7 @@
 
 #include "lessons/Chapt07.h"
 #include "lessons/Chapt07Calculator.h"
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/PayoffSimulation.h"
 #include "toolkit/PictureButton.h"
 
 #include <QLineEdit>
@@ -46,7 +46,7 @@ struct CalculatorPage {
         window.findChild<QPushButton*>("BtnCalculate")->click();
     }
 
-    TChapter_007 window;
+    ExtraPaymentChapter window;
 };
 
 void calculate(benchmark::State& state, const char* apr, const char* balance, const char* payment)

@@ -4,9 +4,9 @@
 // chart drawn. The month log alone is measured against the plain run it repeats.
 
 #include "details/DetailsWindow.h"
-#include "details/engine/PayoffSchedule.h"
-#include "lessons/common/CalculatorInput.h"
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/PayoffSchedule.h"
+#include "engine/CalculatorInput.h"
+#include "engine/PayoffSimulation.h"
 
 #include <QTabWidget>
 #include <QTest>

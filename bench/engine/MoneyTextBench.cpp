@@ -1,6 +1,6 @@
 // Cost of the money text conversions the result boxes and tables call at every report.
-#include "lessons/common/CalculatorInput.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/CalculatorInput.h"
+#include "engine/MoneyText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // How fast a payoff run simulates its months, measured against the same month arithmetic in
 // a bare loop with no reports, pumps or stop flag, which is the floor.
-#include "lessons/common/CalculatorInput.h"
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/PayoffSimulation.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/CalculatorInput.h"
+#include "engine/ExampleCards.h"
+#include "engine/PayoffSimulation.h"
+#include "engine/MoneyText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // start to the splash being painted, the time to create each chapter window (first and median
 // of several), and the peak resident memory. Prints the figures beside their aims.
 
-#include "shell/Quenlow01.h"
+#include "shell/StartUp.h"
 #include "lessons/Chapters.h"
 #include "platform/QtPlatform.h"
 

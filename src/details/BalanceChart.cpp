@@ -1,6 +1,6 @@
 #include "details/BalanceChart.h"
 
-#include "lessons/common/Strstuff.h"
+#include "engine/MoneyText.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 

@@ -3,7 +3,7 @@
 // the screen's device pixel ratio); the pointer or the Left and Right keys pick a month, and the
 // readout under the chart names the month, each run's balance and the interest paid so far.
 
-#include "details/engine/PayoffSchedule.h"
+#include "engine/PayoffSchedule.h"
 
 #include <QColor>
 #include <QPixmap>

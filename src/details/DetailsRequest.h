@@ -1,7 +1,7 @@
 #pragma once
 // What a calculator hands the Details window: the card as it was last calculated to the end.
 
-#include "lessons/common/PayoffRun.h"
+#include "engine/PayoffRun.h"
 
 #include <QString>
 #include <optional>

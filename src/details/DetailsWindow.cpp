@@ -4,12 +4,12 @@
 #include "details/SchedulePrint.h"
 #include "details/ScheduleModel.h"
 #include "details/ThreeYearPanel.h"
-#include "details/engine/ScheduleCsv.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/ScheduleCsv.h"
+#include "engine/MoneyText.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QDir>
 #include <QHBoxLayout>

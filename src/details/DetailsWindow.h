@@ -4,7 +4,7 @@
 // Print. Everything is worked out once, when the window opens, from the calculator's inputs.
 
 #include "details/DetailsRequest.h"
-#include "details/engine/DetailsFigures.h"
+#include "engine/DetailsFigures.h"
 
 #include <QDialog>
 #include <memory>

@@ -4,7 +4,7 @@
 // amount); a run that has ended leaves its cells empty. Rows are worked out on request, so a
 // schedule of ten thousand months opens at once.
 
-#include "details/engine/PayoffSchedule.h"
+#include "engine/PayoffSchedule.h"
 
 #include <QAbstractTableModel>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "details/ThreeYearPanel.h"
 
-#include "lessons/common/PayoffRun.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/PayoffRun.h"
+#include "engine/MoneyText.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QFrame>
 #include <QGridLayout>

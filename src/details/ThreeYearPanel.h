@@ -4,7 +4,7 @@
 // payment that clears the balance in 36 months with its cost and the saving. When the minimum
 // never pays the balance off, the box says so instead.
 
-#include "details/engine/ThreeYearEstimate.h"
+#include "engine/ThreeYearEstimate.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "lessons/Chapt01Quiz.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,14 +34,14 @@ constexpr LoanAnswerLayout Layout {
 
 } // namespace
 
-TChapter_001::TChapter_001(QWidget* parent) : ChapterWindow(chapterInfo(1), Pages, parent)
+IntroductionChapter::IntroductionChapter(QWidget* parent) : ChapterWindow(chapterInfo(1), Pages, parent)
 {
     buildIntroductionPages(*Notebook1);
     quiz_ = new PayoffQuiz(page("page02"));
 
     QWidget* loanPage = page("page03");
     Button3 = place(new QPushButton(QStringLiteral("Answer"), loanPage), "Button3", Layout.button);
-    connect(Button3, &QPushButton::clicked, this, &TChapter_001::Button3Click);
+    connect(Button3, &QPushButton::clicked, this, &IntroductionChapter::Button3Click);
     Page03_Answer = makeLabel(loanPage, "Page03_Answer", QStringLiteral("5 years and 1 month."), Layout.answer,
         loanPage->font());
     Page03_Answer->hide();
@@ -59,14 +59,14 @@ TChapter_001::TChapter_001(QWidget* parent) : ChapterWindow(chapterInfo(1), Page
     Page03_LegalPanel->hide();
 }
 
-void TChapter_001::activationHook()
+void IntroductionChapter::activationHook()
 {
     Page03_Answer->hide();
     Page03_LegalPanel->hide();
     quiz_->resetForActivation();
 }
 
-void TChapter_001::Button3Click()
+void IntroductionChapter::Button3Click()
 {
     Page03_Answer->show();
     Page03_LegalPanel->show();

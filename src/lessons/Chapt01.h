@@ -5,7 +5,7 @@
 // user's guess of the example card's payoff time -> page 4's Answer shows the loan-style time
 // -> page 5 graphs the two times side by side.
 
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -15,10 +15,10 @@ namespace quenlow {
 class Panel;
 class PayoffQuiz;
 
-class TChapter_001 final : public ChapterWindow {
+class IntroductionChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_001(QWidget* parent = nullptr);
+    explicit IntroductionChapter(QWidget* parent = nullptr);
 
     PayoffQuiz* quiz() const { return quiz_; }
 

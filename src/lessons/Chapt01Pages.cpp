@@ -6,7 +6,7 @@
 #include "art/PaintedPicture.h"
 #include "art/PayoffLengthGraph.h"
 #include "lessons/Chapt01Payoff.h"
-#include "lessons/common/PageContent.h"
+#include "lessons/kit/PageContent.h"
 #include "toolkit/Colors.h"
 #include "toolkit/PageBook.h"
 

@@ -5,7 +5,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/Panel.h"
 #include "toolkit/SpinButton.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 #include <QPushButton>

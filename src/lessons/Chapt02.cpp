@@ -13,7 +13,7 @@ constexpr OuterPage Pages[] = { { "Summary" }, { "page00" }, { "page01" }, { "pa
 constexpr int CalculatorPage = 8;
 } // namespace
 
-TChapter_002::TChapter_002(QWidget* parent) : ChapterWindow(chapterInfo(2), Pages, parent)
+TermsChapter::TermsChapter(QWidget* parent) : ChapterWindow(chapterInfo(2), Pages, parent)
 {
     buildTermsPages(*Notebook1);
     calculator_ = new PayoffCalculatorPage(page("Page06"));
@@ -21,12 +21,12 @@ TChapter_002::TChapter_002(QWidget* parent) : ChapterWindow(chapterInfo(2), Page
     connect(calculator_, &PayoffCalculatorPage::runFinished, this, [this] { setNavigationLocked(false); });
 }
 
-void TChapter_002::activationHook()
+void TermsChapter::activationHook()
 {
     calculator_->resetForActivation();
 }
 
-void TChapter_002::pageHook(int page, int from)
+void TermsChapter::pageHook(int page, int from)
 {
     // Arriving on the calculator by Next puts the caret straight into the creditor name.
     if (page == CalculatorPage && from < page)

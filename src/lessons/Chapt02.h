@@ -6,16 +6,16 @@
 // page 8 puts the caret into the creditor name -> a calculation locks the window's navigation
 // until it ends or is stopped.
 
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 namespace quenlow {
 
 class PayoffCalculatorPage;
 
-class TChapter_002 final : public ChapterWindow {
+class TermsChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_002(QWidget* parent = nullptr);
+    explicit TermsChapter(QWidget* parent = nullptr);
 
     PayoffCalculatorPage* calculator() const { return calculator_; }
 

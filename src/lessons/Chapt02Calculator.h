@@ -5,7 +5,7 @@
 // At 0% the figures are worked out directly. Everything a calculator page does with its boxes
 // and its runs comes from PayoffCalculator.
 
-#include "lessons/common/PayoffCalculator.h"
+#include "lessons/kit/PayoffCalculator.h"
 
 class QLineEdit;
 

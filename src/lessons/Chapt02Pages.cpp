@@ -1,6 +1,6 @@
 #include "lessons/Chapt02Pages.h"
 
-#include "lessons/common/PageContent.h"
+#include "lessons/kit/PageContent.h"
 #include "toolkit/Colors.h"
 
 namespace quenlow {

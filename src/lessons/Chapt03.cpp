@@ -6,7 +6,7 @@
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
 #include "toolkit/TableCell.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,7 +105,7 @@ constexpr ColumnColours ColoursByExplanation[] = {
 
 } // namespace
 
-TChapter_003::TChapter_003(QWidget* parent) : ChapterWindow(chapterInfo(3), Pages, parent)
+MinimumVsConstantChapter::MinimumVsConstantChapter(QWidget* parent) : ChapterWindow(chapterInfo(3), Pages, parent)
 {
     buildOverviewPage(*Notebook1);
 
@@ -118,14 +118,14 @@ TChapter_003::TChapter_003(QWidget* parent) : ChapterWindow(chapterInfo(3), Page
 
     NextPmt = place(new QPushButton(QStringLiteral("Next Pmt"), gridPage), "NextPmt", GridPage.nextPmt);
     ShowAll = place(new QPushButton(QStringLiteral("Show All"), gridPage), "ShowAll", GridPage.showAll);
-    connect(NextPmt, &QPushButton::clicked, this, &TChapter_003::NextPmtClick);
-    connect(ShowAll, &QPushButton::clicked, this, &TChapter_003::ShowAllClick);
+    connect(NextPmt, &QPushButton::clicked, this, &MinimumVsConstantChapter::NextPmtClick);
+    connect(ShowAll, &QPushButton::clicked, this, &MinimumVsConstantChapter::ShowAllClick);
 
     Notebook2 = notebook("Notebook2");
     steps_ = buildExplanationPages(*Notebook2);
 }
 
-void TChapter_003::activationHook()
+void MinimumVsConstantChapter::activationHook()
 {
     GridTitle->setText(QString::fromLatin1(CardTitle));
     LoadMinimumPayments();
@@ -133,7 +133,7 @@ void TChapter_003::activationHook()
     TotalPaid = TotalInterest = TotalPrincipal = 0.0;
 }
 
-void TChapter_003::pageHook(int page, int from)
+void MinimumVsConstantChapter::pageHook(int page, int from)
 {
     if (page > from)
         nextPageSteps(page, from);
@@ -141,7 +141,7 @@ void TChapter_003::pageHook(int page, int from)
         backPageSteps(page, from);
 }
 
-void TChapter_003::nextPageSteps(int page, int from)
+void MinimumVsConstantChapter::nextPageSteps(int page, int from)
 {
     if (page == FirstGridPage) {
         // The first payment is already filled in; coming back to an unfinished table keeps it.
@@ -167,7 +167,7 @@ void TChapter_003::nextPageSteps(int page, int from)
     ColourColumns();
 }
 
-void TChapter_003::backPageSteps(int page, int from)
+void MinimumVsConstantChapter::backPageSteps(int page, int from)
 {
     if (page < FirstGridPage)
         return;
@@ -183,7 +183,7 @@ void TChapter_003::backPageSteps(int page, int from)
     ColourColumns();
 }
 
-void TChapter_003::NextPmtClick()
+void MinimumVsConstantChapter::NextPmtClick()
 {
     if (RowsShown < ScheduleMonths)
         AddPaymentRow();
@@ -193,23 +193,23 @@ void TChapter_003::NextPmtClick()
     }
 }
 
-void TChapter_003::ShowAllClick()
+void MinimumVsConstantChapter::ShowAllClick()
 {
     completeTable(Notebook2->pageIndex());
     setStepButtonsVisible(false);
 }
 
-void TChapter_003::LoadMinimumPayments()
+void MinimumVsConstantChapter::LoadMinimumPayments()
 {
     Schedule = loadSchedule(MinimumPaymentMonths);
 }
 
-void TChapter_003::LoadConstantPayments()
+void MinimumVsConstantChapter::LoadConstantPayments()
 {
     Schedule = loadSchedule(ConstantPaymentMonths);
 }
 
-void TChapter_003::AddPaymentRow()
+void MinimumVsConstantChapter::AddPaymentRow()
 {
     Q_ASSERT(RowsShown < ScheduleMonths);
     const int k = ++RowsShown;
@@ -230,7 +230,7 @@ void TChapter_003::AddPaymentRow()
     GridCells->setValue(NewBalanceColumn, k, row.newBalance);
 }
 
-void TChapter_003::ClearGrid()
+void MinimumVsConstantChapter::ClearGrid()
 {
     for (int row = 1; row <= ScheduleMonths; ++row)
         for (int column = 0; column < GridCells->columnCount(); ++column)
@@ -240,7 +240,7 @@ void TChapter_003::ClearGrid()
         GridCells->setText(column, totals, {}); // "Totals" stays
 }
 
-void TChapter_003::ColourColumns()
+void MinimumVsConstantChapter::ColourColumns()
 {
     const int index = Notebook2->pageIndex();
     Q_ASSERT(index >= 0 && index < int(std::size(ColoursByExplanation)));
@@ -256,7 +256,7 @@ void TChapter_003::ColourColumns()
     colourColumn(PrincipalColumn, wanted.principal);
 }
 
-void TChapter_003::restartTable(const char* title)
+void MinimumVsConstantChapter::restartTable(const char* title)
 {
     GridTitle->setText(QString::fromLatin1(title));
     GridTitle->repaint();
@@ -266,14 +266,14 @@ void TChapter_003::restartTable(const char* title)
     TotalPaid = TotalInterest = TotalPrincipal = 0.0;
 }
 
-void TChapter_003::completeTable(int explanationIndex)
+void MinimumVsConstantChapter::completeTable(int explanationIndex)
 {
     while (RowsShown < ScheduleMonths)
         AddPaymentRow();
     hideStepInstructions(explanationIndex);
 }
 
-void TChapter_003::hideStepInstructions(int explanationIndex)
+void MinimumVsConstantChapter::hideStepInstructions(int explanationIndex)
 {
     if (explanationIndex == CardStepsExplanation)
         for (QLabel* label : steps_.card)
@@ -283,7 +283,7 @@ void TChapter_003::hideStepInstructions(int explanationIndex)
             label->hide();
 }
 
-void TChapter_003::setStepButtonsVisible(bool visible)
+void MinimumVsConstantChapter::setStepButtonsVisible(bool visible)
 {
     // A step button that vanishes with the keyboard focus would hand it to whichever button
     // comes next, and Enter would then press that one (Quit, say). Give it to Next Page, which

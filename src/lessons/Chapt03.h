@@ -8,7 +8,7 @@
 
 #include "lessons/Chapt03Pages.h"
 #include "lessons/Chapt03Schedules.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -17,10 +17,10 @@ namespace quenlow {
 
 class CellGrid;
 
-class TChapter_003 final : public ChapterWindow {
+class MinimumVsConstantChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_003(QWidget* parent = nullptr);
+    explicit MinimumVsConstantChapter(QWidget* parent = nullptr);
 
 public Q_SLOTS:
     void NextPmtClick();

@@ -1,9 +1,9 @@
 #include "lessons/Chapt03Pages.h"
 
-#include "lessons/common/PageContent.h"
+#include "lessons/kit/PageContent.h"
 #include "toolkit/Colors.h"
 #include "toolkit/PageBook.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 

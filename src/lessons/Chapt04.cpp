@@ -33,7 +33,7 @@ constexpr int Year5 = 5;
 
 } // namespace
 
-TChapter_004::TChapter_004(QWidget* parent) : ChapterWindow(chapterInfo(4), Pages, parent)
+YearToDateChapter::YearToDateChapter(QWidget* parent) : ChapterWindow(chapterInfo(4), Pages, parent)
 {
     monthly_ = buildMonthlyTables(*page("page00"));
     yearly_ = buildYearlyTables(*page("page01"));
@@ -43,7 +43,7 @@ TChapter_004::TChapter_004(QWidget* parent) : ChapterWindow(chapterInfo(4), Page
     buildChapter4Pages(*this);
 }
 
-void TChapter_004::pageHook(int page, int from)
+void YearToDateChapter::pageHook(int page, int from)
 {
     if (page > from)
         nextPageSteps(page);
@@ -52,7 +52,7 @@ void TChapter_004::pageHook(int page, int from)
 }
 
 // Which routines run on arriving at a page by Next; the page books follow by themselves.
-void TChapter_004::nextPageSteps(int page)
+void YearToDateChapter::nextPageSteps(int page)
 {
     switch (page) {
     case 3:
@@ -84,7 +84,7 @@ void TChapter_004::nextPageSteps(int page)
 }
 
 // And by Back: each restores what the Next step into that page produced.
-void TChapter_004::backPageSteps(int page)
+void YearToDateChapter::backPageSteps(int page)
 {
     switch (page) {
     case 2:
@@ -115,19 +115,19 @@ void TChapter_004::backPageSteps(int page)
     }
 }
 
-void TChapter_004::HighlightRow24()
+void YearToDateChapter::HighlightRow24()
 {
     restyle(monthly_.card->row(PaymentRow24) + monthly_.loan->row(PaymentRow24), HighlightedCell);
 }
 
-void TChapter_004::PlainRow24()
+void YearToDateChapter::PlainRow24()
 {
     restyle(monthly_.card->row(PaymentRow24) + monthly_.loan->row(PaymentRow24), PlainCell);
 }
 
 // Header, principal of years 1 to 4, principal of year 5, then year 5's interest percentage,
 // interest, total paid and year, in that order.
-void TChapter_004::restylePrincipal(const CellGrid& table, bool highlighted)
+void YearToDateChapter::restylePrincipal(const CellGrid& table, bool highlighted)
 {
     const CellStyle header = highlighted ? LitHeader : (&table == yearly_.card ? CardHeader : LoanHeader);
     const CellStyle figure = highlighted ? HighlightedCell : PlainCell;
@@ -143,7 +143,7 @@ void TChapter_004::restylePrincipal(const CellGrid& table, bool highlighted)
 }
 
 // The two "Pmt %" headers, then the interest and principal percentages of every year.
-void TChapter_004::restylePercent(const CellGrid& table, bool highlighted)
+void YearToDateChapter::restylePercent(const CellGrid& table, bool highlighted)
 {
     const CellStyle header = highlighted ? LitHeader : (&table == yearly_.card ? CardHeader : LoanHeader);
     restyle({
@@ -152,13 +152,13 @@ void TChapter_004::restylePercent(const CellGrid& table, bool highlighted)
     });
 }
 
-void TChapter_004::HighlightCardPrincipal() { restylePrincipal(*yearly_.card, true); }
-void TChapter_004::PlainCardPrincipal() { restylePrincipal(*yearly_.card, false); }
-void TChapter_004::HighlightLoanPrincipal() { restylePrincipal(*yearly_.loan, true); }
-void TChapter_004::PlainLoanPrincipal() { restylePrincipal(*yearly_.loan, false); }
-void TChapter_004::HighlightCardPercent() { restylePercent(*yearly_.card, true); }
-void TChapter_004::PlainCardPercent() { restylePercent(*yearly_.card, false); }
-void TChapter_004::HighlightLoanPercent() { restylePercent(*yearly_.loan, true); }
-void TChapter_004::PlainLoanPercent() { restylePercent(*yearly_.loan, false); }
+void YearToDateChapter::HighlightCardPrincipal() { restylePrincipal(*yearly_.card, true); }
+void YearToDateChapter::PlainCardPrincipal() { restylePrincipal(*yearly_.card, false); }
+void YearToDateChapter::HighlightLoanPrincipal() { restylePrincipal(*yearly_.loan, true); }
+void YearToDateChapter::PlainLoanPrincipal() { restylePrincipal(*yearly_.loan, false); }
+void YearToDateChapter::HighlightCardPercent() { restylePercent(*yearly_.card, true); }
+void YearToDateChapter::PlainCardPercent() { restylePercent(*yearly_.card, false); }
+void YearToDateChapter::HighlightLoanPercent() { restylePercent(*yearly_.loan, true); }
+void YearToDateChapter::PlainLoanPercent() { restylePercent(*yearly_.loan, false); }
 
 } // namespace quenlow

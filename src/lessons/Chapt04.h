@@ -8,14 +8,14 @@
 // highlighted, so a cell two groups share (IPct35) is green exactly where a text talks about it.
 
 #include "lessons/Chapt04Tables.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 namespace quenlow {
 
-class TChapter_004 final : public ChapterWindow {
+class YearToDateChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_004(QWidget* parent = nullptr);
+    explicit YearToDateChapter(QWidget* parent = nullptr);
 
     // The styling routines; each does nothing when its lead cell already has its colours.
     void HighlightRow24();

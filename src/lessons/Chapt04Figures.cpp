@@ -1,8 +1,8 @@
 #include "lessons/Chapt04Figures.h"
 
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/PayoffSimulation.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/ExampleCards.h"
+#include "engine/PayoffSimulation.h"
+#include "engine/MoneyText.h"
 
 namespace quenlow {
 

@@ -3,8 +3,8 @@
 #include "art/InterestCostChart.h"
 #include "art/PaintedPicture.h"
 #include "lessons/Chapt04Figures.h"
-#include "lessons/common/ChapterWindow.h"
-#include "lessons/common/PageContent.h"
+#include "lessons/kit/ChapterWindow.h"
+#include "lessons/kit/PageContent.h"
 #include "toolkit/Colors.h"
 #include "toolkit/PageBook.h"
 

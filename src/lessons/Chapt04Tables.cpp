@@ -3,7 +3,7 @@
 #include "toolkit/CellGrid.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 namespace quenlow {
 

@@ -14,7 +14,7 @@ constexpr NestedBook Notebook2 { "Notebook2", { 0, 200, 578, 125 }, NewPurchaseP
 constexpr OuterPage Pages[] = { { "Overview" }, { "Page00", &Notebook2 }, { "page01" }, { "page02" } };
 } // namespace
 
-TChapter_005::TChapter_005(QWidget* parent) : ChapterWindow(chapterInfo(5), Pages, parent)
+NewChargesChapter::NewChargesChapter(QWidget* parent) : ChapterWindow(chapterInfo(5), Pages, parent)
 {
     purchases_ = buildPurchaseTables(*page("Page00"));
     skipped_ = buildSkippedPaymentTables(*page("page02"));
@@ -22,12 +22,12 @@ TChapter_005::TChapter_005(QWidget* parent) : ChapterWindow(chapterInfo(5), Page
     purchases_.Panel4thru6->hide();
 }
 
-void TChapter_005::activationHook()
+void NewChargesChapter::activationHook()
 {
     purchases_.Panel4thru6->hide();
 }
 
-void TChapter_005::pageHook(int page, int from)
+void NewChargesChapter::pageHook(int page, int from)
 {
     if (page > from)
         nextPageSteps(page);
@@ -35,7 +35,7 @@ void TChapter_005::pageHook(int page, int from)
         backPageSteps(page);
 }
 
-void TChapter_005::nextPageSteps(int page)
+void NewChargesChapter::nextPageSteps(int page)
 {
     switch (page) {
     case 3:
@@ -57,7 +57,7 @@ void TChapter_005::nextPageSteps(int page)
     }
 }
 
-void TChapter_005::backPageSteps(int page)
+void NewChargesChapter::backPageSteps(int page)
 {
     switch (page) {
     case 2:
@@ -79,20 +79,20 @@ void TChapter_005::backPageSteps(int page)
     }
 }
 
-void TChapter_005::HighlightOriginalBal() { restyle(purchases_.firstPurchase->cells({ "OriginalBal" }), HighlightedCell); }
-void TChapter_005::PlainOriginalBal() { restyle(purchases_.firstPurchase->cells({ "OriginalBal" }), PlainCell); }
-void TChapter_005::HighlightNewBal01() { restyle(purchases_.firstPurchase->cells({ "NewBal01" }), HighlightedCell); }
-void TChapter_005::PlainNewBal01() { restyle(purchases_.firstPurchase->cells({ "NewBal01" }), PlainCell); }
-void TChapter_005::HighlightNewBal02() { restyle(purchases_.secondPurchase->cells({ "NewBal02" }), HighlightedCell); }
-void TChapter_005::PlainNewBal02() { restyle(purchases_.secondPurchase->cells({ "NewBal02" }), PlainCell); }
+void NewChargesChapter::HighlightOriginalBal() { restyle(purchases_.firstPurchase->cells({ "OriginalBal" }), HighlightedCell); }
+void NewChargesChapter::PlainOriginalBal() { restyle(purchases_.firstPurchase->cells({ "OriginalBal" }), PlainCell); }
+void NewChargesChapter::HighlightNewBal01() { restyle(purchases_.firstPurchase->cells({ "NewBal01" }), HighlightedCell); }
+void NewChargesChapter::PlainNewBal01() { restyle(purchases_.firstPurchase->cells({ "NewBal01" }), PlainCell); }
+void NewChargesChapter::HighlightNewBal02() { restyle(purchases_.secondPurchase->cells({ "NewBal02" }), HighlightedCell); }
+void NewChargesChapter::PlainNewBal02() { restyle(purchases_.secondPurchase->cells({ "NewBal02" }), PlainCell); }
 
 // Both purchases, tested on the first.
-void TChapter_005::HighlightPurchases()
+void NewChargesChapter::HighlightPurchases()
 {
     restyle(purchases_.firstPurchase->cells({ "Purchase01" }) + purchases_.secondPurchase->cells({ "Purchase02" }),
         HighlightedCell);
 }
-void TChapter_005::PlainPurchases()
+void NewChargesChapter::PlainPurchases()
 {
     restyle(purchases_.firstPurchase->cells({ "Purchase01" }) + purchases_.secondPurchase->cells({ "Purchase02" }),
         PlainCell);

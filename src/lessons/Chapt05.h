@@ -8,14 +8,14 @@
 // what the Next step into that page produced.
 
 #include "lessons/Chapt05Tables.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 namespace quenlow {
 
-class TChapter_005 final : public ChapterWindow {
+class NewChargesChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_005(QWidget* parent = nullptr);
+    explicit NewChargesChapter(QWidget* parent = nullptr);
 
     // The styling routines; each does nothing when its cell already has its colours.
     void HighlightOriginalBal();

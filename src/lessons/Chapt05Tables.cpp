@@ -5,7 +5,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Panel.h"
 #include "toolkit/TableCell.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 

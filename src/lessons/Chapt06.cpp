@@ -3,7 +3,7 @@
 #include "lessons/Chapt06Figures.h"
 #include "lessons/Chapt06Graph.h"
 #include "lessons/Chapt06Pages.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/MoneyText.h"
 #include "toolkit/Colors.h"
 
 #include <QWidget>
@@ -93,7 +93,7 @@ QString months(int count)
 
 } // namespace
 
-TChapter_006::TChapter_006(QWidget* parent) : ChapterWindow(chapterInfo(6), Pages, parent)
+MultipleCardsChapter::MultipleCardsChapter(QWidget* parent) : ChapterWindow(chapterInfo(6), Pages, parent)
 {
     buildMultipleCardsPages(*this);
 
@@ -110,7 +110,7 @@ TChapter_006::TChapter_006(QWidget* parent) : ChapterWindow(chapterInfo(6), Page
     time_ = new CardGraph(page("page02"), GraphPlaces, TimeDesign, timeCards, timeLoans);
 }
 
-void TChapter_006::activationHook()
+void MultipleCardsChapter::activationHook()
 {
     HideLoanBars();
     interest_->arrow()->hide();
@@ -118,7 +118,7 @@ void TChapter_006::activationHook()
     time_->arrow()->hide();
 }
 
-void TChapter_006::pageHook(int page, int from)
+void MultipleCardsChapter::pageHook(int page, int from)
 {
     const Step by = page > from ? Step::Next : Step::Back;
     for (const GraphStep& step : GraphSteps) {
@@ -137,13 +137,13 @@ void TChapter_006::pageHook(int page, int from)
     }
 }
 
-void TChapter_006::ShowCardBars() { interest_->showBars(BarSet::Card, true); }
-void TChapter_006::HideCardBars() { interest_->showBars(BarSet::Card, false); }
-void TChapter_006::ShowLoanBars() { interest_->showBars(BarSet::Loan, true); }
-void TChapter_006::HideLoanBars() { interest_->showBars(BarSet::Loan, false); }
-void TChapter_006::ShowCardBars01() { time_->showBars(BarSet::Card, true); }
-void TChapter_006::HideCardBars01() { time_->showBars(BarSet::Card, false); }
-void TChapter_006::ShowLoanBars01() { time_->showBars(BarSet::Loan, true); }
-void TChapter_006::HideLoanBars01() { time_->showBars(BarSet::Loan, false); }
+void MultipleCardsChapter::ShowCardBars() { interest_->showBars(BarSet::Card, true); }
+void MultipleCardsChapter::HideCardBars() { interest_->showBars(BarSet::Card, false); }
+void MultipleCardsChapter::ShowLoanBars() { interest_->showBars(BarSet::Loan, true); }
+void MultipleCardsChapter::HideLoanBars() { interest_->showBars(BarSet::Loan, false); }
+void MultipleCardsChapter::ShowCardBars01() { time_->showBars(BarSet::Card, true); }
+void MultipleCardsChapter::HideCardBars01() { time_->showBars(BarSet::Card, false); }
+void MultipleCardsChapter::ShowLoanBars01() { time_->showBars(BarSet::Loan, true); }
+void MultipleCardsChapter::HideLoanBars01() { time_->showBars(BarSet::Loan, false); }
 
 } // namespace quenlow

@@ -7,16 +7,16 @@
 // retitles its graph and shows or hides its bar sets -> moving over a bar shows its value and
 // points the arrow at the card's row; moving over the graph clears them.
 
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 namespace quenlow {
 
 class CardGraph;
 
-class TChapter_006 final : public ChapterWindow {
+class MultipleCardsChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_006(QWidget* parent = nullptr);
+    explicit MultipleCardsChapter(QWidget* parent = nullptr);
 
     CardGraph* interestGraph() const { return interest_; }
     CardGraph* timeGraph() const { return time_; }

@@ -1,7 +1,7 @@
 #include "lessons/Chapt06Figures.h"
 
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/ExampleCards.h"
+#include "engine/PayoffSimulation.h"
 
 namespace quenlow {
 

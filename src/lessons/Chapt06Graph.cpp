@@ -2,13 +2,13 @@
 
 #include "art/PaintedPicture.h"
 #include "art/PointerArrow.h"
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/ExampleCards.h"
+#include "engine/MoneyText.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/HoverBar.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 #include <QPainter>

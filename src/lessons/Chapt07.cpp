@@ -16,7 +16,7 @@ constexpr int ConstantTablePage = 4;
 constexpr int CalculatorPage = 5;
 } // namespace
 
-TChapter_007::TChapter_007(QWidget* parent) : ChapterWindow(chapterInfo(7), Pages, parent)
+ExtraPaymentChapter::ExtraPaymentChapter(QWidget* parent) : ChapterWindow(chapterInfo(7), Pages, parent)
 {
     buildLessonPages(*Notebook1);
     sampleTable_ = new SampleTablePage(page("page01"), *notebook("Notebook2"));
@@ -25,13 +25,13 @@ TChapter_007::TChapter_007(QWidget* parent) : ChapterWindow(chapterInfo(7), Page
     connect(calculator_, &PayoffCalculator::runFinished, this, [this] { setNavigationLocked(false); });
 }
 
-void TChapter_007::activationHook()
+void ExtraPaymentChapter::activationHook()
 {
     sampleTable_->resetForActivation();
     calculator_->resetForActivation();
 }
 
-void TChapter_007::pageHook(int page, int from)
+void ExtraPaymentChapter::pageHook(int page, int from)
 {
     Q_UNUSED(from)
     if (page == DecliningTablePage)

@@ -5,17 +5,17 @@
 // the sample table for the declining and the constant method, each remembering its own extra
 // amount -> page 5 is the extra-payment calculator, which locks the navigation while it runs.
 
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 namespace quenlow {
 
 class ExtraPaymentCalculatorPage;
 class SampleTablePage;
 
-class TChapter_007 final : public ChapterWindow {
+class ExtraPaymentChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_007(QWidget* parent = nullptr);
+    explicit ExtraPaymentChapter(QWidget* parent = nullptr);
 
     ExtraPaymentCalculatorPage* calculator() const { return calculator_; }
     SampleTablePage* sampleTable() const { return sampleTable_; }

@@ -1,13 +1,13 @@
 #include "lessons/Chapt07Calculator.h"
 
-#include "lessons/common/Strstuff.h"
+#include "engine/MoneyText.h"
 #include "toolkit/ChoiceList.h"
 #include "toolkit/Colors.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Gauge.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 // both stale. Calculate runs only the passes whose panel is stale: pass 1 (without) then
 // pass 2 (with), each on its own copy of the inputs.
 
-#include "lessons/common/PayoffCalculator.h"
+#include "lessons/kit/PayoffCalculator.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 #include "lessons/Chapt07Pages.h"
 
-#include "lessons/common/PageContent.h"
-#include "lessons/common/Strstuff.h"
+#include "lessons/kit/PageContent.h"
+#include "engine/MoneyText.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/TableCell.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 #include <QPushButton>

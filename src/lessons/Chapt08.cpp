@@ -24,7 +24,7 @@ constexpr int FirstChartPage = 7;
 constexpr int ReadoutCount = 3;
 } // namespace
 
-TChapter_008::TChapter_008(QWidget* parent) : ChapterWindow(chapterInfo(8), Pages, parent)
+SnowballChapter::SnowballChapter(QWidget* parent) : ChapterWindow(chapterInfo(8), Pages, parent)
 {
     buildSnowballPages(*this);
     pies_ = new PieStages(page("PieCharts"), notebook("Notebook3"));
@@ -55,7 +55,7 @@ TChapter_008::TChapter_008(QWidget* parent) : ChapterWindow(chapterInfo(8), Page
     }
 }
 
-void TChapter_008::activationHook()
+void SnowballChapter::activationHook()
 {
     pies_->PieStarted = false;
     for (int readout = 1; readout <= ReadoutCount; ++readout)
@@ -64,7 +64,7 @@ void TChapter_008::activationHook()
     pies_->HideOtherShadows(0);
 }
 
-void TChapter_008::pageHook(int page, int from)
+void SnowballChapter::pageHook(int page, int from)
 {
     Q_UNUSED(from)
     if (page == PiePage)
@@ -73,19 +73,19 @@ void TChapter_008::pageHook(int page, int from)
         pledgePanels_[std::size_t(page - FirstChartPage)]->raise();
 }
 
-bool TChapter_008::eventFilter(QObject* watched, QEvent* event)
+bool SnowballChapter::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove)
         BtnNextMouseMove();
     return ChapterWindow::eventFilter(watched, event);
 }
 
-void TChapter_008::BtnNextMouseMove()
+void SnowballChapter::BtnNextMouseMove()
 {
     pies_->PiePaintBox1MouseMove();
 }
 
-void TChapter_008::PointArrow(int row)
+void SnowballChapter::PointArrow(int row)
 {
     if (row < 1 || row > int(ArrowRowTops.size())) {
         if (!Arrow1->isHidden())
@@ -99,7 +99,7 @@ void TChapter_008::PointArrow(int row)
         Arrow1->show();
 }
 
-void TChapter_008::SetReadoutColour(int readout, QRgb color)
+void SnowballChapter::SetReadoutColour(int readout, QRgb color)
 {
     if (readout < 1 || readout > ReadoutCount)
         return;
@@ -107,7 +107,7 @@ void TChapter_008::SetReadoutColour(int readout, QRgb color)
         panel->setColor(colors::color(color));
 }
 
-void TChapter_008::ShowReadout(int readout)
+void SnowballChapter::ShowReadout(int readout)
 {
     if (readout < 1 || readout > ReadoutCount)
         return;
@@ -115,7 +115,7 @@ void TChapter_008::ShowReadout(int readout)
         panel->show();
 }
 
-void TChapter_008::HideReadout(int readout)
+void SnowballChapter::HideReadout(int readout)
 {
     if (readout < 1 || readout > ReadoutCount)
         return;
@@ -123,7 +123,7 @@ void TChapter_008::HideReadout(int readout)
         panel->hide();
 }
 
-void TChapter_008::BarMouseMove(SnowballChart* chart, HoverBar* bar)
+void SnowballChapter::BarMouseMove(SnowballChart* chart, HoverBar* bar)
 {
     const auto readout = chart->readout();
     const int number = chart->design().readout;
@@ -139,7 +139,7 @@ void TChapter_008::BarMouseMove(SnowballChart* chart, HoverBar* bar)
     ShowReadout(number);
 }
 
-void TChapter_008::ChartMouseMove(SnowballChart* chart)
+void SnowballChapter::ChartMouseMove(SnowballChart* chart)
 {
     const int number = chart->design().readout;
     if (!chart->readout().front()->isHidden())

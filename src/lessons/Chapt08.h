@@ -7,7 +7,7 @@
 // the chart's readout and points the arrow at its card; moving over the chart clears both. The
 // arrow is shared by the three charts and keeps its row across page steps.
 
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 #include "toolkit/Colors.h"
 
 #include <array>
@@ -19,10 +19,10 @@ class Panel;
 class PieStages;
 class SnowballChart;
 
-class TChapter_008 final : public ChapterWindow {
+class SnowballChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_008(QWidget* parent = nullptr);
+    explicit SnowballChapter(QWidget* parent = nullptr);
 
     SnowballChart* chart(int readout) const { return charts_[std::size_t(readout - 1)]; }
     PieStages* pies() const { return pies_; }

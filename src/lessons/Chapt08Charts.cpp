@@ -6,7 +6,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/HoverBar.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "lessons/Chapt08Pages.h"
 
-#include "lessons/common/ChapterWindow.h"
-#include "lessons/common/PageContent.h"
+#include "lessons/kit/ChapterWindow.h"
+#include "lessons/kit/PageContent.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/Colors.h"
 #include "toolkit/PageBook.h"

@@ -7,7 +7,7 @@
 #include "toolkit/HoverRegion.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "lessons/Chapt08Snowball.h"
 
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/MoneyRounding.h"
-#include "lessons/common/PayoffRun.h"
+#include "engine/ExampleCards.h"
+#include "engine/MoneyRounding.h"
+#include "engine/PayoffRun.h"
 
 #include <algorithm>
 #include <numeric>

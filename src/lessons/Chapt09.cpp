@@ -1,7 +1,7 @@
 #include "lessons/Chapt09.h"
 
 #include "lessons/Chapt09Pages.h"
-#include "lessons/common/WebStuff.h"
+#include "website/WebsitePage.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
@@ -9,7 +9,7 @@
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -85,7 +85,7 @@ QLabel* stripLabel(QWidget* parent, const char* name, const QString& text, QRgb 
 
 } // namespace
 
-TChapter_009::TChapter_009(QWidget* parent) : ChapterWindow(chapterInfo(9), Pages, parent)
+DebtProgramChapter::DebtProgramChapter(QWidget* parent) : ChapterWindow(chapterInfo(9), Pages, parent)
 {
     // The pages stand on a white panel that also carries the ordering strip.
     Panel1 = place(new Panel(pageArea, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None }), "Panel1", Layout.panel1);
@@ -100,7 +100,7 @@ TChapter_009::TChapter_009(QWidget* parent) : ChapterWindow(chapterInfo(9), Page
     buildDownloadStrip();
 }
 
-void TChapter_009::buildHoverRegions()
+void DebtProgramChapter::buildHoverRegions()
 {
     QWidget* screenPage = page("page02");
     for (const HoverPart& part : HoverParts) {
@@ -112,13 +112,13 @@ void TChapter_009::buildHoverRegions()
     }
 }
 
-void TChapter_009::buildOrderingStrip()
+void DebtProgramChapter::buildOrderingStrip()
 {
     // The band comes first so that the labels and the button lie over it and keep the mouse
     // to themselves.
     auto* band = place(new HoverRegion(Panel1), "OrderStripBand", OrderStripBand);
     band->setProperty(AllowsOverlap, true);
-    connect(band, &HoverRegion::mouseMoved, this, &TChapter_009::Notebook1MouseMove);
+    connect(band, &HoverRegion::mouseMoved, this, &DebtProgramChapter::Notebook1MouseMove);
 
     Label1 = stripLabel(Panel1, "Label1", OrderLead + OrderPhone, colors::Black);
     Label1->move(Layout.label1);
@@ -130,10 +130,10 @@ void TChapter_009::buildOrderingStrip()
 
     Button1 = place(new QPushButton(QStringLiteral("Order Online"), Panel1), "Button1", Layout.button1);
     Button1->setFont(fonts::system(13));
-    connect(Button1, &QPushButton::clicked, this, &TChapter_009::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, &DebtProgramChapter::Button1Click);
 }
 
-void TChapter_009::buildDownloadStrip()
+void DebtProgramChapter::buildDownloadStrip()
 {
     Panel3 = place(new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::Lowered }),
         "Panel3", Layout.panel3);
@@ -145,7 +145,7 @@ void TChapter_009::buildDownloadStrip()
     free->move(left + QFontMetrics(sentence->font()).horizontalAdvance(DownloadLead), Layout.panel3TextTop);
 }
 
-void TChapter_009::activationHook()
+void DebtProgramChapter::activationHook()
 {
     MovedNoticeDue = updateNoticeDue(platform().localDateTime());
     if (MovedNoticeDue) {
@@ -161,24 +161,24 @@ void TChapter_009::activationHook()
         button->repaint();
 }
 
-void TChapter_009::Button1Click()
+void DebtProgramChapter::Button1Click()
 {
     if (MovedNoticeDue)
         ShowUpdateNotice(this);
     ShowWebsitePage(this);
 }
 
-void TChapter_009::PaintBoxMouseMove(int region)
+void DebtProgramChapter::PaintBoxMouseMove(int region)
 {
     showDescription(region);
 }
 
-void TChapter_009::Notebook1MouseMove()
+void DebtProgramChapter::Notebook1MouseMove()
 {
     showDescription(Introduction);
 }
 
-void TChapter_009::showDescription(int index)
+void DebtProgramChapter::showDescription(int index)
 {
     // Turning to the page already shown does nothing, so steady mouse movement repaints nothing.
     if (Notebook2->pageIndex() != index)

@@ -8,17 +8,17 @@
 // pages -> on page 2 the mouse over a part of the screen turns the description book to that
 // part, and the white band under the pages turns it back to the introduction.
 
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 class QLabel;
 class QPushButton;
 
 namespace quenlow {
 
-class TChapter_009 final : public ChapterWindow {
+class DebtProgramChapter final : public ChapterWindow {
     Q_OBJECT
 public:
-    explicit TChapter_009(QWidget* parent = nullptr);
+    explicit DebtProgramChapter(QWidget* parent = nullptr);
 
     bool movedNoticeDue() const { return MovedNoticeDue; }
 

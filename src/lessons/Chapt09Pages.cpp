@@ -2,13 +2,13 @@
 
 #include "art/PaintedPicture.h"
 #include "art/VantrelLogo.h"
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/PageContent.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/ExampleCards.h"
+#include "lessons/kit/PageContent.h"
+#include "engine/MoneyText.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PageBook.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QLabel>
 

@@ -21,8 +21,8 @@ std::unique_ptr<ChapterWindow> make(QWidget* parent)
 
 using Factory = std::unique_ptr<ChapterWindow> (*)(QWidget*);
 constexpr Factory Factories[] = {
-    make<TChapter_001>, make<TChapter_002>, make<TChapter_003>, make<TChapter_004>, make<TChapter_005>,
-    make<TChapter_006>, make<TChapter_007>, make<TChapter_008>, make<TChapter_009>,
+    make<IntroductionChapter>, make<TermsChapter>, make<MinimumVsConstantChapter>, make<YearToDateChapter>, make<NewChargesChapter>,
+    make<MultipleCardsChapter>, make<ExtraPaymentChapter>, make<SnowballChapter>, make<DebtProgramChapter>,
 };
 } // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 // The one way to make a chapter window: the runner and the tests ask here by number.
 
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 
 #include <memory>
 

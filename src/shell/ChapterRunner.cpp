@@ -5,11 +5,11 @@
 // "Quenlow - Chapter n", runs modally -> it is released -> its outcome picks the next chapter,
 // the contents window, or the end of the program.
 
-#include "shell/Chapt00.h"
+#include "shell/ContentsWindow.h"
 
-#include "shell/Standby.h"
+#include "shell/LoadingNotice.h"
 #include "lessons/Chapters.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -41,7 +41,7 @@ void processPendingMessages()
 }
 } // namespace
 
-void TChapter_000::RunChapters()
+void ContentsWindow::RunChapters()
 {
     // The chapter buttons and Start stay enabled while a chapter is open, and the runner lets
     // pending messages through after it closes: a click queued behind the closing chapter (the
@@ -54,7 +54,7 @@ void TChapter_000::RunChapters()
     for (;;) {
         const std::uint32_t loadingStart = platform().tickCount();
 
-        auto notice = std::make_unique<TPleaseStandBy>();
+        auto notice = std::make_unique<LoadingNotice>();
         notice->setChapterNumber(CurrentChapter);
         setQuitAndStartEnabled(false);
         notice->showAtOnce();

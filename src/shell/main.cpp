@@ -1,8 +1,8 @@
 // The program's entry: without a display it explains how to run; otherwise it starts up and runs
 // the message loop until the farewell window has closed.
 
-#include "shell/Chapt00.h"
-#include "shell/Quenlow01.h"
+#include "shell/ContentsWindow.h"
+#include "shell/StartUp.h"
 #include "art/AppIcon.h"
 #include "platform/QtPlatform.h"
 #include "toolkit/ProgramLook.h"

@@ -4,7 +4,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Widgets.h"
+#include "toolkit/PlainControls.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 
 #include "lessons/Chapt01Payoff.h"
 #include "lessons/Chapters.h"
-#include "lessons/common/PayoffRun.h"
+#include "engine/PayoffRun.h"
 #include "support/FakePlatform.h"
 #include "support/PageChecks.h"
 #include "toolkit/PageBook.h"

@@ -54,7 +54,7 @@ public:
             text("EditStdMoney"), text("EditStdAverage") };
     }
 
-    TChapter_002 window;
+    TermsChapter window;
 };
 
 const QString TooHighApr45 = QStringLiteral(
@@ -280,7 +280,7 @@ void Chapter2CalculatorTest::editingDuringARunDoesNotChangeIt()
 
 void Chapter2CalculatorTest::closingTheWindowDuringARunEndsItWithQuit()
 {
-    auto window = std::make_unique<TChapter_002>();
+    auto window = std::make_unique<TermsChapter>();
     QString paymentsWhenClosed;
     QTimer::singleShot(0, window.get(), [&] {
         for (int page = 2; page <= 8; ++page)

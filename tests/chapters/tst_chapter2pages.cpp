@@ -5,7 +5,7 @@
 #include "lessons/Chapters.h"
 #include "support/FakePlatform.h"
 #include "support/PageChecks.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/PictureButton.h"
 

@@ -4,7 +4,7 @@
 // talk about them; and the frame's buttons and counter on every page.
 
 #include "lessons/Chapters.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"

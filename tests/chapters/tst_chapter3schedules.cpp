@@ -4,8 +4,8 @@
 // RunPayoff's reports (after month 1 and month 7) are held against the table's running sums.
 
 #include "lessons/Chapt03Schedules.h"
-#include "lessons/common/PayoffRun.h"
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/PayoffRun.h"
+#include "engine/PayoffSimulation.h"
 
 #include <QTest>
 

@@ -6,9 +6,9 @@
 #include "lessons/Chapt04.h"
 #include "lessons/Chapt04Figures.h"
 #include "lessons/Chapters.h"
-#include "lessons/common/PayoffRun.h"
-#include "lessons/common/PayoffSimulation.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/PayoffRun.h"
+#include "engine/PayoffSimulation.h"
+#include "engine/MoneyText.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"
@@ -154,7 +154,7 @@ struct Chapter4 {
     }
     QString text(const QString& name) const { return find<Panel>(name)->caption(); }
     bool shown(const char* name) const { return find(QString::fromLatin1(name))->isVisible(); }
-    TChapter_004& chapter() const { return static_cast<TChapter_004&>(*window); }
+    YearToDateChapter& chapter() const { return static_cast<YearToDateChapter&>(*window); }
 };
 
 // Counts the paint events of the tables' cells.
@@ -396,7 +396,7 @@ void Chapter4Test::sharedCellIsGreenOnlyOnPages6And8()
 void Chapter4Test::restylingAGroupThatHasItsColoursRepaintsNothing()
 {
     const Chapter4 chapter;
-    TChapter_004& window = chapter.chapter();
+    YearToDateChapter& window = chapter.chapter();
     chapter.nextTo(6);
     QCoreApplication::processEvents();
     PaintCounter counter(*chapter.window);

@@ -228,7 +228,7 @@ void Chapter5Test::skippedPaymentRowIsAlwaysGreen()
 void Chapter5Test::restylingACellThatHasItsColoursRepaintsNothing()
 {
     const Chapter5 chapter;
-    auto& window = static_cast<TChapter_005&>(*chapter.window);
+    auto& window = static_cast<NewChargesChapter&>(*chapter.window);
     chapter.nextTo(5);
     QCoreApplication::processEvents();
     PaintCounter counter(*chapter.window);

@@ -6,7 +6,7 @@
 #include "lessons/Chapt06.h"
 #include "lessons/Chapt06Figures.h"
 #include "lessons/Chapters.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"

@@ -81,7 +81,7 @@ public:
             });
     }
 
-    TChapter_007 window;
+    ExtraPaymentChapter window;
 };
 
 const QStringList EmptyWithout { "", "", "", "", "" };
@@ -375,7 +375,7 @@ void Chapter7CalculatorTest::stopDuringTheFirstPassLeavesTheRightPanelEmpty()
 
 void Chapter7CalculatorTest::closingTheWindowDuringARunEndsItCleanly()
 {
-    auto window = std::make_unique<TChapter_007>();
+    auto window = std::make_unique<ExtraPaymentChapter>();
     QString paymentsWhenClosed;
     QTimer::singleShot(0, window.get(), [&] {
         for (int page = 2; page <= 5; ++page)

@@ -3,8 +3,8 @@
 // the lesson's printed totals.
 
 #include "lessons/Chapt07Figures.h"
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/ExampleCards.h"
+#include "engine/PayoffSimulation.h"
 
 #include <QTest>
 #include <cmath>

@@ -46,7 +46,7 @@ public:
         return texts;
     }
 
-    TChapter_007 window;
+    ExtraPaymentChapter window;
 };
 
 } // namespace

@@ -119,7 +119,7 @@ public:
         QTest::mouseMove(window_.get(), QPoint(1, 1));
     }
     ChapterWindow* window() const { return window_.get(); }
-    TChapter_008* chapter() const { return static_cast<TChapter_008*>(window_.get()); }
+    SnowballChapter* chapter() const { return static_cast<SnowballChapter*>(window_.get()); }
 
     template<typename T = QWidget>
     T* find(const QString& name) const

@@ -7,7 +7,7 @@
 #include "lessons/Chapt09.h"
 #include "lessons/Chapt09Pages.h"
 #include "lessons/Chapters.h"
-#include "lessons/common/WebStuff.h"
+#include "website/WebsitePage.h"
 #include "support/FakePlatform.h"
 #include "support/PageChecks.h"
 #include "toolkit/PageBook.h"
@@ -230,7 +230,7 @@ void Chapter9Test::orderingStripFollowsTheDate()
         QVERIFY(inkIn(strip, whereTheNumberWas).maroon > 50);
         QVERIFY(restInk.maroon > 200);
     }
-    QCOMPARE(static_cast<TChapter_009*>(showcase.window.get())->movedNoticeDue(), moved);
+    QCOMPARE(static_cast<DebtProgramChapter*>(showcase.window.get())->movedNoticeDue(), moved);
 }
 
 void Chapter9Test::orderOnlineShowsTheNoticeFirstOnEveryClick_data()

@@ -3,7 +3,7 @@
 // window; on X11 (the suite's second run, under a virtual X server) it also reads the caption
 // properties the window manager shows.
 
-#include "shell/Stale01.h"
+#include "shell/UpdateNotice.h"
 #include "support/FakePlatform.h"
 
 #include <QGuiApplication>
@@ -68,7 +68,7 @@ private Q_SLOTS:
 void EmptyCaptionTest::updateNoticeCaptionIsBlank()
 {
     FakePlatformGuard platform;
-    TStaleDate notice;
+    UpdateNotice notice;
     notice.show();
     QVERIFY(QTest::qWaitForWindowExposed(&notice));
     QCOMPARE(notice.windowTitle(), QString());

@@ -60,12 +60,12 @@ public:
     Window window;
 };
 
-struct Chapter2 : CalculatorFixture<TChapter_002> {
+struct Chapter2 : CalculatorFixture<TermsChapter> {
     Chapter2() : CalculatorFixture(8) { }
     void calculate() { QTest::mouseClick(get<QPushButton>("BtnGoFigure"), Qt::LeftButton); }
 };
 
-struct Chapter7 : CalculatorFixture<TChapter_007> {
+struct Chapter7 : CalculatorFixture<ExtraPaymentChapter> {
     Chapter7() : CalculatorFixture(5) { }
     void calculate() { QTest::mouseClick(get<QPushButton>("BtnCalculate"), Qt::LeftButton); }
     void choose(const char* list, const QString& item)

@@ -6,7 +6,7 @@
 #include "details/BalanceChart.h"
 #include "details/ScheduleModel.h"
 #include "details/ThreeYearPanel.h"
-#include "details/engine/PayoffSchedule.h"
+#include "engine/PayoffSchedule.h"
 
 #include <QTest>
 

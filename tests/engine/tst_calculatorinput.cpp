@@ -1,7 +1,7 @@
 // The calculators' box rule and first-payment check: amounts, box texts and exact messages.
 #include "EngineTestSupport.h"
 
-#include "lessons/common/CalculatorInput.h"
+#include "engine/CalculatorInput.h"
 
 #include <QTest>
 

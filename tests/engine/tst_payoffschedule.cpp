@@ -3,9 +3,9 @@
 // text is the log as typed out.
 #include "EngineTestSupport.h"
 
-#include "details/engine/PayoffSchedule.h"
-#include "details/engine/ScheduleCsv.h"
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/PayoffSchedule.h"
+#include "engine/ScheduleCsv.h"
+#include "engine/PayoffSimulation.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // progress gauge, the report cadence and stopping from inside the event pump.
 #include "EngineTestSupport.h"
 
-#include "lessons/common/PayoffSimulation.h"
+#include "engine/PayoffSimulation.h"
 
 #include <QTest>
 

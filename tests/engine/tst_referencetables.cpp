@@ -2,9 +2,9 @@
 // interest figures of Chapter 7's sample table and the months and interest of Chapter 6's graphs.
 #include "EngineTestSupport.h"
 
-#include "lessons/common/ExampleCards.h"
-#include "lessons/common/PayoffSimulation.h"
-#include "lessons/common/Strstuff.h"
+#include "engine/ExampleCards.h"
+#include "engine/PayoffSimulation.h"
+#include "engine/MoneyText.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // the box's rounding and three cases for a table of cards.
 #include "EngineTestSupport.h"
 
-#include "details/engine/ThreeYearEstimate.h"
+#include "engine/ThreeYearEstimate.h"
 
 #include <QTest>
 

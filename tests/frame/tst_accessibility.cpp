@@ -4,9 +4,9 @@
 // the real contents window and chapter runner.
 
 #include "lessons/Chapters.h"
-#include "shell/Chapt00.h"
+#include "shell/ContentsWindow.h"
 #include "support/ModalAnswerer.h"
-#include "shell/Quenlow01.h"
+#include "shell/StartUp.h"
 #include "support/AccessibilityChecks.h"
 #include "support/FakePlatform.h"
 #include "toolkit/BoundedSpin.h"
@@ -106,7 +106,7 @@ void AccessibilityTest::everyPageNamedAndDescribed()
 
 void AccessibilityTest::contentsWindowNamesItsChapters()
 {
-    TChapter_000 contents;
+    ContentsWindow contents;
     contents.show();
     const QStringList problems = test::accessibilityProblems(&contents);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
@@ -255,7 +255,7 @@ void AccessibilityTest::keyboardOnlyWalk()
 {
     guard_.fake.now = QDateTime(QDate(1999, 6, 1), QTime(9, 0)); // before the update notice is due
     std::unique_ptr<ShellWindows> windows = createShellWindows();
-    TChapter_000* contents = windows->contents.get();
+    ContentsWindow* contents = windows->contents.get();
     contents->show();
     QVERIFY(QTest::qWaitForWindowExposed(contents));
     QCoreApplication::processEvents();

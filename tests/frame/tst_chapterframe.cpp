@@ -4,7 +4,7 @@
 
 #include "lessons/Chapters.h"
 #include "support/FakePlatform.h"
-#include "lessons/common/ChapterWindow.h"
+#include "lessons/kit/ChapterWindow.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"

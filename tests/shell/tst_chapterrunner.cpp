@@ -1,14 +1,14 @@
 // The chapter runner driven through the real contents window and real chapter windows: every
 // chapter window is answered from its own modal loop while the runner sits in its exec().
 
-#include "shell/Chapt00.h"
+#include "shell/ContentsWindow.h"
 #include "support/ModalAnswerer.h"
-#include "shell/Quenlow01.h"
-#include "shell/Stale01.h"
-#include "shell/Standby.h"
-#include "shell/Thanks.h"
+#include "shell/StartUp.h"
+#include "shell/UpdateNotice.h"
+#include "shell/LoadingNotice.h"
+#include "shell/FarewellWindow.h"
 #include "support/FakePlatform.h"
-#include "lessons/common/ChapterOutcome.h"
+#include "lessons/kit/ChapterOutcome.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
 
@@ -155,7 +155,7 @@ QRect globalRect(const QWidget* widget)
 struct Shell {
     FakePlatformGuard guard;
     std::unique_ptr<ShellWindows> windows = createShellWindows();
-    TChapter_000* contents = windows->contents.get();
+    ContentsWindow* contents = windows->contents.get();
 
     Shell()
     {
@@ -245,8 +245,8 @@ void ChapterRunnerTest::outcomes()
     if (farewell) {
         answerer.expect([&](QWidget* window) {
             contentsHiddenDuringFarewell = !shell.contents->isVisible();
-            QVERIFY(qobject_cast<Tgoodbye*>(window));
-            QTest::mouseClick(static_cast<Tgoodbye*>(window)->Button1, Qt::LeftButton);
+            QVERIFY(qobject_cast<FarewellWindow*>(window));
+            QTest::mouseClick(static_cast<FarewellWindow*>(window)->Button1, Qt::LeftButton);
         });
     }
 
@@ -271,7 +271,7 @@ void ChapterRunnerTest::outcomes()
     for (QWidget* dialog : liveWindowsOf("QDialog"))
         QVERIFY2(dialog == shell.windows->goodbye.get() || dialog == shell.windows->staleDate.get(),
             qPrintable(dialog->windowTitle()));
-    QVERIFY(liveWindowsOf("quenlow::TPleaseStandBy").isEmpty());
+    QVERIFY(liveWindowsOf("quenlow::LoadingNotice").isEmpty());
     QVERIFY(shell.contents->BtnQuit->isEnabled());
     QVERIFY(shell.contents->BtnStart->isEnabled());
 }
@@ -300,12 +300,12 @@ void ChapterRunnerTest::loadingNotice()
     } seen;
     shell.fake().onSleep = [&] {
         ++seen.sleeps;
-        const QList<QWidget*> notices = liveWindowsOf("quenlow::TPleaseStandBy");
+        const QList<QWidget*> notices = liveWindowsOf("quenlow::LoadingNotice");
         if (notices.size() != 1 || !notices.first()->isVisible()) {
             seen.noticeUp = false;
             return;
         }
-        seen.number = static_cast<TPleaseStandBy*>(notices.first())->ChapterNumber->text();
+        seen.number = static_cast<LoadingNotice*>(notices.first())->ChapterNumber->text();
         seen.quitOrStartEnabled |= shell.contents->BtnQuit->isEnabled() || shell.contents->BtnStart->isEnabled();
         for (QWidget* button : shell.contents->chapterButtons)
             seen.chapterButtonsOrWebsiteDisabled |= !button->isEnabled();
@@ -318,7 +318,7 @@ void ChapterRunnerTest::loadingNotice()
     ModalAnswerer answerer;
     answerer.expect([&](QWidget* window) {
         ticksAtChapter = shell.fake().ticks;
-        const QList<QWidget*> notices = liveWindowsOf("quenlow::TPleaseStandBy");
+        const QList<QWidget*> notices = liveWindowsOf("quenlow::LoadingNotice");
         noticeGoneAtChapter = notices.isEmpty() || !notices.first()->isVisible();
         buttonsBackAtChapter = shell.contents->BtnQuit->isEnabled() && shell.contents->BtnStart->isEnabled();
         act(window, Action::ContentsButton);
@@ -396,7 +396,7 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     int farewells = 0;
     if (farewell) {
         answerer.expect([&](QWidget* window) {
-            if (qobject_cast<Tgoodbye*>(window))
+            if (qobject_cast<FarewellWindow*>(window))
                 ++farewells;
             else
                 visit(window);

@@ -2,8 +2,8 @@
 // windows are made, and it stays 3000 ms from the first tick read, across a wrap of the counter,
 // with no extra wait when making the windows took longer.
 
-#include "shell/Quenlow01.h"
-#include "shell/Splash.h"
+#include "shell/StartUp.h"
+#include "shell/SplashScreen.h"
 #include "support/FakePlatform.h"
 
 #include <QtTest>
@@ -12,11 +12,11 @@ using namespace quenlow;
 
 namespace {
 
-QList<TSplashScreen*> splashes()
+QList<SplashWindow*> splashes()
 {
-    QList<TSplashScreen*> found;
+    QList<SplashWindow*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* splash = qobject_cast<TSplashScreen*>(widget))
+        if (auto* splash = qobject_cast<SplashWindow*>(widget))
             found << splash;
     return found;
 }
@@ -32,7 +32,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && qobject_cast<TSplashScreen*>(static_cast<QWidget*>(watched)->window()))
+            && qobject_cast<SplashWindow*>(static_cast<QWidget*>(watched)->window()))
             ++paints;
         return false;
     }
@@ -79,7 +79,7 @@ void StartupTest::splashWait()
     QString titleDuringCreation;
     StartUp([&] {
         ++creations;
-        const QList<TSplashScreen*> up = splashes();
+        const QList<SplashWindow*> up = splashes();
         splashUpAndPainted = up.size() == 1 && up.first()->isVisible() && counter.paints > 0;
         titleDuringCreation = QGuiApplication::applicationName();
         guard.fake.ticks += creationMs;

@@ -1,11 +1,11 @@
 // The update notice after start-up: due from 1 July 1999 00:00 local time, shown once per run,
 // with the contents window's Quit and Start grey while it is open.
 
-#include "shell/Chapt00.h"
+#include "shell/ContentsWindow.h"
 #include "support/ModalAnswerer.h"
-#include "shell/Quenlow01.h"
-#include "shell/Stale01.h"
-#include "lessons/common/WebStuff.h"
+#include "shell/StartUp.h"
+#include "shell/UpdateNotice.h"
+#include "website/WebsitePage.h"
 #include "support/FakePlatform.h"
 #include "toolkit/PictureButton.h"
 
@@ -22,7 +22,7 @@ QList<QWidget*> visibleNotices()
 {
     QList<QWidget*> found;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (qobject_cast<TStaleDate*>(widget) && widget->isVisible())
+        if (qobject_cast<UpdateNotice*>(widget) && widget->isVisible())
             found << widget;
     return found;
 }
@@ -64,13 +64,13 @@ void UpdateNoticeTest::oncePerRun()
     FakePlatformGuard guard;
     guard.fake.now = now;
     auto windows = createShellWindows();
-    TChapter_000* contents = windows->contents.get();
+    ContentsWindow* contents = windows->contents.get();
 
     ModalAnswerer answerer;
     int notices = 0;
     bool quitOrStartEnabledMeanwhile = true;
     const auto answerNotice = [&](QWidget* window) {
-        auto* notice = qobject_cast<TStaleDate*>(window);
+        auto* notice = qobject_cast<UpdateNotice*>(window);
         QVERIFY(notice);
         ++notices;
         quitOrStartEnabledMeanwhile = contents->BtnQuit->isEnabled() || contents->BtnStart->isEnabled();
@@ -89,7 +89,7 @@ void UpdateNoticeTest::oncePerRun()
     if (due)
         answerer.expect(answerNotice);
 
-    QSignalSpy activations(contents, &TChapter_000::activationHandled);
+    QSignalSpy activations(contents, &ContentsWindow::activationHandled);
     contents->show();
     QVERIFY(QTest::qWaitForWindowExposed(contents));
     // The check is queued behind the showing: once it has run (a notice that is due comes and
@@ -133,7 +133,7 @@ void UpdateNoticeTest::orderingButtonShowsItEveryTime()
         auto windows = createShellWindows();
         for (int i = 0; i < 2; ++i) {
             answerer.expect([&notices](QWidget* window) {
-                notices += qobject_cast<TStaleDate*>(window) ? 1 : 0;
+                notices += qobject_cast<UpdateNotice*>(window) ? 1 : 0;
                 window->close();
             });
         }

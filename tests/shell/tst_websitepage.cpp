@@ -3,10 +3,10 @@
 // program) sends it to the user's data folder; only when that fails too is it reported, and the
 // program goes on.
 
-#include "shell/Chapt00.h"
-#include "shell/Quenlow01.h"
-#include "shell/Thanks.h"
-#include "lessons/common/WebStuff.h"
+#include "shell/ContentsWindow.h"
+#include "shell/StartUp.h"
+#include "shell/FarewellWindow.h"
+#include "website/WebsitePage.h"
 #include "support/FakePlatform.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/WebsiteStrip.h"
@@ -327,7 +327,7 @@ void WebsitePageTest::bothFoldersUnwritableIsReportedAndTheProgramGoesOn()
     }
     guard.fake.executable = blocked + QStringLiteral("/quenlow");
     auto windows = createShellWindows();
-    TChapter_000* contents = windows->contents.get();
+    ContentsWindow* contents = windows->contents.get();
     contents->show();
     QVERIFY(QTest::qWaitForWindowExposed(contents));
 

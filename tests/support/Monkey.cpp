@@ -2,9 +2,9 @@
 
 #include "support/FakePlatform.h"
 #include "lessons/Chapters.h"
-#include "lessons/common/WebStuff.h"
-#include "shell/Chapt00.h"
-#include "shell/Quenlow01.h"
+#include "website/WebsitePage.h"
+#include "shell/ContentsWindow.h"
+#include "shell/StartUp.h"
 
 #include <QAbstractButton>
 #include <QApplication>

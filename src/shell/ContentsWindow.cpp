@@ -1,0 +1,238 @@
+#include "shell/ContentsWindow.h"
+
+#include "shell/MakerNames.h"
+#include "shell/UpdateNotice.h"
+#include "shell/FarewellWindow.h"
+#include "shell/WindowPlacement.h"
+#include "art/AwardBadge.h"
+#include "art/ChapterButtonArt.h"
+#include "art/PaintedPicture.h"
+#include "lessons/kit/ChapterCatalog.h"
+#include "website/WebsitePage.h"
+#include "platform/Platform.h"
+#include "toolkit/Colors.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/PictureButton.h"
+#include "toolkit/WebsiteStrip.h"
+#include "toolkit/PlainControls.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace quenlow {
+
+namespace {
+constexpr QSize ClientSize { 632, 453 }; // a 640 x 480 window
+
+struct LabelRow {
+    QPoint at;
+    int pixels;
+};
+constexpr LabelRow TitleRow { { 24, 5 }, 27 };
+constexpr LabelRow CopyrightRow { { 20, 36 }, 12 };
+constexpr LabelRow RightsRow { { 82, 52 }, 12 };
+constexpr LabelRow PromptRow { { 190, 374 }, 13 };
+
+constexpr QRect StripPlace { 347, 12, 266, 18 };
+constexpr WebsiteStripNames StripNames { "Panel2", "Label3", "Label4" };
+
+// Chapter n's button: SBtn10 is Chapter 9's.
+struct ChapterButtonRow {
+    const char* name;
+    void (ContentsWindow::*handler)();
+};
+constexpr std::array<ChapterButtonRow, 9> ChapterButtons { {
+    { "SBtn01", &ContentsWindow::SBtn01Click },
+    { "SBtn02", &ContentsWindow::SBtn02Click },
+    { "SBtn03", &ContentsWindow::SBtn03Click },
+    { "SBtn04", &ContentsWindow::SBtn04Click },
+    { "SBtn05", &ContentsWindow::SBtn05Click },
+    { "SBtn06", &ContentsWindow::SBtn06Click },
+    { "SBtn07", &ContentsWindow::SBtn07Click },
+    { "SBtn08", &ContentsWindow::SBtn08Click },
+    { "SBtn10", &ContentsWindow::SBtn10Click },
+} };
+constexpr int ChapterButtonLeft = 162;
+constexpr int ChapterButtonTop = 77;
+constexpr int ChapterButtonPitch = 32;
+constexpr QSize ChapterButtonSize { 307, 33 };
+
+constexpr QRect BadgePanelPlace { 19, 89, 113, 105 };
+constexpr QRect BadgePlace { 16, 2, 81, 81 };
+constexpr QRect BadgeCaptionPlace { 0, 86, 113, 16 };
+
+constexpr QRect QuitPlace { 22, 402, 91, 29 };
+constexpr QRect WebsiteButtonPlace { 236, 402, 161, 29 };
+constexpr QRect StartPlace { 520, 402, 91, 29 };
+} // namespace
+
+ContentsWindow::ContentsWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Chapter_000"));
+    setWindowTitle(maker::ProgramTitle);
+    setFont(fonts::system(11, true));
+    setAutoFillBackground(true);
+    QPalette silver = palette();
+    silver.setColor(QPalette::Window, colors::color(colors::Silver));
+    setPalette(silver);
+
+    buildHeader();
+    buildChapterButtons();
+    buildFooter();
+    fixAndCentre(this, ClientSize);
+}
+
+void ContentsWindow::buildHeader()
+{
+    Label1 = makeLabel(this, "Label1", maker::ProgramTitle, TitleRow.at, fonts::arial(TitleRow.pixels, true));
+    Label2 = makeLabel(this, "Label2", maker::Copyright, CopyrightRow.at, fonts::arial(CopyrightRow.pixels, true));
+    Label5 = makeLabel(this, "Label5", maker::RightsReserved, RightsRow.at, fonts::arial(RightsRow.pixels, true));
+
+    Panel2 = new WebsiteStrip(this, StripNames, WebsiteHost, QStringLiteral("Double-click to visit our website"));
+    Panel2->setGeometry(StripPlace);
+    // The strip takes the focus on activation so that no button shows a focus ring.
+    Panel2->setFocusPolicy(Qt::ClickFocus);
+    // Holding the focus, it is what a screen reader announces first (the strip names itself by
+    // the sentence it shows).
+    connect(Panel2, &Panel::doubleClicked, this, &ContentsWindow::Panel2DblClick);
+}
+
+void ContentsWindow::buildChapterButtons()
+{
+    for (std::size_t i = 0; i < ChapterButtons.size(); ++i) {
+        const ChapterInfo& chapter = Chapters[i];
+        const QColor color = colors::color(chapter.headerColor);
+        const QString title = QString::fromLatin1(chapter.contentsTitle);
+        auto* button = new PictureButton(title, color, this);
+        const QRect geometry(QPoint(ChapterButtonLeft, ChapterButtonTop + ChapterButtonPitch * int(i)), ChapterButtonSize);
+        place(button, ChapterButtons[i].name, geometry);
+        // Tab reaches the chapters in order; a click still leaves the focus (and its mark) alone.
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setAccessibleName(QStringLiteral("Chapter %1, %2").arg(chapter.number).arg(title));
+        button->setPicture([number = chapter.number, title, color](QPainter& painter, const QRect& rect, bool enabled) {
+            paintChapterButton(painter, rect, number, title, color, enabled);
+        });
+        connect(button, &QPushButton::clicked, this, ChapterButtons[i].handler);
+        chapterButtons[i] = button;
+    }
+}
+
+void ContentsWindow::buildFooter()
+{
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Click Start button or any Chapter button"), PromptRow.at,
+        fonts::arial(PromptRow.pixels, true), Qt::white);
+
+    auto* badgePanel = new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::None });
+    place(badgePanel, "Panel1", BadgePanelPlace);
+    new PaintedPicture(badgePanel, "Image1", BadgePlace, paintAwardBadge, describeAwardBadge());
+    makeWrappedLabel(badgePanel, "Label7", QStringLiteral("April 1998"), BadgeCaptionPlace, font(), Qt::black,
+        Qt::AlignHCenter | Qt::AlignTop);
+
+    BtnQuit = place(new PictureButton(QStringLiteral("Quit"), colors::color(colors::Maroon), this), "BtnQuit", QuitPlace);
+    Button1 = place(new QPushButton(QStringLiteral("Visit Our Website"), this), "Button1", WebsiteButtonPlace);
+    BtnStart = place(new PictureButton(QStringLiteral("Start"), colors::color(colors::Navy), this), "BtnStart", StartPlace);
+
+    connect(BtnQuit, &QPushButton::clicked, this, &ContentsWindow::BtnQuitClick);
+    connect(Button1, &QPushButton::clicked, this, &ContentsWindow::Button1Click);
+    connect(BtnStart, &QPushButton::clicked, this, &ContentsWindow::BtnStartClick);
+}
+
+void ContentsWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Not every window system activates a window on show (a bare X server does not), so the
+    // first show runs the activation check too, once the window is on screen.
+    QMetaObject::invokeMethod(this, &ContentsWindow::FormActivate, Qt::QueuedConnection);
+}
+
+void ContentsWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(this, &ContentsWindow::FormActivate, Qt::QueuedConnection);
+}
+
+void ContentsWindow::FormActivate()
+{
+    // The notice is modal: closing it activates this window again while the check still runs.
+    if (activating_ || closing_ || !isVisible())
+        return;
+    activating_ = true;
+    checkUpdateNotice();
+    activating_ = false;
+    Panel2->setFocus();
+    Q_EMIT activationHandled();
+}
+
+void ContentsWindow::checkUpdateNotice()
+{
+    if (!updateNoticeDue(platform().localDateTime()))
+        return;
+    if (StaleNoticeShown || !staleDate_)
+        return;
+    setQuitAndStartEnabled(false);
+    staleDate_->exec();
+    setQuitAndStartEnabled(true);
+    StaleNoticeShown = true;
+}
+
+void ContentsWindow::setQuitAndStartEnabled(bool enabled)
+{
+    BtnQuit->setEnabled(enabled);
+    BtnStart->setEnabled(enabled);
+    // The runner and the notice process no messages while the buttons are grey.
+    BtnQuit->repaint();
+    BtnStart->repaint();
+}
+
+void ContentsWindow::chapterButtonClick(int chapter)
+{
+    // A click held back behind a closing chapter must not retarget the runner that is still going.
+    if (runningChapters_)
+        return;
+    CurrentChapter = chapter;
+    RunChapters();
+}
+
+void ContentsWindow::BtnStartClick()
+{
+    RunChapters();
+}
+
+void ContentsWindow::BtnQuitClick()
+{
+    close();
+}
+
+void ContentsWindow::Button1Click()
+{
+    ShowWebsitePage(this);
+}
+
+void ContentsWindow::Panel2DblClick()
+{
+    ShowWebsitePage(this);
+}
+
+void ContentsWindow::closeEvent(QCloseEvent* event)
+{
+    FormClose(event);
+}
+
+void ContentsWindow::FormClose(QCloseEvent* event)
+{
+    // The farewell window is shown once, however many closes arrive while it is open.
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    hide();
+    if (goodbye_)
+        goodbye_->exec();
+    event->accept();
+}
+
+} // namespace quenlow

@@ -1,0 +1,24 @@
+#pragma once
+// The loading notice the chapter runner shows while it creates a chapter window.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace quenlow {
+
+class LoadingNotice final : public QWidget {
+    Q_OBJECT
+public:
+    explicit LoadingNotice(QWidget* parent = nullptr);
+
+    // Shows `chapter` in ChapterNumber and repaints it at once: the runner processes no
+    // messages while the notice is up.
+    void setChapterNumber(int chapter);
+    // Shows the notice and returns once it is on screen and painted.
+    void showAtOnce();
+
+    QLabel* ChapterNumber = nullptr;
+};
+
+} // namespace quenlow

@@ -1,0 +1,63 @@
+#include "shell/StartUp.h"
+
+#include "shell/ContentsWindow.h"
+#include "shell/MakerNames.h"
+#include "shell/SplashScreen.h"
+#include "shell/UpdateNotice.h"
+#include "shell/FarewellWindow.h"
+#include "website/WebsitePage.h"
+#include "platform/Platform.h"
+
+#include <QApplication>
+
+namespace quenlow {
+
+ShellWindows::ShellWindows()
+{
+    contents = std::make_unique<ContentsWindow>();
+    goodbye = std::make_unique<FarewellWindow>();
+    staleDate = std::make_unique<UpdateNotice>();
+    contents->setFarewellWindow(goodbye.get());
+    contents->setUpdateNotice(staleDate.get());
+    // Chapter 9's ordering button shows this same notice.
+    setUpdateNoticeHandler([notice = staleDate.get()](QWidget*) { notice->exec(); });
+}
+
+ShellWindows::~ShellWindows()
+{
+    setUpdateNoticeHandler(nullptr);
+}
+
+std::unique_ptr<ShellWindows> createShellWindows()
+{
+    return std::make_unique<ShellWindows>();
+}
+
+void StartUp(const std::function<void()>& createLongLivedWindows)
+{
+    // The count starts before the splash exists, so the splash shows for 3000 ms minus the time
+    // it takes to appear.
+    const std::uint32_t start = platform().tickCount();
+
+    auto splash = std::make_unique<SplashWindow>();
+    splash->show();
+    splash->repaint();
+    QCoreApplication::processEvents();
+
+    // The application name only: a display name would make X11 captions end in " - Quenlow"
+    // ("Quenlow - Chapter 3 - Quenlow"), while the name alone already titles the task bar entry.
+    QGuiApplication::setApplicationName(maker::ProgramTitle);
+    // Ties the windows to the installed menu entry, whose icon the desktop then shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlow.Quenlow"));
+
+    createLongLivedWindows();
+
+    // If creating the windows took longer than the minimum, this returns at once.
+    waitUntilElapsed(start, SplashMinimumMs);
+
+    splash->hide();
+    splash.reset();
+    QCoreApplication::processEvents();
+}
+
+} // namespace quenlow
