@@ -1,6 +1,7 @@
 #include "details/BalanceChart.h"
 
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 
@@ -26,11 +27,6 @@ constexpr int TargetXTicks = 10;
 constexpr int LegendSwatch = 18;
 constexpr int LegendGap = 14;
 constexpr int KeyPageStep = MonthsPerYear;
-
-QString money(double amount)
-{
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
-}
 
 // A round step (1, 2 or 5 times a power of ten) that cuts `range` into about `parts` pieces.
 double niceStep(double range, int parts)
@@ -106,7 +102,7 @@ void BalanceChart::renderPicture()
         painter.setPen(QPen(colors::color(colors::ChartGray), 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(colors::color(colors::Black));
-        painter.drawText(QRectF(0, y - 8, Margins.left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, money(value).chopped(3));
+        painter.drawText(QRectF(0, y - 8, Margins.left - 6, 16), Qt::AlignRight | Qt::AlignVCenter, dollarText(value).chopped(3));
     }
     // Years along the bottom, in round steps.
     const double years = std::max(1.0, double(lastMonth_) / MonthsPerYear);
@@ -204,12 +200,12 @@ QString BalanceChart::readout() const
             lines << QStringLiteral("%1: paid off in month %2, interest paid %3")
                          .arg(line.name)
                          .arg(months.size())
-                         .arg(money(months.back().interestSoFar));
+                         .arg(dollarText(months.back().interestSoFar));
             continue;
         }
         const ScheduleMonth& row = months[std::size_t(month_ - 1)];
         lines << QStringLiteral("%1: balance %2, interest paid so far %3")
-                     .arg(line.name, money(row.newBalance), money(row.interestSoFar));
+                     .arg(line.name, dollarText(row.newBalance), dollarText(row.interestSoFar));
     }
     return lines.join(QLatin1Char('\n'));
 }

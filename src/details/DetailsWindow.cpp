@@ -7,6 +7,7 @@
 #include "engine/ScheduleCsv.h"
 #include "engine/MoneyText.h"
 #include "platform/Platform.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
@@ -37,11 +38,6 @@ constexpr QRgb PlanColor = colors::Maroon;
 constexpr QRgb ConstantColor = colors::Green;
 constexpr QRgb ExtraColor = colors::Navy;
 
-QString money(double amount)
-{
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
-}
-
 QString count(std::int32_t value)
 {
     return QString::fromStdString(IntToCommaStr(value));
@@ -62,7 +58,7 @@ QString runSentence(const PayoffSchedule& schedule)
         .arg(count(run.PaymentCount))
         .arg(run.Years)
         .arg(run.Months)
-        .arg(money(run.TotalInterest), money(run.TotalPaid));
+        .arg(dollarText(run.TotalInterest), dollarText(run.TotalPaid));
 }
 
 QPushButton* button(const QString& caption, const char* name, const QString& description, QWidget* parent)
@@ -166,7 +162,7 @@ QWidget* DetailsWindow::buildChartTab()
     const PayoffInputs& inputs = request_.inputs;
     std::vector<ChartSeries> series {
         { QStringLiteral("Minimum payments"), colors::color(PlanColor), &figures_.minimum },
-        { QStringLiteral("Paying %1 every month").arg(money(inputs.FirstPayment)), colors::color(ConstantColor),
+        { QStringLiteral("Paying %1 every month").arg(dollarText(inputs.FirstPayment)), colors::color(ConstantColor),
             &figures_.constant },
     };
     if (figures_.withExtra)
@@ -191,7 +187,7 @@ QString DetailsWindow::summary() const
 {
     const PayoffInputs& inputs = request_.inputs;
     QString text = QStringLiteral("%1 at %2% APR, first payment %3")
-                       .arg(money(inputs.Balance), QString::number(inputs.Apr, 'f', 2), money(inputs.FirstPayment));
+                       .arg(dollarText(inputs.Balance), QString::number(inputs.Apr, 'f', 2), dollarText(inputs.FirstPayment));
     text += inputs.Mode == PaymentMode::Declining ? QStringLiteral(", payments falling with the balance: ")
                                                   : QStringLiteral(" every month: ");
     text += runSentence(figures_.plan);

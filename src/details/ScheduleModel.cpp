@@ -1,6 +1,7 @@
 #include "details/ScheduleModel.h"
 
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 
@@ -21,7 +22,7 @@ std::int64_t cents(double amount)
 
 QString money(std::int64_t amountInCents)
 {
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(double(amountInCents) / 100.0));
+    return dollarText(double(amountInCents) / 100.0);
 }
 
 } // namespace

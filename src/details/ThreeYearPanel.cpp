@@ -2,6 +2,7 @@
 
 #include "engine/PayoffRun.h"
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
@@ -20,7 +21,7 @@ constexpr int CellPadding = 6;
 
 QString wholeDollars(std::int64_t dollars)
 {
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(double(dollars))).chopped(3);
+    return dollarText(double(dollars)).chopped(3);
 }
 
 QString duration(const ThreeYearBox& box)

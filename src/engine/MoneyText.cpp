@@ -45,6 +45,13 @@ std::string MoneyToStr(double amount)
     return GroupThousands(plain, first, integerDigits);
 }
 
+std::string DollarsToStr(double amount)
+{
+    std::string text = "$";
+    text += MoneyToStr(amount);
+    return text;
+}
+
 std::string IntToCommaStr(std::int32_t value)
 {
     std::array<char, 16> buffer{};

@@ -15,6 +15,9 @@ namespace quenlow {
 /// "10000000000000.00". An amount that rounds to 0.00 is written without a sign.
 std::string MoneyToStr(double amount);
 
+/// MoneyToStr with the dollar sign in front: 1234.5 -> "$1,234.50".
+std::string DollarsToStr(double amount);
+
 /// `value` in decimal with thousands commas: 999 -> "999", 2147483647 -> "2,147,483,647",
 /// -1000 -> "-1,000".
 std::string IntToCommaStr(std::int32_t value);

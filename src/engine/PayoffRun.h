@@ -73,15 +73,39 @@ inline double ScheduledPayment(const PayoffRun& run, const PayoffInputs& inputs)
     return payment < DecliningPaymentFloor ? DecliningPaymentFloor : payment;
 }
 
-/// One month with run.Payment already set: interest to the cent is added, the payment (never
-/// more than what is then owed, so the last month leaves exactly 0) is taken off, totals move.
+/// Interest = Round(Balance x MonthlyRate x 100) x 0.01: a month's interest, to the cent.
+inline double MonthInterest(double balance, double monthlyRate)
+{
+    return RoundToCent(balance * monthlyRate);
+}
+
+/// What one month does to one debt.
+struct MonthStep {
+    double Interest = 0.0;  ///< charged this month, to the cent
+    double Payment = 0.0;   ///< what was taken off: the payment asked, at most what was owed
+    double Balance = 0.0;   ///< owed at the month's end
+};
+
+/// The month arithmetic every run shares (the calculators, the month log, the 0% paths, the
+/// snowball and the planner): interest to the cent is added, then the payment, never more than
+/// what is then owed (so the last month leaves exactly 0), is taken off.
+inline MonthStep StepMonth(double balance, double monthlyRate, double payment)
+{
+    MonthStep step;
+    step.Interest = MonthInterest(balance, monthlyRate);
+    const double owed = balance + step.Interest;
+    step.Payment = payment >= owed ? owed : payment;
+    step.Balance = owed - step.Payment;
+    return step;
+}
+
+/// One month with run.Payment already set (StepMonth), then the totals move.
 inline void SimulateMonth(PayoffRun& run)
 {
-    run.Interest = RoundToCent(run.Balance * run.MonthlyRate);
-    run.Balance = run.Balance + run.Interest;
-    if (run.Payment >= run.Balance)
-        run.Payment = run.Balance;
-    run.Balance = run.Balance - run.Payment;
+    const MonthStep step = StepMonth(run.Balance, run.MonthlyRate, run.Payment);
+    run.Interest = step.Interest;
+    run.Payment = step.Payment;
+    run.Balance = step.Balance;
     run.PrincipalPaid += run.Payment - run.Interest;
     run.TotalInterest += run.Interest;
     run.TotalPaid += run.Payment;

@@ -1,6 +1,7 @@
 #include "lessons/Chapt02Calculator.h"
 
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 #include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
@@ -82,11 +83,6 @@ constexpr ResultBox ResultBoxes[] = {
     { "EditStdMoney", { 132, 96, 114, 21 }, "Money Paid" },
     { "EditStdAverage", { 132, 124, 114, 21 }, "Average Payment" },
 };
-
-QString money(double amount)
-{
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
-}
 
 } // namespace
 
@@ -172,7 +168,7 @@ void PayoffCalculatorPage::runPageCalculation()
 {
     withdrawDetails();
     GaugeBar->setProgress(Balance == 0 ? 100 : 0);
-    showResults(GaugeBar->progress(), 0, 0, QStringLiteral("0"), money(0), money(0), QString());
+    showResults(GaugeBar->progress(), 0, 0, QStringLiteral("0"), dollarText(0), dollarText(0), QString());
     if (Balance == 0)
         return;
 
@@ -197,7 +193,7 @@ void PayoffCalculatorPage::runPageCalculation()
 void PayoffCalculatorPage::ShowPayoffResults(const PayoffRun& run)
 {
     showResults(run.Progress, run.Years, run.Months, QString::fromStdString(IntToCommaStr(run.PaymentCount)),
-        money(run.TotalInterest), money(run.TotalPaid), money(run.AveragePayment));
+        dollarText(run.TotalInterest), dollarText(run.TotalPaid), dollarText(run.AveragePayment));
 }
 
 void PayoffCalculatorPage::showResults(int progress, int years, int months, const QString& payments,

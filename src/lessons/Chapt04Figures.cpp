@@ -25,7 +25,7 @@ InterestCost exampleInterestCost()
 
 std::string interestCostText(double amount)
 {
-    return "$" + MoneyToStr(amount);
+    return DollarsToStr(amount);
 }
 
 } // namespace quenlow

@@ -4,6 +4,7 @@
 #include "lessons/Chapt06Graph.h"
 #include "lessons/Chapt06Pages.h"
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 
 #include <QWidget>
@@ -81,11 +82,6 @@ constexpr GraphStep GraphSteps[] = {
     { 8, Step::Next, Graph::Time, BothTitle, true, true },
 };
 
-QString dollars(double amount)
-{
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
-}
-
 QString months(int count)
 {
     return QString::fromStdString(IntToCommaStr(count)) + QStringLiteral(" Months");
@@ -101,8 +97,8 @@ MultipleCardsChapter::MultipleCardsChapter(QWidget* parent) : ChapterWindow(chap
     const auto outcomes = exampleCardOutcomes();
     for (std::size_t i = 0; i < outcomes.size(); ++i) {
         const CardOutcomes& card = outcomes[i];
-        interestCards[i] = { card.minimum.interest, dollars(card.minimum.interest) };
-        interestLoans[i] = { card.constant.interest, dollars(card.constant.interest) };
+        interestCards[i] = { card.minimum.interest, dollarText(card.minimum.interest) };
+        interestLoans[i] = { card.constant.interest, dollarText(card.constant.interest) };
         timeCards[i] = { double(card.minimum.months), months(card.minimum.months) };
         timeLoans[i] = { double(card.constant.months), months(card.constant.months) };
     }

@@ -4,6 +4,7 @@
 #include "art/PointerArrow.h"
 #include "engine/ExampleCards.h"
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/HoverBar.h"
@@ -97,11 +98,6 @@ constexpr CellGridLayout LargeTable {
     .columns = LargeTableColumns, .headerY = 0, .firstRowY = 19, .rowPitch = 19, .rowCount = CardsShown,
     .cellHeight = 20, .fontPixelSize = 12 };
 
-QString dollars(double amount)
-{
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
-}
-
 // How assistive tools hear a set named.
 const char* setName(BarSet set)
 {
@@ -118,8 +114,8 @@ CellGrid* makeCardTable(QWidget* host, CardTableSize size)
         const QString padding = card.Balance < 1000.0 ? QStringLiteral("   ") : QString();
         grid->setText(0, row, QString::fromUtf8(card.Name.data(), qsizetype(card.Name.size())));
         grid->setText(1, row, QString::number(card.Apr, 'f', 1) + QLatin1Char('%'));
-        grid->setText(2, row, padding + dollars(card.Balance));
-        grid->setText(3, row, dollars(card.Payment));
+        grid->setText(2, row, padding + dollarText(card.Balance));
+        grid->setText(3, row, dollarText(card.Payment));
     }
     return grid;
 }

@@ -1,6 +1,7 @@
 #include "lessons/Chapt07Calculator.h"
 
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/ChoiceList.h"
 #include "toolkit/Colors.h"
 #include "toolkit/EditBox.h"
@@ -102,11 +103,6 @@ constexpr BoxPlace ResultBoxes[] = {
     { "MoneyPaid", { 144, 98, 122, 21 }, "Money Paid" },
 };
 constexpr BoxPlace MoneySavedBox { "MoneySaved", { 144, 122, 122, 21 }, "Money Saved" };
-
-QString money(double amount)
-{
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
-}
 
 // The amount a result box shows, read back without its leading "$".
 double shownMoney(const QLineEdit* box)
@@ -307,8 +303,8 @@ void ExtraPaymentCalculatorPage::showRun(const ResultPanel& panel, const PayoffR
     panel.boxes[0]->setText(QString::number(run.Years));
     panel.boxes[1]->setText(QString::number(run.Months));
     panel.boxes[2]->setText(QString::fromStdString(IntToCommaStr(run.PaymentCount)));
-    panel.boxes[3]->setText(money(run.TotalInterest));
-    panel.boxes[4]->setText(money(run.TotalPaid));
+    panel.boxes[3]->setText(dollarText(run.TotalInterest));
+    panel.boxes[4]->setText(dollarText(run.TotalPaid));
     // Painted at once so the figures move visibly during a run on this thread.
     panel.gauge->repaint();
     panel.panel->repaint();
@@ -326,7 +322,7 @@ void ExtraPaymentCalculatorPage::ShowResultsWith(const PayoffRun& run)
         return;
     // The saving compares against whatever the left panel shows.
     QLineEdit* saved = With.boxes[5];
-    saved->setText(money(shownMoney(Without.boxes[4]) - shownMoney(With.boxes[4])));
+    saved->setText(dollarText(shownMoney(Without.boxes[4]) - shownMoney(With.boxes[4])));
     saved->repaint();
 }
 

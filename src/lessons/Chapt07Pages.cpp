@@ -2,6 +2,7 @@
 
 #include "lessons/kit/PageContent.h"
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
@@ -167,7 +168,7 @@ constexpr Emphasis ConstantIntroEmphasis[] = {
 
 QString cellMoney(double amount)
 {
-    return QString::fromStdString(MoneyToStr(amount)) + QStringLiteral("   ");
+    return amountText(amount) + QStringLiteral("   ");
 }
 
 // Lays one summary line out left to right; the labels the code fills are found by name later.
@@ -300,10 +301,6 @@ QString extraWords(ExtraLevel level)
 {
     return level == 0 ? QStringLiteral("$") : QStringLiteral("$%1").arg(ExtraForLevel[std::size_t(level)]);
 }
-QString money(double amount)
-{
-    return QString::fromStdString(MoneyToStr(amount));
-}
 } // namespace
 
 void SampleTablePage::ShowDecliningSummary()
@@ -311,9 +308,9 @@ void SampleTablePage::ShowDecliningSummary()
     const double base = shownTotal(BaseColumn);
     const double withExtra = shownTotal(WithExtraColumn);
     const double savings = base - withExtra;
-    lblSavingsPg2->setText(QStringLiteral(" $") + money(savings) + QStringLiteral(" "));
+    lblSavingsPg2->setText(QStringLiteral(" $") + amountText(savings) + QStringLiteral(" "));
     lblExtraPg2->setText(extraWords(ShownLevel));
-    lblPercentPg2->setText(money(savings * 100 / base) + QStringLiteral("%"));
+    lblPercentPg2->setText(amountText(savings * 100 / base) + QStringLiteral("%"));
 }
 
 void SampleTablePage::ShowConstantSummary()
@@ -322,9 +319,9 @@ void SampleTablePage::ShowConstantSummary()
     const double withExtra = shownTotal(WithExtraColumn);
     const double savings = base - withExtra;
     const double decliningBase = base + ConstantMethodSavings;
-    lblSavingsPg3->setText(QStringLiteral(" $") + money(savings) + QStringLiteral(" "));
-    lblTotalSavingsPg3->setText(QStringLiteral(" $") + money(savings + ConstantMethodSavings) + QStringLiteral(" "));
-    lblPercentPg3->setText(QStringLiteral(" ") + money((decliningBase - withExtra) * 100 / decliningBase) + QStringLiteral("% "));
+    lblSavingsPg3->setText(QStringLiteral(" $") + amountText(savings) + QStringLiteral(" "));
+    lblTotalSavingsPg3->setText(QStringLiteral(" $") + amountText(savings + ConstantMethodSavings) + QStringLiteral(" "));
+    lblPercentPg3->setText(QStringLiteral(" ") + amountText((decliningBase - withExtra) * 100 / decliningBase) + QStringLiteral("% "));
     lblExtraPg3->setText(extraWords(ShownLevel));
 }
 

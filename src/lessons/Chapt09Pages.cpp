@@ -5,6 +5,7 @@
 #include "engine/ExampleCards.h"
 #include "lessons/kit/PageContent.h"
 #include "engine/MoneyText.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PageBook.h"
@@ -276,11 +277,6 @@ void addScreenPictures(PageBook& notebook1)
     hint->setTextFormat(Qt::PlainText);
 }
 
-QString money(double amount)
-{
-    return QString::fromStdString(MoneyToStr(amount));
-}
-
 } // namespace
 
 VantrelScreenContent showcaseScreen()
@@ -296,13 +292,13 @@ VantrelScreenContent showcaseScreen()
     double payments = 0;
     for (const ExampleCard& card : ExampleCards) {
         screen.debts.append({ QString::fromUtf8(card.Name.data(), qsizetype(card.Name.size())),
-            QString::number(card.Apr, 'f', 1) + QLatin1Char('%'), money(card.Balance), money(card.Payment),
-            money(card.Payment) });
+            QString::number(card.Apr, 'f', 1) + QLatin1Char('%'), amountText(card.Balance), amountText(card.Payment),
+            amountText(card.Payment) });
         balance += card.Balance;
         payments += card.Payment;
     }
-    screen.totals = { QStringLiteral("%1 Creditors").arg(screen.debts.size()), QString(), money(balance), money(payments),
-        money(payments) };
+    screen.totals = { QStringLiteral("%1 Creditors").arg(screen.debts.size()), QString(), amountText(balance), amountText(payments),
+        amountText(payments) };
     return screen;
 }
 
