@@ -6,7 +6,7 @@
 
 #include "shell/ContentsWindow.h"
 #include "shell/StartUp.h"
-#include "shell/SplashScreen.h"
+#include "shell/SplashWindow.h"
 #include "shell/UpdateNotice.h"
 #include "shell/LoadingNotice.h"
 #include "shell/FarewellWindow.h"

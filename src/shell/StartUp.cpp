@@ -2,7 +2,7 @@
 
 #include "shell/ContentsWindow.h"
 #include "shell/MakerNames.h"
-#include "shell/SplashScreen.h"
+#include "shell/SplashWindow.h"
 #include "shell/UpdateNotice.h"
 #include "shell/FarewellWindow.h"
 #include "website/WebsitePage.h"

@@ -3,7 +3,7 @@
 // with no extra wait when making the windows took longer.
 
 #include "shell/StartUp.h"
-#include "shell/SplashScreen.h"
+#include "shell/SplashWindow.h"
 #include "support/FakePlatform.h"
 
 #include <QtTest>

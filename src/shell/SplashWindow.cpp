@@ -1,4 +1,4 @@
-#include "shell/SplashScreen.h"
+#include "shell/SplashWindow.h"
 
 #include "shell/MakerNames.h"
 #include "shell/WindowPlacement.h"
