@@ -22,8 +22,6 @@ namespace {
 std::atomic<int> connectionsMade{ 0 };
 
 const QString Driver = QStringLiteral("QSQLITE");
-// A reader waits this long for a writer's checkpoint instead of failing at once.
-const QString BusyTimeout = QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000");
 
 // SQLite's own codes for a file that is not a database or is damaged (SQLITE_NOTADB,
 // SQLITE_CORRUPT); any other error (a full disk, no permission) says nothing about the file.
@@ -68,8 +66,10 @@ QString PlanStore::DefaultDatabasePath()
 
 PlanStore::PlanStore(StoreOptions options)
     : path_(QFileInfo(options.DatabasePath.isEmpty() ? DefaultDatabasePath() : options.DatabasePath).absoluteFilePath())
-    , clock_(options.Clock ? std::move(options.Clock) : [] { return QDateTime::currentDateTimeUtc(); })
+    , clock_(options.Clock ? std::move(options.Clock) : [] { return QDateTime::currentDateTime(); })
     , connectionName_(QStringLiteral("quenlow-plans-%1").arg(++connectionsMade))
+    // Another program may hold the file for a moment (a backup, a checkpoint): wait, then fail.
+    , busyTimeout_(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.BusyTimeoutMs))
 {
     std::vector<StoredPlan> onDisk;
     switch (connect(onDisk)) {
@@ -135,7 +135,7 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
     closeConnection();
     db_ = QSqlDatabase::addDatabase(Driver, connectionName_);
     db_.setDatabaseName(path_);
-    db_.setConnectOptions(BusyTimeout);
+    db_.setConnectOptions(busyTimeout_);
     if (!db_.open()) {
         if (SaysTheFileIsBad(db_.lastError()))
             return setAside(db_.lastError().databaseText(), onDisk, afterMovingAside);
@@ -232,7 +232,7 @@ void PlanStore::openReadOnly(const QString& reason)
     notices_ << reason;
     db_ = QSqlDatabase::addDatabase(Driver, connectionName_);
     db_.setDatabaseName(path_);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + BusyTimeout);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + busyTimeout_);
     LoadedPlans loaded;
     if (!db_.open())
         loaded.Error = db_.lastError().text();

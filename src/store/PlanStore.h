@@ -41,7 +41,8 @@ enum class SaveState {
 
 struct StoreOptions {
     QString DatabasePath;                ///< empty: DefaultDatabasePath()
-    std::function<QDateTime()> Clock;    ///< empty: the system clock. Stamps changes, dates moved files
+    std::function<QDateTime()> Clock;    ///< empty: the local clock. Stamps changes, dates moved files
+    int BusyTimeoutMs = 5000;            ///< how long a write waits for another program's lock on the file
 };
 
 class PlanStore final {
@@ -106,6 +107,7 @@ private:
     QString path_;
     std::function<QDateTime()> clock_;
     QString connectionName_;
+    QString busyTimeout_;        // the driver's connect option
     QSqlDatabase db_;
     std::unique_ptr<QLockFile> lock_;
     bool connected_ = false;     // db_ is open for writing, at the current schema

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void asideNameTakesTheNextFreeNumber();
     void newerFileIsShownReadOnlyAndNeverWritten();
     void unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan();
+    void failedWriteIsKeptAndWrittenWithTheNextChange();
     void secondStoreOnOneFileIsToldAndSeesChangesOnReload();
 
 private:
@@ -198,6 +199,43 @@ void StoreFilesTest::unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan()
                                       "ORDER BY position)")
                            .arg(today)),
         QStringLiteral("Visa|Store card|Car"));
+}
+
+void StoreFilesTest::failedWriteIsKeptAndWrittenWithTheNextChange()
+{
+    StoreOptions options = OptionsFor(dbPath());
+    options.BusyTimeoutMs = 0;  // fail at once instead of waiting for the other writer
+    PlanStore store(options);
+    const PlanId id = store.createPlan(QStringLiteral("Today"), TwoDebts());
+
+    // Another program holds the file's write lock (a backup tool, a hand-run sqlite3): the
+    // store's next transaction cannot write.
+    auto other = std::make_unique<RawConnection>(dbPath());
+    QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QVERIFY(store.insertDebt(id, 0, MakeDebt("Car", 675, 1200000, 45000, 45000)));
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    const QString start = QStringLiteral("Your plans are not saved: writing %1 failed (").arg(dbPath());
+    QVERIFY2(store.stateReason().startsWith(start) && store.stateReason().contains(QStringLiteral("database is locked"))
+            && store.stateReason().endsWith(Tail),
+        qPrintable(store.stateReason()));
+    QCOMPARE(store.takeNotices(), QStringList{ store.stateReason() });
+    QCOMPARE(store.plan(id)->Plan.Debts.size(), 3u);  // the change is kept in memory
+    QVERIFY(store.renamePlan(id, QStringLiteral("Still today")));
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    QCOMPARE(other->value(QStringLiteral("SELECT count(*) FROM debts")), QStringLiteral("2"));
+
+    QVERIFY(other->exec(QStringLiteral("ROLLBACK")));
+    other.reset();
+    QVERIFY(store.savePlanSettings(id, { PlanStrategy::Custom, 100, true, { 2027, 5 } }));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QCOMPARE(store.takeNotices(), QStringList{ QStringLiteral("Your plans are saved again in %1.").arg(dbPath()) });
+
+    // All three changes are in the file, the two that failed at first among them.
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT name || '|' || strategy || '|' || pledge_cents FROM plans")),
+        QStringLiteral("Still today|3|100"));
+    QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM debts ORDER BY position)")),
+        QStringLiteral("Car|Visa|Store card"));
 }
 
 void StoreFilesTest::secondStoreOnOneFileIsToldAndSeesChangesOnReload()
