@@ -5,6 +5,7 @@
 #include "KillSequence.h"
 #include "StoreTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -94,6 +95,12 @@ void StoreKillTest::killedWriterLeavesBeforeOrAfterAChange()
                 QFAIL(qPrintable(QStringLiteral("the writer stopped: %1").arg(QString::fromLocal8Bit(child.readAllStandardError()))));
             output += child.readAllStandardOutput();
         }
+        // The child is now somewhere in its next change; a random few milliseconds more spread
+        // the kills over every part of a transaction (a change takes a few milliseconds here).
+        const qint64 jitterNs = random.bounded(0, 8'000'000);
+        QElapsedTimer jitter;
+        jitter.start();
+        while (jitter.nsecsElapsed() < jitterNs) { }
         child.kill();  // SIGKILL: no clean-up of any kind
         QVERIFY(child.waitForFinished(20000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
@@ -104,6 +111,11 @@ void StoreKillTest::killedWriterLeavesBeforeOrAfterAChange()
             RawConnection raw(path);
             QVERIFY(raw.opened());
             QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+            // Every plan's debts are numbered 0, 1, 2 ... with no gap or twin a half-made move would leave.
+            QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM (SELECT plan_id FROM debts GROUP BY plan_id HAVING "
+                                              "min(position) != 0 OR max(position) != count(*) - 1 "
+                                              "OR count(DISTINCT position) != count(*))")),
+                QStringLiteral("0"));
         }
         PlanStore store(OptionsFor(path));
         QCOMPARE(store.saveState(), SaveState::Saved);  // the dead writer's lock is taken over
