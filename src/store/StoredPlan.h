@@ -9,7 +9,7 @@
 
 namespace quenlow {
 
-/// The store's handle on a plan; ids are never reused while the file lives.
+/// The store's handle on a plan; a store never hands out an id twice while it is open.
 using PlanId = qint64;
 
 /// A plan's settings apart from its debts: what "save the settings" writes.
