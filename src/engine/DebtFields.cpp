@@ -1,0 +1,280 @@
+// A debt's fields read from text, with the rules each keeps and the words for each refusal.
+#include "engine/DebtFields.h"
+
+#include "engine/MoneyText.h"
+
+#include <cstdlib>
+
+namespace quenlow {
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The digits of `text` from `at` on, moved past; false when there are none.
+bool takeDigits(std::string_view text, std::size_t& at, std::string& digits)
+{
+    const std::size_t start = at;
+    while (at < text.size() && isDigit(text[at]))
+        digits += text[at++];
+    return at > start;
+}
+
+// A number of the form 1543.68 (or 1,543.68 when `commas`), split into its whole and fraction
+// digits; false when `text` is anything else.
+bool splitNumber(std::string_view text, bool commas, std::string& whole, std::string& fraction)
+{
+    std::size_t at = 0;
+    std::string group;
+    if (takeDigits(text, at, group)) {
+        whole = group;
+        // Thousands commas only between groups of three, after a first group of one to three.
+        if (commas && at < text.size() && text[at] == ',') {
+            if (group.size() > 3)
+                return false;
+            while (at < text.size() && text[at] == ',') {
+                ++at;
+                group.clear();
+                if (!takeDigits(text, at, group) || group.size() != 3)
+                    return false;
+                whole += group;
+            }
+        }
+    }
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        takeDigits(text, at, fraction);
+    }
+    return at == text.size() && (!whole.empty() || !fraction.empty());
+}
+
+// Whole and fraction digits as a count of 1/100ths, or nothing when more than two decimals are
+// not zeros. A whole part longer than `maxWholeDigits` (leading zeros aside) gives `beyond`.
+std::optional<std::int64_t> hundredths(std::string whole, std::string_view fraction, std::size_t maxWholeDigits,
+                                       std::int64_t beyond)
+{
+    for (std::size_t i = 2; i < fraction.size(); ++i)
+        if (fraction[i] != '0')
+            return std::nullopt;
+    const std::size_t firstSignificant = whole.find_first_not_of('0');
+    whole.erase(0, firstSignificant == std::string::npos ? whole.size() : firstSignificant);
+    if (whole.size() > maxWholeDigits)
+        return beyond;
+    std::int64_t value = 0;
+    for (char c : whole)
+        value = value * 10 + (c - '0');
+    value *= 100;
+    if (!fraction.empty())
+        value += 10 * (fraction[0] - '0');
+    if (fraction.size() > 1)
+        value += fraction[1] - '0';
+    return value;
+}
+
+// At most this much of a value is repeated in a message, so a runaway cell stays readable.
+constexpr std::size_t QuotedBytes = 40;
+
+// `text` in quotes for a message, cut short (on a character boundary) when long.
+std::string quoted(std::string_view text)
+{
+    if (text.size() <= QuotedBytes)
+        return '"' + std::string(text) + '"';
+    std::size_t cut = QuotedBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return '"' + std::string(text.substr(0, cut)) + "...\"";
+}
+
+std::string checkAmount(DebtField field, std::string_view text)
+{
+    const std::string title(DebtFieldTitle(field));
+    const std::optional<std::int64_t> cents = ReadAmountCents(text);
+    if (!cents)
+        return title + ' ' + quoted(text) + " is not an amount";
+    const std::int64_t limit = field == DebtField::Balance ? MaxDebtBalanceCents : MaxMonthlyCents;
+    if (*cents <= 0 || *cents > limit)
+        return title + ' ' + quoted(text) + " is out of range: more than $0.00, at most " + DollarsText(limit);
+    return {};
+}
+
+}  // namespace
+
+std::string_view DebtFieldTitle(DebtField field)
+{
+    switch (field) {
+    case DebtField::Name:
+        return "Name";
+    case DebtField::Apr:
+        return "APR";
+    case DebtField::Balance:
+        return "Balance";
+    case DebtField::MonthlyPayment:
+        return "Monthly payment";
+    case DebtField::MinimumPayment:
+        return "Minimum payment";
+    case DebtField::Note:
+        return "Note";
+    }
+    return {};
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::optional<std::size_t> Utf8Length(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        std::size_t length = 0;
+        std::uint32_t codePoint = 0;
+        if (lead < 0x80) {
+            length = 1;
+            codePoint = lead;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (at + length > text.size())
+            return std::nullopt;
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80)
+                return std::nullopt;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        // Overlong forms, UTF-16 surrogates and code points past U+10FFFF are not UTF-8.
+        const bool overlong = (length == 3 && codePoint < 0x800) || (length == 4 && codePoint < 0x10000);
+        if (overlong || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF)
+            return std::nullopt;
+        at += length;
+    }
+    return count;
+}
+
+std::optional<std::int64_t> ReadAmountCents(std::string_view text)
+{
+    text = TrimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    if (!text.empty() && text.front() == '$')
+        text = TrimBlanks(text.substr(1));
+    std::string whole, fraction;
+    if (!splitNumber(text, true, whole, fraction))
+        return std::nullopt;
+    const std::optional<std::int64_t> cents = hundredths(whole, fraction, 13, AmountBeyondRange);
+    if (!cents)
+        return std::nullopt;
+    return negative ? -*cents : *cents;
+}
+
+std::optional<std::int32_t> ReadPercentHundredths(std::string_view text)
+{
+    text = TrimBlanks(text);
+    if (!text.empty() && text.back() == '%')
+        text = TrimBlanks(text.substr(0, text.size() - 1));
+    bool negative = false;
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
+        text.remove_prefix(1);
+    }
+    std::string whole, fraction;
+    if (!splitNumber(text, false, whole, fraction))
+        return std::nullopt;
+    const std::optional<std::int64_t> value = hundredths(whole, fraction, 6, PercentBeyondRange);
+    if (!value)
+        return std::nullopt;
+    const auto result = static_cast<std::int32_t>(*value);
+    return negative ? -result : result;
+}
+
+std::string CentsText(std::int64_t cents)
+{
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += '.';
+    text += char('0' + magnitude % 100 / 10);
+    text += char('0' + magnitude % 10);
+    return text;
+}
+
+std::string DollarsText(std::int64_t cents)
+{
+    // Exact for every amount a plan can hold (far below 2^53 cents).
+    return DollarsToStr(static_cast<double>(cents) / 100.0);
+}
+
+std::string PercentText(std::int32_t hundredths)
+{
+    std::string text = CentsText(hundredths);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string CheckDebtField(DebtField field, std::string_view text)
+{
+    text = TrimBlanks(text);
+    const std::string title(DebtFieldTitle(field));
+    if (text.empty() && field != DebtField::MinimumPayment && field != DebtField::Note)
+        return title + " is empty";
+    switch (field) {
+    case DebtField::Name: {
+        const std::optional<std::size_t> length = Utf8Length(text);
+        if (!length)
+            return "Name is not valid UTF-8 text";
+        if (*length > MaxDebtNameLength)
+            return "Name " + quoted(text) + " is longer than " + std::to_string(MaxDebtNameLength) + " characters";
+        return {};
+    }
+    case DebtField::Apr: {
+        const std::optional<std::int32_t> apr = ReadPercentHundredths(text);
+        if (!apr)
+            return "APR " + quoted(text) + " is not a percentage";
+        if (*apr < 0 || *apr > MaxAprHundredths)
+            return "APR " + quoted(text) + " is out of range: 0% to " + PercentText(MaxAprHundredths) + '%';
+        return {};
+    }
+    case DebtField::Balance:
+    case DebtField::MonthlyPayment:
+        return checkAmount(field, text);
+    case DebtField::MinimumPayment:
+        return text.empty() ? std::string() : checkAmount(field, text);
+    case DebtField::Note:
+        return Utf8Length(text) ? std::string() : "Note is not valid UTF-8 text";
+    }
+    return {};
+}
+
+std::string CheckMinimumPayment(std::int64_t minimumCents, std::int64_t monthlyCents)
+{
+    if (minimumCents <= monthlyCents)
+        return {};
+    return "Minimum payment \"" + DollarsText(minimumCents) + "\" is more than the monthly payment \""
+        + DollarsText(monthlyCents) + '"';
+}
+
+}  // namespace quenlow

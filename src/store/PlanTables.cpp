@@ -1,0 +1,210 @@
+#include "store/PlanTables.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimeZone>
+#include <QVariant>
+
+#include <initializer_list>
+#include <unordered_map>
+
+namespace quenlow {
+
+namespace {
+
+// Prepares `sql`, binds `values` in order and runs it; SQLite's words on failure.
+QString Run(QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values)
+{
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return query.lastError().text();
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec() ? QString() : query.lastError().text();
+}
+
+QVariant Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+qint64 UtcMs(const QDateTime& when)
+{
+    return when.toMSecsSinceEpoch();
+}
+
+QString InsertDebtRow(QSqlDatabase& db, PlanId id, int position, const Debt& debt)
+{
+    return Run(db,
+        QStringLiteral("INSERT INTO debts (plan_id, position, name, apr_hundredths, balance_cents,"
+                       " monthly_payment_cents, minimum_payment_cents, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { id, position, Text(debt.Name), debt.AprHundredths, qint64(debt.BalanceCents),
+            qint64(debt.MonthlyPaymentCents), qint64(debt.MinimumPaymentCents), Text(debt.Note) });
+}
+
+QString InsertDebtRows(QSqlDatabase& db, const StoredPlan& plan)
+{
+    for (std::size_t i = 0; i < plan.Plan.Debts.size(); ++i) {
+        if (QString error = InsertDebtRow(db, plan.Id, int(i), plan.Plan.Debts[i]); !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+bool KnownStrategy(int number)
+{
+    for (PlanStrategy strategy : AllStrategies) {
+        if (int(strategy) == number)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LoadedPlans LoadAllPlans(QSqlDatabase& db)
+{
+    LoadedPlans loaded;
+    QSqlQuery plans(db);
+    plans.setForwardOnly(true);
+    if (!plans.exec(QStringLiteral("SELECT id, name, strategy, pledge_cents, deferred, start_year, start_month,"
+                                   " changed_utc_ms FROM plans ORDER BY id"))) {
+        loaded.Error = plans.lastError().text();
+        return loaded;
+    }
+    std::unordered_map<PlanId, std::size_t> indexOf;
+    while (plans.next()) {
+        StoredPlan plan;
+        plan.Id = plans.value(0).toLongLong();
+        plan.Name = plans.value(1).toString();
+        const int strategy = plans.value(2).toInt();
+        // The table's CHECKs keep these in range; a file edited by hand may not have them.
+        if (!KnownStrategy(strategy)) {
+            loaded.Error = QStringLiteral("plan %1 has an unknown strategy %2").arg(plan.Id).arg(strategy);
+            return loaded;
+        }
+        plan.Plan.Strategy = PlanStrategy(strategy);
+        plan.Plan.PledgeCents = plans.value(3).toLongLong();
+        plan.Plan.Deferred = plans.value(4).toInt() != 0;
+        plan.Plan.Start = { plans.value(5).toInt(), plans.value(6).toInt() };
+        plan.LastChanged = QDateTime::fromMSecsSinceEpoch(plans.value(7).toLongLong(), Qt::UTC);
+        indexOf[plan.Id] = loaded.Plans.size();
+        loaded.Plans.push_back(std::move(plan));
+    }
+    if (plans.lastError().isValid()) {
+        loaded.Error = plans.lastError().text();
+        return loaded;
+    }
+
+    QSqlQuery debts(db);
+    debts.setForwardOnly(true);
+    if (!debts.exec(QStringLiteral("SELECT plan_id, name, apr_hundredths, balance_cents, monthly_payment_cents,"
+                                   " minimum_payment_cents, note FROM debts ORDER BY plan_id, position"))) {
+        loaded.Error = debts.lastError().text();
+        return loaded;
+    }
+    while (debts.next()) {
+        const auto owner = indexOf.find(debts.value(0).toLongLong());
+        if (owner == indexOf.end())
+            continue;  // the foreign key forbids it; nothing to show it in
+        Debt debt;
+        debt.Name = debts.value(1).toString().toStdString();
+        debt.AprHundredths = debts.value(2).toInt();
+        debt.BalanceCents = debts.value(3).toLongLong();
+        debt.MonthlyPaymentCents = debts.value(4).toLongLong();
+        debt.MinimumPaymentCents = debts.value(5).toLongLong();
+        debt.Note = debts.value(6).toString().toStdString();
+        loaded.Plans[owner->second].Plan.Debts.push_back(std::move(debt));
+    }
+    if (debts.lastError().isValid())
+        loaded.Error = debts.lastError().text();
+    return loaded;
+}
+
+QString InsertPlan(QSqlDatabase& db, const StoredPlan& plan)
+{
+    const DebtPlan& p = plan.Plan;
+    QString error = Run(db,
+        QStringLiteral("INSERT INTO plans (id, name, strategy, pledge_cents, deferred, start_year, start_month,"
+                       " changed_utc_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        { plan.Id, plan.Name, int(p.Strategy), qint64(p.PledgeCents), p.Deferred ? 1 : 0, p.Start.Year,
+            p.Start.Month, UtcMs(plan.LastChanged) });
+    return error.isEmpty() ? InsertDebtRows(db, plan) : error;
+}
+
+QString UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan)
+{
+    const DebtPlan& p = plan.Plan;
+    return Run(db,
+        QStringLiteral("UPDATE plans SET name = ?, strategy = ?, pledge_cents = ?, deferred = ?, start_year = ?,"
+                       " start_month = ?, changed_utc_ms = ? WHERE id = ?"),
+        { plan.Name, int(p.Strategy), qint64(p.PledgeCents), p.Deferred ? 1 : 0, p.Start.Year, p.Start.Month,
+            UtcMs(plan.LastChanged), plan.Id });
+}
+
+QString DeletePlan(QSqlDatabase& db, PlanId id)
+{
+    return Run(db, QStringLiteral("DELETE FROM plans WHERE id = ?"), { id });
+}
+
+QString ReplaceDebts(QSqlDatabase& db, const StoredPlan& plan)
+{
+    QString error = Run(db, QStringLiteral("DELETE FROM debts WHERE plan_id = ?"), { plan.Id });
+    return error.isEmpty() ? InsertDebtRows(db, plan) : error;
+}
+
+QString InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
+{
+    QString error = Run(db, QStringLiteral("UPDATE debts SET position = position + 1 WHERE plan_id = ? AND position >= ?"),
+        { id, index });
+    return error.isEmpty() ? InsertDebtRow(db, id, index, debt) : error;
+}
+
+QString UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
+{
+    return Run(db,
+        QStringLiteral("UPDATE debts SET name = ?, apr_hundredths = ?, balance_cents = ?, monthly_payment_cents = ?,"
+                       " minimum_payment_cents = ?, note = ? WHERE plan_id = ? AND position = ?"),
+        { Text(debt.Name), debt.AprHundredths, qint64(debt.BalanceCents), qint64(debt.MonthlyPaymentCents),
+            qint64(debt.MinimumPaymentCents), Text(debt.Note), id, index });
+}
+
+QString DeleteDebt(QSqlDatabase& db, PlanId id, int index)
+{
+    QString error = Run(db, QStringLiteral("DELETE FROM debts WHERE plan_id = ? AND position = ?"), { id, index });
+    if (error.isEmpty())
+        error = Run(db, QStringLiteral("UPDATE debts SET position = position - 1 WHERE plan_id = ? AND position > ?"),
+            { id, index });
+    return error;
+}
+
+QString MoveDebt(QSqlDatabase& db, PlanId id, int from, int to)
+{
+    // The moving row steps out of the way (-1), the rows between close up, then it lands.
+    QString error = Run(db, QStringLiteral("UPDATE debts SET position = -1 WHERE plan_id = ? AND position = ?"), { id, from });
+    if (error.isEmpty()) {
+        error = from < to
+            ? Run(db, QStringLiteral("UPDATE debts SET position = position - 1 WHERE plan_id = ? AND position > ? AND position <= ?"),
+                  { id, from, to })
+            : Run(db, QStringLiteral("UPDATE debts SET position = position + 1 WHERE plan_id = ? AND position >= ? AND position < ?"),
+                  { id, to, from });
+    }
+    if (error.isEmpty())
+        error = Run(db, QStringLiteral("UPDATE debts SET position = ? WHERE plan_id = ? AND position = -1"), { to, id });
+    return error;
+}
+
+QString ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans)
+{
+    QString error = Run(db, QStringLiteral("DELETE FROM debts"), {});
+    if (error.isEmpty())
+        error = Run(db, QStringLiteral("DELETE FROM plans"), {});
+    for (const StoredPlan& plan : plans) {
+        if (!error.isEmpty())
+            break;
+        error = InsertPlan(db, plan);
+    }
+    return error;
+}
+
+}  // namespace quenlow

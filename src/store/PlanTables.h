@@ -1,0 +1,33 @@
+#pragma once
+// The SQL of the plan store: reading every plan and writing one change, with every value bound.
+// None of these opens a transaction; the store wraps each change in one. Each returns SQLite's
+// words on failure and an empty string on success.
+
+#include "store/StoredPlan.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <vector>
+
+namespace quenlow {
+
+struct LoadedPlans {
+    std::vector<StoredPlan> Plans;  ///< in id order, each plan's debts in the user's order
+    QString Error;
+};
+
+LoadedPlans LoadAllPlans(QSqlDatabase& db);
+
+QString InsertPlan(QSqlDatabase& db, const StoredPlan& plan);  ///< the plan row and its debts
+QString UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan);  ///< name, settings, time changed
+QString DeletePlan(QSqlDatabase& db, PlanId id);
+QString ReplaceDebts(QSqlDatabase& db, const StoredPlan& plan);
+QString InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
+QString UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
+QString DeleteDebt(QSqlDatabase& db, PlanId id, int index);
+QString MoveDebt(QSqlDatabase& db, PlanId id, int from, int to);
+/// Every plan on disk replaced by `plans`: how a store that could not save catches up.
+QString ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans);
+
+}  // namespace quenlow

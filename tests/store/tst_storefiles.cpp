@@ -1,0 +1,287 @@
+// The file behind the store going wrong: not a database, truncated, somebody else's database, a
+// newer program's file, a folder that cannot be made, and two copies of the program on one file.
+
+#include "StoreTestSupport.h"
+
+#include "store/StoreSchema.h"
+
+#include <QtTest>
+
+using namespace quenlow;
+using namespace quenlow::test;
+
+namespace {
+
+const QString Tail = QStringLiteral(" The planner keeps your changes while it is open and tries again with your next change.");
+
+DebtPlan TwoDebts()
+{
+    DebtPlan plan;
+    plan.Debts = { MakeDebt("Visa", 1980, 300000, 9000, 6000), MakeDebt("Store card", 2400, 150000, 4500, 3000) };
+    return plan;
+}
+
+// A file of many pages, so that cutting it leaves a header that promises more than there is.
+void MakeBigStore(const QString& path)
+{
+    PlanStore store(OptionsFor(path));
+    for (int p = 0; p < 20; ++p) {
+        DebtPlan plan;
+        for (int d = 0; d < 100; ++d)
+            plan.Debts.push_back(MakeDebt("Debt " + std::to_string(d) + std::string(40, 'x'), d, 1000 + d, 100, 50));
+        store.createPlan(QStringLiteral("Plan %1").arg(p), plan);
+    }
+}
+
+}  // namespace
+
+class StoreFilesTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+    }
+    void cleanup() { QVERIFY2(QSqlDatabase::connectionNames().isEmpty(), "a store left its connection behind"); }
+    void badFileIsMovedAsideAndAnEmptyStoreStarts_data();
+    void badFileIsMovedAsideAndAnEmptyStoreStarts();
+    void asideNameTakesTheNextFreeNumber();
+    void newerFileIsShownReadOnlyAndNeverWritten();
+    void unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan();
+    void failedWriteIsKeptAndWrittenWithTheNextChange();
+    void secondStoreOnOneFileIsToldAndSeesChangesOnReload();
+
+private:
+    QString dbPath() const { return dir_->filePath(QStringLiteral("plans.sqlite")); }
+    QString asidePath(const QString& suffix = {}) const
+    {
+        return dir_->filePath(QStringLiteral("plans-damaged-2026-12-16%1.sqlite").arg(suffix));
+    }
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void StoreFilesTest::badFileIsMovedAsideAndAnEmptyStoreStarts_data()
+{
+    QTest::addColumn<std::function<bool(const QString&)>>("spoil");
+    QTest::addColumn<QString>("why");  // what the message says of the file
+    using Spoil = std::function<bool(const QString&)>;
+
+    QTest::newRow("a spreadsheet saved under the name")
+        << Spoil([](const QString& path) { return WriteFileBytes(path, "Name,APR,Balance\r\nVisa,19.80,3000.00\r\n"); })
+        << QStringLiteral("file is not a database");
+    QTest::newRow("a database cut short") << Spoil([](const QString& path) {
+        MakeBigStore(path);
+        const QByteArray whole = FileBytes(path);
+        return whole.size() > 64 * 1024 && WriteFileBytes(path, whole.left(whole.size() / 2));
+    }) << QStringLiteral("database disk image is malformed");
+    QTest::newRow("a header scribbled over") << Spoil([](const QString& path) {
+        MakeBigStore(path);
+        QByteArray bytes = FileBytes(path);
+        bytes.replace(0, 16, QByteArray(16, 'Z'));
+        return WriteFileBytes(path, bytes);
+    }) << QStringLiteral("file is not a database");
+    QTest::newRow("somebody else's database") << Spoil([](const QString& path) {
+        RawConnection raw(path);
+        return raw.exec(QStringLiteral("CREATE TABLE contacts (name TEXT)"))
+            && raw.exec(QStringLiteral("INSERT INTO contacts VALUES ('Ann')"));
+    }) << QStringLiteral("it holds no Quenlow plans");
+}
+
+void StoreFilesTest::badFileIsMovedAsideAndAnEmptyStoreStarts()
+{
+    QFETCH(std::function<bool(const QString&)>, spoil);
+    QFETCH(QString, why);
+    QVERIFY(spoil(dbPath()));
+    const QByteArray badBytes = FileBytes(dbPath());
+
+    PlanId id = 0;
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        QCOMPARE(store.takeNotices(),
+            QStringList{ QStringLiteral("The plans file %1 cannot be read (%2). It was moved to %3 for you to keep, and the "
+                                        "planner starts with no plans.")
+                             .arg(dbPath(), why, asidePath()) });
+        QCOMPARE(store.saveState(), SaveState::Saved);
+        QVERIFY(store.plans().empty());
+        id = store.createPlan(QStringLiteral("Fresh start"), TwoDebts());
+        QCOMPARE(store.saveState(), SaveState::Saved);
+    }
+    QCOMPARE(FileBytes(asidePath()), badBytes);  // kept as it was, for the user
+    PlanStore again(OptionsFor(dbPath()));
+    QVERIFY(again.takeNotices().isEmpty());
+    QCOMPARE(again.plan(id)->Name, QStringLiteral("Fresh start"));
+    QVERIFY(again.plan(id)->Plan == TwoDebts());
+}
+
+void StoreFilesTest::asideNameTakesTheNextFreeNumber()
+{
+    QVERIFY(WriteFileBytes(asidePath(), "an earlier bad file"));
+    QVERIFY(WriteFileBytes(asidePath(QStringLiteral("-2")), "and another"));
+    QVERIFY(WriteFileBytes(dbPath(), "not a database at all, and long enough to have a header of sorts"));
+    PlanStore store(OptionsFor(dbPath()));
+    QVERIFY(store.takeNotices().first().contains(asidePath(QStringLiteral("-3"))));
+    QCOMPARE(FileBytes(asidePath()), QByteArray("an earlier bad file"));
+    QCOMPARE(FileBytes(asidePath(QStringLiteral("-2"))), QByteArray("and another"));
+    QCOMPARE(FileBytes(asidePath(QStringLiteral("-3"))),
+        QByteArray("not a database at all, and long enough to have a header of sorts"));
+}
+
+void StoreFilesTest::newerFileIsShownReadOnlyAndNeverWritten()
+{
+    PlanId id = 0;
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        id = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    }
+    {
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion() + 1)));
+    }
+    const QByteArray before = FileBytes(dbPath());
+
+    PlanStore store(OptionsFor(dbPath()));
+    const QString reason = QStringLiteral("The plans file %1 was saved by a newer version of Quenlow (file version %2; "
+                                          "this version knows up to %3). It is shown read-only and left as it is.")
+                               .arg(dbPath())
+                               .arg(CurrentSchemaVersion() + 1)
+                               .arg(CurrentSchemaVersion());
+    QCOMPARE(store.saveState(), SaveState::ReadOnly);
+    QCOMPARE(store.stateReason(), reason);
+    QCOMPARE(store.takeNotices(), QStringList{ reason });
+    QVERIFY(store.plan(id) && store.plan(id)->Plan == TwoDebts());
+
+    QCOMPARE(store.createPlan(QStringLiteral("New")), PlanId(0));
+    QVERIFY(!store.insertDebt(id, 0, MakeDebt("X", 1, 1, 1, 1)));
+    QVERIFY(!store.renamePlan(id, QStringLiteral("Renamed")));
+    QVERIFY(!store.deletePlan(id));
+    QVERIFY(store.reload());
+    QCOMPARE(store.saveState(), SaveState::ReadOnly);
+    QVERIFY(store.plan(id)->Plan == TwoDebts());
+    QCOMPARE(store.plans().size(), 1u);
+    QCOMPARE(FileBytes(dbPath()), before);
+    QVERIFY(!QFileInfo::exists(asidePath()));
+}
+
+void StoreFilesTest::unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan()
+{
+    // A regular file where the data folder should be: no folder can be made under it, whoever
+    // runs the test (root writes into read-only folders, but not through a file).
+    const QString blocker = dir_->filePath(QStringLiteral("data"));
+    QVERIFY(WriteFileBytes(blocker, "in the way"));
+    const QString path = blocker + QStringLiteral("/Quenlow/plans.sqlite");
+
+    PlanStore store(OptionsFor(path));
+    const QString reason = QStringLiteral("Your plans are not saved: the folder %1/Quenlow could not be made.").arg(blocker) + Tail;
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    QCOMPARE(store.stateReason(), reason);
+    QCOMPARE(store.takeNotices(), QStringList{ reason });
+
+    const PlanId today = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    QVERIFY(today != 0);
+    QVERIFY(store.insertDebt(today, 2, MakeDebt("Car", 675, 1200000, 45000, 45000)));
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    QVERIFY(store.takeNotices().isEmpty());  // the same trouble is told once
+    QCOMPARE(store.plan(today)->Plan.Debts.size(), 3u);
+
+    QVERIFY(QFile::remove(blocker));
+    const PlanId raise = store.createPlan(QStringLiteral("If I get the raise"));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QVERIFY(store.stateReason().isEmpty());
+    QCOMPARE(store.takeNotices(), QStringList{ QStringLiteral("Your plans are saved again in %1.").arg(path) });
+
+    // Everything made while nothing could be saved is in the file now.
+    RawConnection raw(path);
+    QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM debts WHERE plan_id = %1").arg(today)), QStringLiteral("3"));
+    QCOMPARE(raw.value(QStringLiteral("SELECT name FROM plans WHERE id = %1").arg(raise)), QStringLiteral("If I get the raise"));
+    QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM debts WHERE plan_id = %1 "
+                                      "ORDER BY position)")
+                           .arg(today)),
+        QStringLiteral("Visa|Store card|Car"));
+}
+
+void StoreFilesTest::failedWriteIsKeptAndWrittenWithTheNextChange()
+{
+    StoreOptions options = OptionsFor(dbPath());
+    options.BusyTimeoutMs = 0;  // fail at once instead of waiting for the other writer
+    PlanStore store(options);
+    const PlanId id = store.createPlan(QStringLiteral("Today"), TwoDebts());
+
+    // Another program holds the file's write lock (a backup tool, a hand-run sqlite3): the
+    // store's next transaction cannot write.
+    auto other = std::make_unique<RawConnection>(dbPath());
+    QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
+    QVERIFY(store.insertDebt(id, 0, MakeDebt("Car", 675, 1200000, 45000, 45000)));
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    const QString start = QStringLiteral("Your plans are not saved: writing %1 failed (").arg(dbPath());
+    QVERIFY2(store.stateReason().startsWith(start) && store.stateReason().contains(QStringLiteral("database is locked"))
+            && store.stateReason().endsWith(Tail),
+        qPrintable(store.stateReason()));
+    QCOMPARE(store.takeNotices(), QStringList{ store.stateReason() });
+    QCOMPARE(store.plan(id)->Plan.Debts.size(), 3u);  // the change is kept in memory
+    QVERIFY(store.renamePlan(id, QStringLiteral("Still today")));
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    QCOMPARE(other->value(QStringLiteral("SELECT count(*) FROM debts")), QStringLiteral("2"));
+
+    QVERIFY(other->exec(QStringLiteral("ROLLBACK")));
+    other.reset();
+    QVERIFY(store.savePlanSettings(id, { PlanStrategy::Custom, 100, true, { 2027, 5 } }));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QCOMPARE(store.takeNotices(), QStringList{ QStringLiteral("Your plans are saved again in %1.").arg(dbPath()) });
+
+    // All three changes are in the file, the two that failed at first among them.
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT name || '|' || strategy || '|' || pledge_cents FROM plans")),
+        QStringLiteral("Still today|3|100"));
+    QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM debts ORDER BY position)")),
+        QStringLiteral("Car|Visa|Store card"));
+}
+
+void StoreFilesTest::secondStoreOnOneFileIsToldAndSeesChangesOnReload()
+{
+    auto first = std::make_unique<PlanStore>(OptionsFor(dbPath()));
+    const PlanId today = first->createPlan(QStringLiteral("Today"), TwoDebts());
+
+    PlanStore second(OptionsFor(dbPath()));
+    const QString reason = QStringLiteral("Your plans in %1 are open in another copy of Quenlow. They are shown here "
+                                          "read-only; close the other copy and reload to change them here.")
+                               .arg(dbPath());
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QCOMPARE(second.stateReason(), reason);
+    QCOMPARE(second.takeNotices(), QStringList{ reason });
+    QVERIFY(second.plan(today)->Plan == TwoDebts());
+    QCOMPARE(second.createPlan(QStringLiteral("Mine")), PlanId(0));
+    QVERIFY(!second.updateDebt(today, 0, MakeDebt("Y", 1, 1, 1, 1)));
+
+    // The first goes on changing; the second sees it when it reloads, and only then.
+    QVERIFY(first->deleteDebt(today, 0));
+    const PlanId raise = first->createPlan(QStringLiteral("If I get the raise"));
+    QCOMPARE(second.plan(today)->Plan.Debts.size(), 2u);
+    QVERIFY(second.reload());
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QVERIFY(second.takeNotices().isEmpty());
+    QCOMPARE(second.plan(today)->Plan.Debts.size(), 1u);
+    QCOMPARE(second.plan(today)->Plan.Debts[0].Name, std::string("Store card"));
+    QCOMPARE(second.plan(raise)->Name, QStringLiteral("If I get the raise"));
+
+    // Once the first has closed, the second takes over on its next reload.
+    first.reset();
+    QVERIFY(second.reload());
+    QCOMPARE(second.saveState(), SaveState::Saved);
+    QVERIFY(second.stateReason().isEmpty());
+    QVERIFY(second.renamePlan(raise, QStringLiteral("Raise")));
+    QCOMPARE(second.saveState(), SaveState::Saved);
+    const PlanId fresh = second.createPlan(QStringLiteral("Third"));
+    QVERIFY(fresh > raise);
+
+    PlanStore third(OptionsFor(dbPath()));
+    QCOMPARE(third.saveState(), SaveState::ReadOnly);
+    QCOMPARE(third.plan(raise)->Name, QStringLiteral("Raise"));
+    QCOMPARE(third.plans().size(), 3u);
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+QTEST_GUILESS_MAIN(StoreFilesTest)
+#include "tst_storefiles.moc"
