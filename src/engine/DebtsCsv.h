@@ -3,7 +3,8 @@
 // columns, then one debt per row. The columns Name, APR, Balance and Monthly payment are needed,
 // Minimum payment and Note are optional (a missing or blank minimum is the monthly payment);
 // they may come in any order and any case, and other columns are passed over. Values follow
-// DebtFields' rules, so `$1,543.68` and `19.8%` read as a user means them.
+// DebtFields' rules, so `$1,543.68` and `19.8%` read as a user means them; blanks (spaces and
+// tabs) at either end of a value are dropped, names and notes included.
 
 #include "engine/DebtPlan.h"
 
@@ -35,7 +36,8 @@ struct DebtsCsvResult {
 /// debts is a file without problems and without debts.
 DebtsCsvResult ReadDebtsCsv(std::string_view text);
 
-/// `debts` as a CSV text ReadDebtsCsv reads back to the same debts: the header
+/// `debts` as a CSV text ReadDebtsCsv reads back to the same debts (when they keep the rules,
+/// names and notes without blanks at either end): the header
 /// `Name,APR,Balance,Monthly payment,Minimum payment,Note`, amounts with a dot and two
 /// decimals, the APR without trailing zeros, rows ended by CR LF; names and notes with
 /// commas, quotes or line breaks are quoted.

@@ -1,9 +1,8 @@
 #pragma once
 // Payment snowballing month by month: the five example cards paid off one after another, highest
-// APR first, with one fixed monthly budget (the cards' own payments plus the pledge money). Each
-// month every unpaid card is charged its interest; every card after the first unpaid one gets its
-// own payment and the first unpaid one the rest of the budget. A card owing less than it gets
-// takes only its balance, and the difference goes, the same month, to the next card in the order.
+// APR first, with one fixed monthly budget (the cards' own payments plus the pledge money). This
+// is the debt planner's rule (engine/Planner.h) on the example cards; here it is put the way the
+// chapter's charts show it, each card's payments month by month.
 //
 // The charts of the chapter are fixed lesson figures; this rule is what they were worked out from,
 // and the tests hold the two against each other.

@@ -1,7 +1,9 @@
-// The program's entry: without a display it explains how to run; otherwise it starts up and runs
-// the message loop until the farewell window has closed.
+// The program's entry: the command line's --help, --version and --plan first, which need no
+// display; then, without a display, it explains how to run; otherwise it starts up and runs the
+// message loop until the farewell window has closed.
 
 #include "shell/ContentsWindow.h"
+#include "shell/PlanCommand.h"
 #include "shell/StartUp.h"
 #include "art/AppIcon.h"
 #include "platform/QtPlatform.h"
@@ -30,6 +32,9 @@ bool canOpenWindows()
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> status = quenlow::RunCommandLine(argc, argv))
+        return *status;
+
     if (!canOpenWindows()) {
         std::fputs("quenlow: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Quenlow is a windowed program. Run it in a desktop session, or under a virtual\n"

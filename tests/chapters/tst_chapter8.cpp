@@ -1,8 +1,10 @@
-// Chapter 8 as the user meets it: the month-by-month snowball rule against the lesson's printed
-// chart figures, the nine pages and their pledge panels, the three charts' bars and readouts
+// Chapter 8 as the user meets it: the debt planner's month-by-month snowball rule against the
+// lesson's printed chart figures, the nine pages and their pledge panels, the three charts' bars and readouts
 // under the mouse (and the keyboard), the arrow shared by the charts, and the pie stages with
 // their reset areas.
 
+#include "engine/ExampleDebts.h"
+#include "engine/Planner.h"
 #include "lessons/Chapt08.h"
 #include "lessons/Chapt08Pies.h"
 #include "lessons/Chapt08Snowball.h"
@@ -252,23 +254,30 @@ void Chapter8Test::snowballRuleGivesTheTotals()
     QFETCH(int, pledge);
     QFETCH(int, interest);
     QFETCH(int, lastMonth);
-    const SnowballRun run = runSnowball(pledge);
-    QCOMPARE(std::lround(run.totalInterest), interest);
-    QCOMPARE(run.lastMonth, lastMonth);
-    QCOMPARE(int(run.cards.back().payments.size()), lastMonth);
+    // The planner's own run of the five cards, highest APR first.
+    const DebtPlan plan { ExampleCardDebts(), PlanStrategy::HighestApr, pledge * 100, false, {} };
+    const PlanOutcome run = RunPlan(plan);
+    QVERIFY(run.PaysOff);
+    QCOMPARE(std::lround(run.TotalInterestCents / 100.0), long(interest));
+    QCOMPARE(run.Months, lastMonth);
+    QCOMPARE(run.Debts.back().PayoffMonth, lastMonth);
     // The order of the sorted table: Card 5, then Card 1 before Card 4 at the same APR.
-    const std::array<int, 5> order { 5, 1, 4, 2, 3 };
+    const std::array<std::size_t, 5> order { 4, 0, 3, 1, 2 };
     for (std::size_t i = 0; i < order.size(); ++i)
-        QCOMPARE(run.cards[i].card, order[i]);
+        QCOMPARE(run.Order[i], order[i]);
     // Every month the cards together get the whole budget, until the last month.
-    const double budget = 158.0 + pledge;
-    for (int month = 0; month + 1 < lastMonth; ++month) {
-        double paid = 0.0;
-        for (const SnowballCardRun& card : run.cards)
-            if (std::size_t(month) < card.payments.size())
-                paid += card.payments[std::size_t(month)];
-        QVERIFY2(std::abs(paid - budget) < 0.005, qPrintable(QStringLiteral("month %1 paid %2").arg(month + 1).arg(paid)));
+    const qint64 budget = 15800 + pledge * 100;
+    for (int month = 1; month < lastMonth; ++month) {
+        qint64 paid = 0;
+        for (std::size_t place = 0; place < run.Debts.size(); ++place)
+            paid += run.Cell(month, place).PaymentCents;
+        QVERIFY2(paid == budget, qPrintable(QStringLiteral("month %1 paid %2").arg(month).arg(paid)));
     }
+    // The chapter's card-by-card view is the same run.
+    const SnowballRun lesson = runSnowball(pledge);
+    QCOMPARE(lesson.lastMonth, lastMonth);
+    QCOMPARE(int(lesson.cards.back().payments.size()), lastMonth);
+    QCOMPARE(lesson.cards[0].card, 5);
 }
 
 void Chapter8Test::snowballRuleGivesTheReadouts_data()

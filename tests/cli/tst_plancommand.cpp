@@ -1,0 +1,335 @@
+// quenlow --help, --version and --plan as a user runs them: the built program started with no
+// display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), its output, exit status and files.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The five example cards of the lessons.
+const QByteArray ExampleCards = "Name,APR,Balance,Monthly payment\r\n"
+                                "Card 1,19.8%,\"$1,543.68\",$32.00\r\n"
+                                "Card 2,17.9%,\"$2,100.00\",$53.00\r\n"
+                                "Card 3,12.9%,\"$1,784.32\",$37.00\r\n"
+                                "Card 4,19.8%,$832.91,$17.00\r\n"
+                                "Card 5,21%,$765.72,$19.00\r\n";
+
+// Card X (24%, $300, $50) and a 0% sofa ($250, $100): worked out by hand, four months.
+const QByteArray SofaAndCard = "Name,APR,Balance,Monthly payment\n\"Sofa, \"\"blue\"\"\",0,250,100\nCard X,24,300,50\n";
+
+class Folder {
+public:
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    QByteArray read(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+    }
+    QStringList entries() const { return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name); }
+
+    Run quenlow(const QStringList& arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(display));
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(dir_.path());
+        process.start(QStringLiteral(QUENLOW_EXECUTABLE), arguments);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QJsonObject jsonOf(const Run& run)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        qWarning() << "not a JSON object:" << run.out;
+    return document.object();
+}
+
+} // namespace
+
+class TestPlanCommand : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void helpListsThePlannersOptions();
+    void version();
+    void lessonPlanAsJson();
+    void comparedAndDeferred();
+    void neverPaysOffAsJson();
+    void plainSummary();
+    void scheduleFile();
+    void badInput_data();
+    void badInput();
+    void failedRunKeepsTheOldSchedule();
+    void unwritableSchedule_data();
+    void unwritableSchedule();
+};
+
+void TestPlanCommand::helpListsThePlannersOptions()
+{
+    Folder folder;
+    const Run run = folder.quenlow({"--help"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    for (const char* option : {"--plan <debts.csv>", "--strategy <strategy>", "highest-apr", "quick-elimination",
+                               "lowest-payment", "--pledge <amount>", "--deferred", "--start <YYYY-MM>",
+                               "--schedule <out.csv>", "--compare", "--json", "--version"})
+        QVERIFY2(run.out.contains(option), option);
+    QVERIFY(!run.out.contains("no display"));
+}
+
+void TestPlanCommand::version()
+{
+    Folder folder;
+    const Run run = folder.quenlow({"--version"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("quenlow 1.0\n"));
+    QCOMPARE(run.err, QByteArray());
+}
+
+void TestPlanCommand::lessonPlanAsJson()
+{
+    Folder folder;
+    folder.write("debts.csv", ExampleCards);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--pledge", "25", "--start", "2027-01", "--json"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.out.endsWith("}\n"));
+    const QJsonObject plan = jsonOf(run);
+    QCOMPARE(plan["strategy"].toString(), QStringLiteral("highest-apr"));
+    QCOMPARE(plan["pledge"].toDouble(), 25.0);
+    QCOMPARE(plan["deferred"].toBool(true), false);
+    QCOMPARE(plan["start"].toString(), QStringLiteral("2027-01"));
+    QCOMPARE(plan["paysOff"].toBool(), true);
+    QCOMPARE(plan["months"].toInt(), 57);
+    QCOMPARE(plan["debtFree"].toString(), QStringLiteral("2031-09"));
+    QCOMPARE(plan["totalInterest"].toDouble(), 3294.04);
+    QCOMPARE(plan["totalPaid"].toDouble(), 10320.67);
+    QCOMPARE(plan["order"].toArray(), (QJsonArray{"Card 5", "Card 1", "Card 4", "Card 2", "Card 3"}));
+    const QJsonArray debts = plan["debts"].toArray();
+    QCOMPARE(debts.size(), 5);
+    const QJsonObject card5 = debts[0].toObject();
+    QCOMPARE(card5["name"].toString(), QStringLiteral("Card 5"));
+    QCOMPARE(card5["payoffMonth"].toInt(), 21);
+    QCOMPARE(card5["payoffDate"].toString(), QStringLiteral("2028-09"));
+    QCOMPARE(card5["interest"].toDouble(), 155.44);
+    QCOMPARE(card5["paid"].toDouble(), 921.16);
+    QCOMPARE(debts[4].toObject()["payoffDate"].toString(), QStringLiteral("2031-09"));
+    // Without the plan: each card alone at its own payment; Card 4 takes longest, 101 months.
+    const QJsonObject baseline = plan["baseline"].toObject();
+    QCOMPARE(baseline["paysOff"].toBool(), true);
+    QCOMPARE(baseline["months"].toInt(), 101);
+    QCOMPARE(baseline["totalInterest"].toDouble(), 4864.86);
+    QCOMPARE(baseline["totalPaid"].toDouble(), 11891.49);
+    const QJsonObject saved = plan["saved"].toObject();
+    QCOMPARE(saved["interest"].toDouble(), 1570.82);
+    QCOMPARE(saved["months"].toInt(), 44);
+    QVERIFY(!plan.contains("compare"));
+}
+
+void TestPlanCommand::comparedAndDeferred()
+{
+    Folder folder;
+    folder.write("debts.csv", ExampleCards);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--pledge", "$25.00", "--deferred", "--strategy", "highest-apr",
+                                    "--start", "2027-01", "--compare", "--json"});
+    QCOMPARE(run.status, 0);
+    const QJsonObject plan = jsonOf(run);
+    QCOMPARE(plan["deferred"].toBool(), true);
+    QCOMPARE(plan["totalInterest"].toDouble(), 3331.53);
+    QCOMPARE(plan["debts"].toArray()[0].toObject()["payoffMonth"].toInt(), 22);
+    const QJsonArray compare = plan["compare"].toArray();
+    QCOMPARE(compare.size(), 7);
+    QStringList strategies;
+    for (const QJsonValue& entry : compare)
+        strategies << entry.toObject()["strategy"].toString();
+    QCOMPARE(strategies, (QStringList{"highest-apr", "quick-elimination", "custom", "lowest-balance", "highest-balance",
+                                      "lowest-payment", "highest-payment"}));
+    QCOMPARE(compare[0].toObject()["totalInterest"].toDouble(), 3331.53);
+    QCOMPARE(compare[0].toObject()["months"].toInt(), 57);
+    QCOMPARE(compare[0].toObject()["paysOff"].toBool(), true);
+}
+
+void TestPlanCommand::neverPaysOffAsJson()
+{
+    Folder folder;
+    folder.write("debts.csv", "Name,APR,Balance,Monthly payment\nHopeless,24,1000,10\n");
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--start", "2027-01", "--json"});
+    QCOMPARE(run.status, 0);
+    const QJsonObject plan = jsonOf(run);
+    QCOMPARE(plan["paysOff"].toBool(true), false);
+    for (const char* key : {"months", "debtFree", "totalInterest", "totalPaid"})
+        QVERIFY2(plan[key].isNull(), key);
+    const QJsonObject debt = plan["debts"].toArray()[0].toObject();
+    for (const char* key : {"payoffMonth", "payoffDate", "interest", "paid"})
+        QVERIFY2(debt[key].isNull(), key);
+    QCOMPARE(plan["baseline"].toObject()["paysOff"].toBool(true), false);
+    QVERIFY(plan["baseline"].toObject()["months"].isNull());
+    QVERIFY(plan["saved"].toObject()["interest"].isNull());
+    QVERIFY(plan["saved"].toObject()["months"].isNull());
+}
+
+void TestPlanCommand::plainSummary()
+{
+    Folder folder;
+    folder.write("debts.csv", SofaAndCard);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--start", "2027-11"});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY(lines.contains("Plan: Highest APR first, $0.00 of pledge money a month from month 1, starting 2027-11."));
+    QVERIFY(lines.contains("Debt free after 4 months, in 2028-02: $17.65 of interest, $567.65 paid in all."));
+    QVERIFY(lines.contains("1. Card X: paid off in month 4 (2028-02), $17.65 of interest, $317.65 paid."));
+    QVERIFY(lines.contains("2. Sofa, \"blue\": paid off in month 3 (2028-01), $0.00 of interest, $250.00 paid."));
+}
+
+void TestPlanCommand::scheduleFile()
+{
+    Folder folder;
+    folder.write("debts.csv", SofaAndCard);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--start", "2027-11", "--schedule", "plan.csv"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(folder.read("plan.csv"),
+             QByteArray("Month,Date,Card X payment,Card X interest,Card X balance,"
+                        "\"Sofa, \"\"blue\"\" payment\",\"Sofa, \"\"blue\"\" interest\",\"Sofa, \"\"blue\"\" balance\","
+                        "Total payment,Total interest,Total balance\r\n"
+                        "1,2027-11,50.00,6.00,256.00,100.00,0.00,150.00,150.00,6.00,406.00\r\n"
+                        "2,2027-12,50.00,5.12,211.12,100.00,0.00,50.00,150.00,5.12,261.12\r\n"
+                        "3,2028-01,100.00,4.22,115.34,50.00,0.00,0.00,150.00,4.22,115.34\r\n"
+                        "4,2028-02,117.65,2.31,0.00,0.00,0.00,0.00,117.65,2.31,0.00\r\n"));
+    QCOMPARE(folder.entries(), (QStringList{"debts.csv", "plan.csv"}));
+}
+
+void TestPlanCommand::badInput_data()
+{
+    QTest::addColumn<QByteArray>("debts");  // "(none)": no debts file at all
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray header = "Name,APR,Balance,Monthly payment\n";
+    const QByteArray good = header + "Card 1,19.8,1543.68,32\n";
+    QTest::newRow("missing file") << QByteArray("(none)") << QStringList()
+                                  << QByteArray("quenlow: cannot read the debts file debts.csv: No such file or directory\n");
+    QTest::newRow("empty file") << QByteArray() << QStringList()
+                                << QByteArray("debts.csv line 1: The file is empty: it needs a header row with the columns "
+                                              "Name, APR, Balance and Monthly payment\n");
+    QTest::newRow("header and no debts") << header << QStringList()
+                                         << QByteArray("debts.csv: there are no debts under the header row, so there is nothing to plan\n");
+    QTest::newRow("missing column") << QByteArray("Name,APR,Balance\nCard 1,19.8,100\n") << QStringList()
+                                    << QByteArray("debts.csv line 1: The column \"Monthly payment\" is missing (the header row "
+                                                  "needs Name, APR, Balance and Monthly payment)\n");
+    QTest::newRow("not an amount") << QByteArray(good + "Card 2,17.9,abc,53\n") << QStringList()
+                                   << QByteArray("debts.csv line 3: Balance \"abc\" is not an amount\n");
+    QTest::newRow("out of range, two lines")
+        << QByteArray(header + "Card 1,101,1543.68,32\nCard 2,17.9,20000000,53\n") << QStringList()
+        << QByteArray("debts.csv line 2: APR \"101\" is out of range: 0% to 100%\n"
+                      "debts.csv line 3: Balance \"20000000\" is out of range: more than $0.00, at most $10,000,000.00\n");
+    QTest::newRow("minimum above the monthly payment")
+        << QByteArray("Name,APR,Balance,Monthly payment,Minimum payment\nCard 1,19.8,1543.68,32,40\n") << QStringList()
+        << QByteArray("debts.csv line 2: Minimum payment \"$40.00\" is more than the monthly payment \"$32.00\"\n");
+    QTest::newRow("two debts, one name") << QByteArray(good + "Card 1,10,1,1\n") << QStringList()
+                                         << QByteArray("debts.csv line 3: Name \"Card 1\" is already used on line 2\n");
+    QByteArray many = header;
+    for (int i = 1; i <= 101; ++i)
+        many += "Card " + QByteArray::number(i) + ",10,100,10\n";
+    QTest::newRow("101 debts") << many << QStringList()
+                               << QByteArray("debts.csv line 102: More than 100 debts: a plan holds at most 100\n");
+    QTest::newRow("unknown strategy")
+        << good << QStringList{"--strategy", "snowball"}
+        << QByteArray("quenlow: --strategy \"snowball\" is not a strategy; choose one of highest-apr, quick-elimination, "
+                      "custom, lowest-balance, highest-balance, lowest-payment, highest-payment\n");
+    QTest::newRow("negative pledge") << good << QStringList{"--pledge", "-5"}
+                                     << QByteArray("quenlow: --pledge \"-5\" is negative: pledge money is 0 or more\n");
+    QTest::newRow("pledge in words") << good << QStringList{"--pledge", "ten"}
+                                     << QByteArray("quenlow: --pledge \"ten\" is not an amount\n");
+    QTest::newRow("start not YYYY-MM") << good << QStringList{"--start", "2027-1"}
+                                       << QByteArray("quenlow: --start \"2027-1\" is not a month written YYYY-MM, such as 2027-01\n");
+    QTest::newRow("month 13") << good << QStringList{"--start", "2027-13"}
+                              << QByteArray("quenlow: --start \"2027-13\" is not a month written YYYY-MM, such as 2027-01\n");
+    QTest::newRow("bad option and bad file, both said")
+        << QByteArray(good + "Card 2,x,1,1\n") << QStringList{"--pledge", "-1"}
+        << QByteArray("quenlow: --pledge \"-1\" is negative: pledge money is 0 or more\n"
+                      "debts.csv line 3: APR \"x\" is not a percentage\n");
+    QTest::newRow("unknown option") << good << QStringList{"--colour"}
+                                    << QByteArray("quenlow: Unknown option 'colour'.\nTry 'quenlow --help'.\n");
+}
+
+void TestPlanCommand::badInput()
+{
+    QFETCH(QByteArray, debts);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, message);
+    Folder folder;
+    if (debts != "(none)")
+        folder.write("debts.csv", debts);
+    const Run run = folder.quenlow(QStringList{"--plan", "debts.csv", "--schedule", "plan.csv", "--json"} + options);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, message);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFile::exists(folder.path("plan.csv")));
+}
+
+void TestPlanCommand::failedRunKeepsTheOldSchedule()
+{
+    Folder folder;
+    folder.write("debts.csv", "Name,APR,Balance,Monthly payment\nCard 1,19.8,abc,32\n");
+    folder.write("plan.csv", "last month's plan\n");
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--schedule", "plan.csv"});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(folder.read("plan.csv"), QByteArray("last month's plan\n"));
+}
+
+void TestPlanCommand::unwritableSchedule_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::newRow("folder that does not exist") << "no/such/folder/plan.csv";
+    QTest::newRow("a folder, not a file") << "folder";
+}
+
+void TestPlanCommand::unwritableSchedule()
+{
+    QFETCH(QString, schedule);
+    Folder folder;
+    folder.write("debts.csv", SofaAndCard);
+    QVERIFY(QDir(folder.path({})).mkdir("folder"));
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--schedule", schedule});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.startsWith("quenlow: cannot write the schedule " + schedule.toUtf8() + ": "), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    // Nothing left behind: no file, no half file, no temporary file beside it.
+    QCOMPARE(folder.entries(), (QStringList{"debts.csv", "folder"}));
+    QVERIFY(QDir(folder.path("folder")).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPlanCommand)
+#include "tst_plancommand.moc"

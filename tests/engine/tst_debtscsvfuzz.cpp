@@ -1,0 +1,168 @@
+// The debts reader under a deterministic storm of mangled files (run under the sanitizers too):
+// it never crashes, refuses with at least one problem on a real line and no debts, and every
+// file it accepts holds debts that keep the rules, write back to a file it reads the same, and
+// plan without fault.
+#include "EngineTestSupport.h"
+
+#include "engine/DebtFields.h"
+#include "engine/DebtsCsv.h"
+#include "engine/Planner.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace quenlow;
+using namespace quenlow::test;
+
+namespace {
+
+const std::vector<std::string> Seeds{
+    "Name,APR,Balance,Monthly payment\nCard 1,19.8,1543.68,32\nCard 2,17.9,2100,53\n",
+    "\xEF\xBB\xBFName,APR,Balance,Monthly payment,Minimum payment\r\n\"Smith, J.\",19.8%,\"$1,543.68\",$32.00,$15\r\n\r\n",
+    "monthly PAYMENT,Due,balance,NAME,apr,Note\n32,15,1543.68,\"The \"\"big\"\" one\",21,\"a\nb\"\n",
+    "Name,APR,Balance,Monthly payment,Minimum payment\nA,100,\"10,000,000\",10000000,0.01\nB,0,0.01,0.01,\n,,,,\n",
+};
+
+// Characters that matter to the reader, offered more often than chance would.
+const std::string Telling = ",\"\r\n$%.-0123456789 \t\xEF\xBB\xBF\xC3\xA9\x80\xFF";
+
+std::string Mutate(std::string text, std::mt19937& random)
+{
+    const auto pick = [&](std::size_t size) { return std::uniform_int_distribution<std::size_t>(0, size)(random); };
+    const int edits = 1 + int(pick(3));
+    for (int i = 0; i < edits; ++i) {
+        const std::size_t at = pick(text.size());
+        switch (pick(6)) {
+        case 0:  // insert a telling character
+            text.insert(at, 1, Telling[pick(Telling.size() - 1)]);
+            break;
+        case 1:  // insert any byte
+            text.insert(at, 1, char(pick(255)));
+            break;
+        case 2:  // delete a run
+            text.erase(at, pick(8));
+            break;
+        case 3:  // repeat a stretch somewhere else
+            if (!text.empty()) {
+                const std::size_t from = pick(text.size() - 1);
+                text.insert(pick(text.size()), text.substr(from, pick(40)));
+            }
+            break;
+        case 4:  // replace a byte with a telling character
+            if (at < text.size())
+                text[at] = Telling[pick(Telling.size() - 1)];
+            break;
+        case 5:  // cut the end off
+            text.resize(at);
+            break;
+        default:  // a long run of one character
+            text.insert(at, pick(300), Telling[pick(Telling.size() - 1)]);
+            break;
+        }
+    }
+    return text;
+}
+
+int LineCount(std::string_view text)
+{
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lines;
+    return lines;
+}
+
+// A random debt that keeps the rules, its name drawn from awkward characters (and, as every name
+// read or typed, without blanks at either end).
+Debt RandomDebt(std::mt19937& random, int serial)
+{
+    const auto pick = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    static const std::vector<std::string> parts{"Card", ",", "\"", "\r\n", "\n", "\r", " x ", "\xC3\xA9", "$1,000", "%", "="};
+    std::string name = std::to_string(serial);
+    for (std::int64_t i = pick(0, 6); i > 0; --i)
+        name += parts[std::size_t(pick(0, std::int64_t(parts.size()) - 1))];
+    name = std::string(TrimBlanks(name));
+    const std::int64_t monthly = pick(1, MaxMonthlyCents);
+    return {name, std::int32_t(pick(0, MaxAprHundredths)), pick(1, MaxDebtBalanceCents), monthly, pick(1, monthly),
+            pick(0, 1) ? std::string() : name};
+}
+
+}  // namespace
+
+class TestDebtsCsvFuzz : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mangledFiles();
+    void randomDebtsRoundTrip();
+};
+
+void TestDebtsCsvFuzz::mangledFiles()
+{
+    std::mt19937 random(20270101);
+    int accepted = 0;
+    int refused = 0;
+    for (int round = 0; round < 40000; ++round) {
+        std::string text = Seeds[std::size_t(round) % Seeds.size()];
+        // Mutations pile up now and then, so that some files drift far from any seed.
+        for (int pass = 0, passes = 1 + round % 2; pass < passes; ++pass)
+            text = Mutate(text, random);
+        const DebtsCsvResult result = ReadDebtsCsv(text);
+        if (!result.Problems.empty()) {
+            ++refused;
+            QVERIFY(result.Debts.empty());
+            for (const CsvProblem& problem : result.Problems) {
+                QVERIFY(problem.Line >= 1 && problem.Line <= LineCount(text));
+                QVERIFY(!problem.Message.empty());
+            }
+            continue;
+        }
+        ++accepted;
+        QVERIFY(result.Debts.size() <= MaxDebtsInPlan);
+        std::set<std::string> names;
+        for (const Debt& debt : result.Debts) {
+            QVERIFY(names.insert(debt.Name).second);
+            for (DebtField field : {DebtField::Name, DebtField::Note})
+                QCOMPARE(Q(CheckDebtField(field, field == DebtField::Name ? debt.Name : debt.Note)), QString());
+            QVERIFY(debt.AprHundredths >= 0 && debt.AprHundredths <= MaxAprHundredths);
+            QVERIFY(debt.BalanceCents > 0 && debt.BalanceCents <= MaxDebtBalanceCents);
+            QVERIFY(debt.MinimumPaymentCents > 0 && debt.MinimumPaymentCents <= debt.MonthlyPaymentCents);
+            QVERIFY(debt.MonthlyPaymentCents <= MaxMonthlyCents);
+        }
+        const DebtsCsvResult again = ReadDebtsCsv(WriteDebtsCsv(result.Debts));
+        QVERIFY(again.Problems.empty());
+        QVERIFY(again.Debts == result.Debts);
+        if (!result.Debts.empty()) {
+            const PlanOutcome plan = RunPlan({result.Debts, AllStrategies[std::size_t(round) % AllStrategies.size()],
+                                              std::int64_t(round) * 37, round % 2 == 0, {2027, 1}},
+                                             KeepSchedule::No);
+            QVERIFY(!plan.PaysOff || (plan.Months >= 1 && plan.Months <= MaxPlanMonths));
+        }
+    }
+    // The storm must reach both sides of the reader, or it tests little.
+    QVERIFY2(accepted > 500 && refused > 500, qPrintable(QStringLiteral("%1 accepted, %2 refused").arg(accepted).arg(refused)));
+}
+
+void TestDebtsCsvFuzz::randomDebtsRoundTrip()
+{
+    std::mt19937 random(4181);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Debt> debts;
+        const int count = std::uniform_int_distribution<int>(0, int(MaxDebtsInPlan))(random);
+        for (int i = 0; i < count; ++i)
+            debts.push_back(RandomDebt(random, i));
+        const DebtsCsvResult result = ReadDebtsCsv(WriteDebtsCsv(debts));
+        QVERIFY2(result.Problems.empty(), result.Problems.empty() ? "" : result.Problems.front().Message.c_str());
+        QVERIFY(result.Debts == debts);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestDebtsCsvFuzz)
+#include "tst_debtscsvfuzz.moc"
