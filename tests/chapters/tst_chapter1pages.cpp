@@ -6,6 +6,7 @@
 #include "lessons/Chapt01Payoff.h"
 #include "lessons/Chapters.h"
 #include "engine/PayoffRun.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/PageChecks.h"
 #include "toolkit/PageBook.h"
@@ -26,26 +27,6 @@ constexpr QRgb DarkBlue = 0x004080;
 constexpr QRgb AlarmRed = 0xC40000;
 constexpr QRgb HiddenGray = 0x848484;
 constexpr QRgb BarGreen = 0x008000;
-
-struct OpenPage {
-    std::unique_ptr<ChapterWindow> window;
-    QWidget* page = nullptr;
-    QString caption;
-};
-
-OpenPage openAt(int number)
-{
-    OpenPage opened;
-    opened.window = createChapterWindow(1);
-    opened.window->show();
-    auto* next = opened.window->findChild<PictureButton*>("BtnNext");
-    for (int i = 1; i < number; ++i)
-        QTest::mouseClick(next, Qt::LeftButton);
-    auto* notebook = opened.window->findChild<PageBook*>("Notebook1");
-    opened.page = notebook->currentWidget();
-    opened.caption = notebook->activePageCaption();
-    return opened;
-}
 
 // The visible label on the page whose shown text contains `text`.
 QLabel* labelWith(const QWidget* page, const QString& text)
@@ -148,16 +129,17 @@ void Chapter1PagesTest::headings()
     QFETCH(QString, heading);
     QFETCH(int, pixels);
     QFETCH(QColor, colour);
-    const OpenPage opened = openAt(page);
-    QCOMPARE(opened.caption, caption);
-    QLabel* label = labelWith(opened.page, heading);
+    const test::ChapterFixture opened(1);
+    QVERIFY(opened.goTo(page));
+    QCOMPARE(opened.pageCaption(), caption);
+    QLabel* label = labelWith(opened.page(), heading);
     QVERIFY2(label, qPrintable(heading));
     QCOMPARE(test::shownText(label), heading);
     QCOMPARE(label->font().pixelSize(), pixels);
     QVERIFY(label->font().bold());
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
     // The heading is the topmost text of its page.
-    for (const QLabel* other : opened.page->findChildren<QLabel*>())
+    for (const QLabel* other : opened.page()->findChildren<QLabel*>())
         if (other != label && other->isVisible())
             QVERIFY2(other->y() > label->y(), qPrintable(test::shownText(other)));
 }
@@ -187,10 +169,11 @@ void Chapter1PagesTest::debtPagePhrases()
     QFETCH(QString, phrase);
     QFETCH(QColor, colour);
     QFETCH(bool, underline);
-    const OpenPage opened = openAt(2);
-    QCOMPARE(opened.caption, QStringLiteral("page01"));
+    const test::ChapterFixture opened(1);
+    QVERIFY(opened.goTo(2));
+    QCOMPARE(opened.pageCaption(), QStringLiteral("page01"));
     const QLabel* label = nullptr;
-    for (const QLabel* candidate : opened.page->findChildren<QLabel*>())
+    for (const QLabel* candidate : opened.page()->findChildren<QLabel*>())
         if (candidate->isVisible() && test::shownText(candidate).contains(phrase, Qt::CaseInsensitive))
             label = candidate;
     QVERIFY2(label, qPrintable(phrase));
@@ -240,8 +223,9 @@ void Chapter1PagesTest::textsWordForWord()
     QFETCH(int, page);
     QFETCH(QString, text);
     QFETCH(QColor, colour);
-    const OpenPage opened = openAt(page);
-    QLabel* label = labelWith(opened.page, text);
+    const test::ChapterFixture opened(1);
+    QVERIFY(opened.goTo(page));
+    QLabel* label = labelWith(opened.page(), text);
     QVERIFY2(label, qPrintable(text));
     QCOMPARE(test::shownText(label), text);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
@@ -265,8 +249,9 @@ void Chapter1PagesTest::graphBarsAreTheEnginesPayoffTimes()
 
 void Chapter1PagesTest::graphDrawsTheBarsToScale()
 {
-    const OpenPage opened = openAt(5);
-    QWidget* graph = opened.page->findChild<QWidget*>("payoffLengthGraph");
+    const test::ChapterFixture opened(1);
+    QVERIFY(opened.goTo(5));
+    QWidget* graph = opened.page()->findChild<QWidget*>("payoffLengthGraph");
     QVERIFY(graph && graph->isVisible());
     const QImage image = graph->grab().toImage().convertToFormat(QImage::Format_RGB32);
     // Both bars stand on the same axis, so their heights compare as 183 to 61 months.
@@ -275,7 +260,7 @@ void Chapter1PagesTest::graphDrawsTheBarsToScale()
     QVERIFY2(card > 100 && loan > 20, qPrintable(QStringLiteral("%1 and %2 pixels").arg(card).arg(loan)));
     QVERIFY2(qAbs(double(card) / loan - 183.0 / 61.0) < 0.06, qPrintable(QStringLiteral("%1 / %2").arg(card).arg(loan)));
     // The picture stays on the page, clear of the text beside it.
-    const QStringList problems = test::layoutProblems(opened.page);
+    const QStringList problems = test::layoutProblems(opened.page());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 

@@ -3,6 +3,7 @@
 // number boxes, the advice rows and their colour, the button captions, and the beeps.
 
 #include "lessons/Chapters.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"
@@ -26,36 +27,20 @@ constexpr int LoanPage = 4;
 
 const QString CheckAgainRow = QStringLiteral("Check your answer again or click the \"Next Page\" button.");
 
-// A fresh Chapter 1 window, shown, with helpers to page and to work the quiz.
-class QuizFixture {
+// A fresh Chapter 1 window, shown, with helpers to work the quiz.
+class QuizFixture : public test::ChapterFixture {
 public:
-    QuizFixture() : window(createChapterWindow(1)) { window->show(); }
-
-    template<typename W = QWidget>
-    W* get(const char* name) const
-    {
-        return test::namedChild<W>(*window, QString::fromLatin1(name));
-    }
-
-    void next() { QTest::mouseClick(get<PictureButton>("BtnNext"), Qt::LeftButton); }
-    void back() { QTest::mouseClick(get<PictureButton>("BtnBack"), Qt::LeftButton); }
-    void goTo(int page)
-    {
-        while (window->pageShown() < page)
-            next();
-        while (window->pageShown() > page)
-            back();
-    }
+    QuizFixture() : ChapterFixture(1) { }
 
     void up(const char* spin, int times = 1)
     {
-        auto* button = get<SpinButton>(spin);
+        auto* button = find<SpinButton>(spin);
         for (int i = 0; i < times; ++i)
             QTest::mouseClick(button, Qt::LeftButton, {}, button->upRect().center());
     }
     void down(const char* spin, int times = 1)
     {
-        auto* button = get<SpinButton>(spin);
+        auto* button = find<SpinButton>(spin);
         for (int i = 0; i < times; ++i)
             QTest::mouseClick(button, Qt::LeftButton, {}, button->downRect().center());
     }
@@ -68,15 +53,12 @@ public:
         months > shownMonths ? up("SpinButton_Months", months - shownMonths)
                              : down("SpinButton_Months", shownMonths - months);
     }
-    void click(const char* button) { QTest::mouseClick(get<QPushButton>(button), Qt::LeftButton); }
 
-    QString shown(const char* box) const { return get<Panel>(box)->caption(); }
-    QStringList answerRows() const { return get<QLabel>("Page02_Answer")->text().split(QLatin1Char('\n')); }
-    QColor answerColour() const { return get<QLabel>("Page02_Answer")->palette().color(QPalette::WindowText); }
-    QString checkCaption() const { return get<QPushButton>("BtnCheckAnswer")->text(); }
-    bool visible(const char* name) const { return get(name)->isVisible(); }
-
-    std::unique_ptr<ChapterWindow> window;
+    QString shown(const char* box) const { return find<Panel>(box)->caption(); }
+    QStringList answerRows() const { return find<QLabel>("Page02_Answer")->text().split(QLatin1Char('\n')); }
+    QColor answerColour() const { return find<QLabel>("Page02_Answer")->palette().color(QPalette::WindowText); }
+    QString checkCaption() const { return find<QPushButton>("BtnCheckAnswer")->text(); }
+    bool visible(const char* name) const { return find(name)->isVisible(); }
 };
 
 } // namespace
@@ -106,15 +88,15 @@ private:
 void Chapter1QuizTest::freshQuizShowsItsDesignState()
 {
     QuizFixture quiz;
-    quiz.goTo(QuizPage);
+    QVERIFY(quiz.goTo(QuizPage));
     QCOMPARE(quiz.shown("Page02_Years"), QStringLiteral("1"));
     QCOMPARE(quiz.shown("Page02_Months"), QStringLiteral("1"));
-    QCOMPARE(quiz.get<QLabel>("Page02_Answer")->text(), QString());
+    QCOMPARE(quiz.find<QLabel>("Page02_Answer")->text(), QString());
     QCOMPARE(quiz.checkCaption(), QStringLiteral("Check Answer"));
     QVERIFY(quiz.visible("BtnCheckAnswer"));
     QVERIFY(!quiz.visible("BtnShowAnswer"));
-    QCOMPARE(quiz.get<QLabel>("YearsCaption")->text(), QStringLiteral("Years"));
-    QCOMPARE(quiz.get<QLabel>("MonthsCaption")->text(), QStringLiteral("Months"));
+    QCOMPARE(quiz.find<QLabel>("YearsCaption")->text(), QStringLiteral("Years"));
+    QCOMPARE(quiz.find<QLabel>("MonthsCaption")->text(), QStringLiteral("Months"));
     QCOMPARE(fake().beeps, 0);
 }
 
@@ -190,7 +172,7 @@ void Chapter1QuizTest::checking()
     QFETCH(int, beeps);
 
     QuizFixture quiz;
-    quiz.goTo(QuizPage);
+    QVERIFY(quiz.goTo(QuizPage));
     for (const QString& step : steps) {
         if (step == QLatin1String("check")) {
             quiz.click("BtnCheckAnswer");
@@ -233,7 +215,7 @@ void Chapter1QuizTest::spinStopsAtItsEnds()
     QFETCH(QString, end);
 
     QuizFixture quiz;
-    quiz.goTo(QuizPage);
+    QVERIFY(quiz.goTo(QuizPage));
     const QByteArray spinName = spin.toLatin1();
     const QByteArray boxName = box.toLatin1();
     quiz.up(spinName.constData(), stepsToEnd);
@@ -254,15 +236,15 @@ void Chapter1QuizTest::spinStopsAtItsEnds()
 void Chapter1QuizTest::pagingAwayAndBackKeepsTheQuiz()
 {
     QuizFixture quiz;
-    quiz.goTo(QuizPage);
+    QVERIFY(quiz.goTo(QuizPage));
     quiz.guess(6, 9);
     quiz.click("BtnCheckAnswer");
     const QStringList rows = quiz.answerRows();
     QCOMPARE(rows.value(1), QStringLiteral("Increase the number of years."));
 
-    quiz.goTo(5);
-    quiz.goTo(1);
-    quiz.goTo(QuizPage);
+    QVERIFY(quiz.goTo(5));
+    QVERIFY(quiz.goTo(1));
+    QVERIFY(quiz.goTo(QuizPage));
     QCOMPARE(quiz.shown("Page02_Years"), QStringLiteral("6"));
     QCOMPARE(quiz.shown("Page02_Months"), QStringLiteral("9"));
     QCOMPARE(quiz.answerRows(), rows);
@@ -279,26 +261,26 @@ void Chapter1QuizTest::aFreshWindowResetsTheQuiz()
 {
     {
         QuizFixture first;
-        first.goTo(QuizPage);
+        QVERIFY(first.goTo(QuizPage));
         first.guess(12, 8);
         first.click("BtnCheckAnswer");
         first.click("BtnShowAnswer");
-        first.goTo(LoanPage);
+        QVERIFY(first.goTo(LoanPage));
         first.click("Button3");
     }
     QuizFixture again;
     QCOMPARE(again.window->pageShown(), 1);
-    again.goTo(QuizPage);
+    QVERIFY(again.goTo(QuizPage));
     QCOMPARE(again.shown("Page02_Years"), QStringLiteral("1"));
     QCOMPARE(again.shown("Page02_Months"), QStringLiteral("1"));
-    QCOMPARE(again.get<QLabel>("Page02_Answer")->text(), QString());
+    QCOMPARE(again.find<QLabel>("Page02_Answer")->text(), QString());
     QCOMPARE(again.checkCaption(), QStringLiteral("Check Answer"));
     QVERIFY(!again.visible("BtnShowAnswer"));
     // The guess is 1 year and 1 month again: checking it says so.
     again.click("BtnCheckAnswer");
     QCOMPARE(again.answerRows().mid(1, 2),
         (QStringList { "Increase the number of years.", "Increase the number of months." }));
-    again.goTo(LoanPage);
+    QVERIFY(again.goTo(LoanPage));
     QVERIFY(!again.visible("Page03_Answer"));
     QVERIFY(!again.visible("Page03_LegalPanel"));
 }
@@ -307,7 +289,7 @@ void Chapter1QuizTest::answerRowsFitTheirLabel()
 {
     // Four rows of advice are the most the label shows; Show Answer sits under Check Again.
     QuizFixture quiz;
-    quiz.goTo(QuizPage);
+    QVERIFY(quiz.goTo(QuizPage));
     quiz.guess(15, 12);
     quiz.click("BtnCheckAnswer");
     QCOMPARE(quiz.answerRows().size(), 4);
@@ -318,24 +300,24 @@ void Chapter1QuizTest::answerRowsFitTheirLabel()
 void Chapter1QuizTest::loanAnswerAppearsOnlyAfterAnswer()
 {
     QuizFixture quiz;
-    quiz.goTo(LoanPage);
-    QCOMPARE(quiz.get<QPushButton>("Button3")->text(), QStringLiteral("Answer"));
+    QVERIFY(quiz.goTo(LoanPage));
+    QCOMPARE(quiz.find<QPushButton>("Button3")->text(), QStringLiteral("Answer"));
     QVERIFY(quiz.visible("Button3"));
     QVERIFY(!quiz.visible("Page03_Answer"));
     QVERIFY(!quiz.visible("Page03_LegalPanel"));
 
     quiz.click("Button3");
-    auto* answer = quiz.get<QLabel>("Page03_Answer");
+    auto* answer = quiz.find<QLabel>("Page03_Answer");
     QVERIFY(answer->isVisible());
     QCOMPARE(answer->text(), QStringLiteral("5 years and 1 month."));
     QCOMPARE(answer->palette().color(QPalette::WindowText), QColor(Qt::black));
     QVERIFY(answer->font().bold());
     QVERIFY(quiz.visible("Page03_LegalPanel"));
-    auto* question = quiz.get<QLabel>("Page03_LegalQuestion");
+    auto* question = quiz.find<QLabel>("Page03_LegalQuestion");
     QCOMPARE(test::shownText(question),
         QStringLiteral("This should raise a few questions.   Is this legal?   How do they do that?"));
     QCOMPARE(question->palette().color(QPalette::WindowText), QColor(Maroon));
-    auto* reply = quiz.get<QLabel>("Page03_LegalReply");
+    auto* reply = quiz.find<QLabel>("Page03_LegalReply");
     QCOMPARE(test::shownText(reply),
         QStringLiteral("Yes it is legal.  They do it every day.  To understand how they do this is rather complicated.  "
                        "Just follow along and I will explain how this is done."));
@@ -347,8 +329,8 @@ void Chapter1QuizTest::loanAnswerAppearsOnlyAfterAnswer()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
     // Shown once, it stays for the rest of the visit.
-    quiz.goTo(5);
-    quiz.goTo(LoanPage);
+    QVERIFY(quiz.goTo(5));
+    QVERIFY(quiz.goTo(LoanPage));
     QVERIFY(quiz.visible("Page03_Answer"));
     QVERIFY(quiz.visible("Page03_LegalPanel"));
 }

@@ -3,6 +3,7 @@
 // overview's tags, and text that fits its place without running into its neighbours.
 
 #include "lessons/Chapters.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/PageChecks.h"
 #include "lessons/kit/ChapterWindow.h"
@@ -28,27 +29,6 @@ constexpr QRgb DarkBlue = 0x004080;
 constexpr QRgb NoteGreen = 0x008000;
 
 using Rows = QList<QStringList>; // each row: description, value
-
-struct OpenPage {
-    std::unique_ptr<ChapterWindow> dialog;
-    QWidget* page = nullptr;
-    QString caption;
-};
-
-// Opens a fresh Chapter 2 window and pages forward to page `number` (1-based) with Next Page.
-OpenPage openAt(int number)
-{
-    OpenPage opened;
-    opened.dialog = createChapterWindow(2);
-    opened.dialog->show();
-    auto* next = opened.dialog->findChild<PictureButton*>("BtnNext");
-    for (int i = 1; i < number; ++i)
-        QTest::mouseClick(next, Qt::LeftButton);
-    auto* notebook = opened.dialog->findChild<PageBook*>("Notebook1");
-    opened.page = notebook->currentWidget();
-    opened.caption = notebook->activePageCaption();
-    return opened;
-}
 
 bool isRich(const QLabel* label)
 {
@@ -189,15 +169,16 @@ void Chapter2PagesTest::headings()
     QFETCH(int, page);
     QFETCH(QString, caption);
     QFETCH(QStringList, headings);
-    const OpenPage opened = openAt(page);
-    QCOMPARE(opened.caption, caption);
+    const test::ChapterFixture opened(2);
+    QVERIFY(opened.goTo(page));
+    QCOMPARE(opened.pageCaption(), caption);
 
     int previousBottom = -1;
     for (QString heading : headings) {
         const bool title = heading.startsWith('=');
         if (title)
             heading.remove(0, 1);
-        QLabel* label = labelReading(opened.page, heading);
+        QLabel* label = labelReading(opened.page(), heading);
         QVERIFY2(label, qPrintable(QStringLiteral("no label reads \"%1\"").arg(heading)));
         // Markup would swallow the leading blanks.
         QVERIFY(!isRich(label));
@@ -241,12 +222,13 @@ void Chapter2PagesTest::workedExamples()
 {
     QFETCH(int, page);
     QFETCH(Rows, rows);
-    const OpenPage opened = openAt(page);
-    QCOMPARE(exampleRows(opened.page), rows);
+    const test::ChapterFixture opened(2);
+    QVERIFY(opened.goTo(page));
+    QCOMPARE(exampleRows(opened.page()), rows);
 
     for (const QStringList& row : rows) {
-        const QLabel* description = labelReading(opened.page, row[0]);
-        const QLabel* value = labelReading(opened.page, row[1]);
+        const QLabel* description = labelReading(opened.page(), row[0]);
+        const QLabel* value = labelReading(opened.page(), row[1]);
         QVERIFY(description && value);
         QVERIFY(!isRich(description) && !isRich(value));
         QCOMPARE(description->palette().color(QPalette::WindowText), QColor(DarkBlue));
@@ -299,12 +281,13 @@ void Chapter2PagesTest::keyPhrases()
     QFETCH(int, page);
     QFETCH(QString, phrase);
     QFETCH(QColor, colour);
-    const OpenPage opened = openAt(page);
+    const test::ChapterFixture opened(2);
+    QVERIFY(opened.goTo(page));
 
     // Running text first: a phrase may also turn up in a worked example further down.
     const QLabel* holder = nullptr;
-    for (const QLabel* label : labelsOn(opened.page))
-        if (label->isVisible() && shownText(label).contains(phrase) && (!holder || label->parentWidget() == opened.page))
+    for (const QLabel* label : labelsOn(opened.page()))
+        if (label->isVisible() && shownText(label).contains(phrase) && (!holder || label->parentWidget() == opened.page()))
             holder = label;
     QVERIFY2(holder, qPrintable(QStringLiteral("\"%1\" is not on the page").arg(phrase)));
     if (colour.isValid())
@@ -332,8 +315,9 @@ void Chapter2PagesTest::overviewTags()
 {
     QFETCH(QString, tag);
     QFETCH(QColor, background);
-    const OpenPage opened = openAt(1);
-    QLabel* label = labelReading(opened.page, tag);
+    const test::ChapterFixture opened(2);
+    QVERIFY(opened.goTo(1));
+    QLabel* label = labelReading(opened.page(), tag);
     QVERIFY2(label, qPrintable(QStringLiteral("no tag reads \"%1\"").arg(tag)));
     QVERIFY(!isRich(label));
     QVERIFY(textFits(label));
@@ -348,7 +332,7 @@ void Chapter2PagesTest::overviewTags()
 
     // Every tag has a sentence beside it, on its line and to its right.
     bool explained = false;
-    for (const QLabel* other : labelsOn(opened.page)) {
+    for (const QLabel* other : labelsOn(opened.page())) {
         const bool sameLine = other->y() <= label->y() + 2 && other->y() >= label->y() - 2;
         if (other != label && sameLine && other->x() > label->geometry().right() && isRich(other)
             && !shownText(other).trimmed().isEmpty())
@@ -372,9 +356,10 @@ void Chapter2PagesTest::textFitsAndNothingOverlaps_data()
 void Chapter2PagesTest::textFitsAndNothingOverlaps()
 {
     QFETCH(int, page);
-    const OpenPage opened = openAt(page);
-    QVERIFY(!labelsOn(opened.page).isEmpty());
-    const QStringList problems = test::layoutProblems(opened.page);
+    const test::ChapterFixture opened(2);
+    QVERIFY(opened.goTo(page));
+    QVERIFY(!labelsOn(opened.page()).isEmpty());
+    const QStringList problems = test::layoutProblems(opened.page());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 

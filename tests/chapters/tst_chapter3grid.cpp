@@ -5,8 +5,10 @@
 
 #include "lessons/Chapters.h"
 #include "lessons/kit/ChapterWindow.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
+#include "support/PaintCounter.h"
 #include "support/PageChecks.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
@@ -72,38 +74,9 @@ QString cellName(const char* prefix, int row)
     return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
 }
 
-// A Chapter 3 window as the runner shows it, with the user's ways of driving it.
-struct Chapter3 {
-    std::unique_ptr<ChapterWindow> window = createChapterWindow(3);
-
-    Chapter3()
-    {
-        window->show();
-        window->activateWindow();
-    }
-
-    template<typename W = QWidget>
-    W* find(const QString& name) const
-    {
-        return test::namedChild<W>(*window, name);
-    }
-
-    void click(const QString& button, int times = 1) const
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(find(button), Qt::LeftButton);
-    }
-    // Pages forward with Next Page until page `page` is shown.
-    void nextTo(int page) const
-    {
-        while (window->pageShown() < page)
-            click("BtnNext");
-    }
-    void backTo(int page) const
-    {
-        while (window->pageShown() > page)
-            click("BtnBack");
-    }
+// A Chapter 3 window as the runner shows it, with its payment grid read as the user sees it.
+struct Chapter3 : test::ChapterFixture {
+    Chapter3() : ChapterFixture(3) { }
 
     QString text(const QString& cell) const { return find<Panel>(cell)->caption(); }
     QStringList row(int row) const
@@ -181,36 +154,6 @@ QRgb nearest(QRgb seen)
 
 constexpr QRgb White = 0xFFFFFF, Black = 0x000000, Maroon = 0x800000, Green = 0x008000, Yellow = 0xFFFF00;
 
-// Counts the paint events of the grid's cells.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(const ChapterWindow& window)
-    {
-        for (TableCell* cell : window.findChildren<TableCell*>())
-            cell->installEventFilter(this);
-    }
-    int paints(const QString& name) const { return counts_.value(name); }
-    int total() const
-    {
-        int sum = 0;
-        for (int count : counts_)
-            sum += count;
-        return sum;
-    }
-    void reset() { counts_.clear(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[watched->objectName()];
-        return false;
-    }
-
-private:
-    QHash<QString, int> counts_;
-};
-
 } // namespace
 
 class Chapter3GridTest : public QObject {
@@ -260,7 +203,7 @@ void Chapter3GridTest::gridStaysEmptyUntilPage2()
 void Chapter3GridTest::firstArrivalOnPage2()
 {
     const Chapter3 chapter;
-    chapter.nextTo(2);
+    QVERIFY(chapter.goTo(2));
     QCOMPARE(chapter.find<PageBook>("Notebook1")->activePageCaption(), "page00");
     QCOMPARE(chapter.find<PageBook>("Notebook2")->activePageCaption(), "page00");
     QCOMPARE(chapter.title(), CardTitle);
@@ -308,7 +251,7 @@ void Chapter3GridTest::steppingThroughTheCardYear()
     QFETCH(bool, complete);
 
     const Chapter3 chapter;
-    chapter.nextTo(2);
+    QVERIFY(chapter.goTo(2));
     for (int i = 0; i < nextPmtClicks; ++i) {
         // A twelfth click cannot reach the button: it is gone with the last row.
         if (!chapter.shown("NextPmt"))
@@ -346,7 +289,7 @@ void Chapter3GridTest::leavingAStepPageCompletesItsTable()
     QFETCH(QStringList, steps);
 
     const Chapter3 chapter;
-    chapter.nextTo(stepPage);
+    QVERIFY(chapter.goTo(stepPage));
     chapter.click("NextPmt", nextPmtClicks);
     chapter.click("BtnNext");
 
@@ -368,7 +311,7 @@ void Chapter3GridTest::leavingAStepPageCompletesItsTable()
 void Chapter3GridTest::returningToAnUnfinishedTableKeepsIt()
 {
     const Chapter3 chapter;
-    chapter.nextTo(2);
+    QVERIFY(chapter.goTo(2));
     chapter.click("NextPmt", 2);
     chapter.click("BtnBack");
     QCOMPARE(chapter.find<PageBook>("Notebook1")->activePageCaption(), "Summary");
@@ -382,7 +325,7 @@ void Chapter3GridTest::returningToAnUnfinishedTableKeepsIt()
 void Chapter3GridTest::page7RestartsWithTheLoan()
 {
     const Chapter3 chapter;
-    chapter.nextTo(7);
+    QVERIFY(chapter.goTo(7));
     QCOMPARE(chapter.find<PageBook>("Notebook2")->activePageCaption(), "page05");
     QCOMPARE(chapter.title(), LoanTitle);
     QVERIFY(showsRows(chapter, LoanRows, 1));
@@ -422,7 +365,7 @@ void Chapter3GridTest::backFromPage7RebuildsTheCardYear()
     QFETCH(bool, thenAgain);
 
     const Chapter3 chapter;
-    chapter.nextTo(7);
+    QVERIFY(chapter.goTo(7));
     chapter.click("NextPmt", nextPmtClicks);
     chapter.click("BtnBack");
     QCOMPARE(chapter.window->pageShown(), 6);
@@ -473,9 +416,9 @@ void Chapter3GridTest::columnColours()
     QFETCH(bool, principal);
 
     const Chapter3 chapter;
-    chapter.nextTo(forwardTo);
+    QVERIFY(chapter.goTo(forwardTo));
     if (backTo)
-        chapter.backTo(backTo);
+        QVERIFY(chapter.goTo(backTo));
     if (chapter.shown("ShowAll"))
         chapter.click("ShowAll"); // figures in every cell, to see their colour
 
@@ -509,9 +452,10 @@ void Chapter3GridTest::sameColouringRepaintsNothing()
 {
     const Chapter3 chapter;
     QVERIFY(QTest::qWaitForWindowExposed(chapter.window.get()));
-    chapter.nextTo(4);
+    QVERIFY(chapter.goTo(4));
     QCoreApplication::processEvents();
-    PaintCounter counter(*chapter.window);
+    test::PaintCounter counter;
+    counter.watchAll<TableCell>(*chapter.window);
 
     // Page 4 to 5 lights up the Payment column as well.
     chapter.click("BtnNext");
@@ -532,9 +476,10 @@ void Chapter3GridTest::aNewRowIsPaintedAtOnce()
 {
     const Chapter3 chapter;
     QVERIFY(QTest::qWaitForWindowExposed(chapter.window.get()));
-    chapter.nextTo(2);
+    QVERIFY(chapter.goTo(2));
     QCoreApplication::processEvents();
-    PaintCounter counter(*chapter.window);
+    test::PaintCounter counter;
+    counter.watchAll<TableCell>(*chapter.window);
 
     // Straight through the handler, before the event loop has had a chance to run.
     QMetaObject::invokeMethod(chapter.window.get(), "NextPmtClick", Qt::DirectConnection);
@@ -550,7 +495,7 @@ void Chapter3GridTest::enterAfterTheLastRowPagesOn()
     // Next Page, not whichever button the focus would drift to.
     const Chapter3 chapter;
     QVERIFY(QTest::qWaitForWindowActive(chapter.window.get()));
-    chapter.nextTo(2);
+    QVERIFY(chapter.goTo(2));
     chapter.click("NextPmt", 11);
     QVERIFY(!chapter.shown("NextPmt"));
     QWidget* focused = QApplication::focusWidget();
@@ -591,33 +536,30 @@ void Chapter3GridTest::buttonsAndCounter()
     };
     // Reached forward from page 1, and backward from page 11.
     const Chapter3 forward;
-    forward.nextTo(page);
+    QVERIFY(forward.goTo(page));
     expectAt(forward);
 
     const Chapter3 backward;
-    backward.nextTo(11);
-    backward.backTo(page);
+    QVERIFY(backward.goTo(11));
+    QVERIFY(backward.goTo(page));
     expectAt(backward);
 }
 
 void Chapter3GridTest::textFitsOnEveryPage_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<bool>("stepping"); // page 2 and 7 with the instructions still up
-    for (int page = 1; page <= 11; ++page)
-        QTest::addRow("page %d", page) << page << false;
-    QTest::newRow("page 2 after Show All") << 2 << true;
-    QTest::newRow("page 7 after Show All") << 7 << true;
+    // Every page as Next Page first shows it is checked by the shared layout suite; here the
+    // two stepping pages once their table is complete and the instructions are gone.
+    QTest::newRow("page 2 after Show All") << 2;
+    QTest::newRow("page 7 after Show All") << 7;
 }
 
 void Chapter3GridTest::textFitsOnEveryPage()
 {
     QFETCH(int, page);
-    QFETCH(bool, stepping);
     const Chapter3 chapter;
-    chapter.nextTo(page);
-    if (stepping)
-        chapter.click("ShowAll");
+    QVERIFY(chapter.goTo(page));
+    chapter.click("ShowAll");
     const QStringList problems = test::layoutProblems(chapter.find<PageBook>("Notebook1")->currentWidget());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }

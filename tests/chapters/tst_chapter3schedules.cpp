@@ -1,10 +1,11 @@
 // Chapter 3's two tables are the example debt's first year as the payoff engine simulates it:
 // $2,100.00 at 17.9% with a first payment of $53.00, paid the credit-card way (Declining) and
-// the loan way (Constant). The month log is taken with the engine's own month arithmetic, and
+// the loan way (Constant). The month log is the engine's own (BuildSchedule), and
 // RunPayoff's reports (after month 1 and month 7) are held against the table's running sums.
 
 #include "lessons/Chapt03Schedules.h"
 #include "engine/PayoffRun.h"
+#include "engine/PayoffSchedule.h"
 #include "engine/PayoffSimulation.h"
 
 #include <QTest>
@@ -33,26 +34,6 @@ qint64 cents(double amount)
     return qRound64(amount * 100.0);
 }
 
-// The first `months` months of a run, one row per month as the grid shows it.
-std::vector<PaymentRow> monthLog(const PayoffInputs& inputs, int months)
-{
-    std::vector<PaymentRow> log;
-    PayoffRun run = StartRun(inputs);
-    for (int month = 1; month <= months; ++month) {
-        PaymentRow row;
-        row.number = month;
-        row.balance = run.Balance;
-        run.Payment = (month == 1 ? inputs.FirstPayment : ScheduledPayment(run, inputs)) + inputs.Extra;
-        SimulateMonth(run);
-        row.payment = run.Payment;
-        row.interest = run.Interest;
-        row.principal = run.Payment - run.Interest;
-        row.newBalance = run.Balance;
-        log.push_back(row);
-    }
-    return log;
-}
-
 } // namespace
 
 class Chapter3SchedulesTest : public QObject {
@@ -65,6 +46,8 @@ private Q_SLOTS:
     void runPayoffReportsAgreeWithTheTables();
     void rowsFollowTheLessonsRule_data();
     void rowsFollowTheLessonsRule();
+    void firstYearEndsOnTheLessonsPrintedTotals_data();
+    void firstYearEndsOnTheLessonsPrintedTotals();
 };
 
 void Chapter3SchedulesTest::tablesAreTheEnginesFirstYear_data()
@@ -77,13 +60,15 @@ void Chapter3SchedulesTest::tablesAreTheEnginesFirstYear_data()
 void Chapter3SchedulesTest::tablesAreTheEnginesFirstYear()
 {
     QFETCH(PaymentMode, mode);
-    const std::vector<PaymentRow> log = monthLog(exampleDebt(mode), ScheduleMonths);
+    const std::vector<ScheduleMonth> log = BuildSchedule(exampleDebt(mode)).months;
+    QVERIFY(log.size() >= std::size_t(ScheduleMonths));
     const PaymentSchedule table = loadSchedule(storedFor(mode));
     for (int i = 0; i < ScheduleMonths; ++i) {
-        const PaymentRow& engine = log[std::size_t(i)];
+        const ScheduleMonth& engine = log[std::size_t(i)];
         const PaymentRow& lesson = table[std::size_t(i)];
         const QByteArray where = "month " + QByteArray::number(i + 1);
         QCOMPARE(lesson.number, i + 1);
+        QCOMPARE(engine.number, i + 1);
         QVERIFY2(cents(lesson.balance) == cents(engine.balance), where + " balance");
         QVERIFY2(cents(lesson.payment) == cents(engine.payment), where + " payment");
         QVERIFY2(cents(lesson.interest) == cents(engine.interest), where + " interest");
@@ -147,6 +132,49 @@ void Chapter3SchedulesTest::rowsFollowTheLessonsRule()
         const qint64 payment = mode == PaymentMode::Declining ? (balanceCents * 25 + 99999) / 100000 * 100 : 5300;
         QCOMPARE(cents(month.payment), payment);
     }
+}
+
+void Chapter3SchedulesTest::firstYearEndsOnTheLessonsPrintedTotals_data()
+{
+    // The totals row and the twelfth new balance the lesson prints under each table, in cents.
+    QTest::addColumn<PaymentMode>("mode");
+    QTest::addColumn<qint64>("paid");
+    QTest::addColumn<qint64>("interest");
+    QTest::addColumn<qint64>("principal");
+    QTest::addColumn<qint64>("owedAfterAYear");
+    QTest::newRow("credit card: $600.00, $355.41, $244.59, $1855.41 left")
+        << PaymentMode::Declining << qint64(60000) << qint64(35541) << qint64(24459) << qint64(185541);
+    QTest::newRow("loan: $636.00, $353.47, $282.53, $1817.47 left")
+        << PaymentMode::Constant << qint64(63600) << qint64(35347) << qint64(28253) << qint64(181747);
+}
+
+void Chapter3SchedulesTest::firstYearEndsOnTheLessonsPrintedTotals()
+{
+    QFETCH(PaymentMode, mode);
+    QFETCH(qint64, paid);
+    QFETCH(qint64, interest);
+    QFETCH(qint64, principal);
+    QFETCH(qint64, owedAfterAYear);
+
+    // The stored table, as the grid sums it.
+    const PaymentSchedule table = loadSchedule(storedFor(mode));
+    qint64 tablePaid = 0, tableInterest = 0, tablePrincipal = 0;
+    for (const PaymentRow& row : table) {
+        tablePaid += cents(row.payment);
+        tableInterest += cents(row.interest);
+        tablePrincipal += cents(row.principal);
+    }
+    QCOMPARE(tablePaid, paid);
+    QCOMPARE(tableInterest, interest);
+    QCOMPARE(tablePrincipal, principal);
+    QCOMPARE(cents(table.back().newBalance), owedAfterAYear);
+
+    // The engine's first twelve months end on the same figures.
+    const std::vector<ScheduleMonth> log = BuildSchedule(exampleDebt(mode)).months;
+    QVERIFY(log.size() >= std::size_t(ScheduleMonths));
+    const ScheduleMonth& twelfth = log[std::size_t(ScheduleMonths - 1)];
+    QCOMPARE(cents(twelfth.interestSoFar), interest);
+    QCOMPARE(cents(twelfth.newBalance), owedAfterAYear);
 }
 
 QTEST_GUILESS_MAIN(Chapter3SchedulesTest)

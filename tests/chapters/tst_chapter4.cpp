@@ -6,12 +6,12 @@
 #include "lessons/Chapt04.h"
 #include "lessons/Chapt04Figures.h"
 #include "lessons/Chapters.h"
-#include "engine/PayoffRun.h"
-#include "engine/PayoffSimulation.h"
+#include "engine/PayoffSchedule.h"
 #include "engine/MoneyText.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
-#include "support/PageChecks.h"
+#include "support/PaintCounter.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
@@ -130,23 +130,9 @@ QHash<QString, Colours> expectedColours(int litGroups)
     return colours;
 }
 
-// A Chapter 4 window as the runner shows it.
-struct Chapter4 {
-    std::unique_ptr<ChapterWindow> window = createChapterWindow(4);
-
-    Chapter4()
-    {
-        window->show();
-        window->activateWindow();
-    }
-    template<typename W = QWidget>
-    W* find(const QString& name) const
-    {
-        return test::namedChild<W>(*window, name);
-    }
-    void click(const char* button) const { QTest::mouseClick(find(QString::fromLatin1(button)), Qt::LeftButton); }
-    void nextTo(int page) const { while (window->pageShown() < page) click("BtnNext"); }
-    void backTo(int page) const { while (window->pageShown() > page) click("BtnBack"); }
+// A Chapter 4 window as the runner shows it, with the tables' cells read as the user sees them.
+struct Chapter4 : test::ChapterFixture {
+    Chapter4() : ChapterFixture(4) { }
     Colours coloursOf(const QString& name) const
     {
         const auto* cell = find<TableCell>(name);
@@ -157,61 +143,15 @@ struct Chapter4 {
     YearToDateChapter& chapter() const { return static_cast<YearToDateChapter&>(*window); }
 };
 
-// Counts the paint events of the tables' cells.
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(const ChapterWindow& window)
-    {
-        for (TableCell* cell : window.findChildren<TableCell*>())
-            cell->installEventFilter(this);
-    }
-    int total() const
-    {
-        int sum = 0;
-        for (int count : counts_)
-            sum += count;
-        return sum;
-    }
-    int paints(const QString& name) const { return counts_.value(name); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[watched->objectName()];
-        return false;
-    }
-
-private:
-    QHash<QString, int> counts_;
-};
-
-// The example debt's month log as the engine works it out.
-struct Month {
-    double balance, payment, interest, principal, newBalance;
-};
-std::vector<Month> monthLog(PaymentMode mode, int months)
+// The example debt's month log as the engine keeps it: $2,100.00 at 17.9%, first payment $53.00.
+std::vector<ScheduleMonth> monthLog(PaymentMode mode)
 {
-    const PayoffInputs inputs { .Apr = 17.9, .Balance = 2100.00, .FirstPayment = 53.00, .Mode = mode };
-    std::vector<Month> log;
-    PayoffRun run = StartRun(inputs);
-    for (int month = 1; month <= months; ++month) {
-        Month m {};
-        m.balance = run.Balance;
-        run.Payment = month == 1 ? inputs.FirstPayment : ScheduledPayment(run, inputs);
-        SimulateMonth(run);
-        m.payment = run.Payment;
-        m.interest = run.Interest;
-        m.principal = run.Payment - run.Interest;
-        m.newBalance = run.Balance;
-        log.push_back(m);
-    }
-    return log;
+    return BuildSchedule(PayoffInputs { .Apr = 17.9, .Balance = 2100.00, .FirstPayment = 53.00, .Mode = mode }).months;
 }
 
 QString money(double amount)
 {
-    return QStringLiteral("$") + QString::fromStdString(MoneyToStr(amount));
+    return QString::fromStdString(DollarsToStr(amount));
 }
 
 } // namespace
@@ -235,8 +175,6 @@ private Q_SLOTS:
     void yearlyTotalsAreTheEnginesSums_data();
     void yearlyTotalsAreTheEnginesSums();
     void interestCostChart();
-    void textFitsOnEveryPage_data();
-    void textFitsOnEveryPage();
 
 private:
     FakePlatformGuard guard_;
@@ -381,12 +319,12 @@ void Chapter4Test::sharedCellIsGreenOnlyOnPages6And8()
     const Chapter4 chapter;
     QList<int> greenOn;
     for (int page = 1; page <= 10; ++page) {
-        chapter.nextTo(page);
+        QVERIFY(chapter.goTo(page));
         if (chapter.coloursOf("IPct35").background == Green)
             greenOn << page;
     }
     for (int page = 9; page >= 1; --page) {
-        chapter.backTo(page);
+        QVERIFY(chapter.goTo(page));
         if (chapter.coloursOf("IPct35").background == Green)
             greenOn << page;
     }
@@ -397,9 +335,10 @@ void Chapter4Test::restylingAGroupThatHasItsColoursRepaintsNothing()
 {
     const Chapter4 chapter;
     YearToDateChapter& window = chapter.chapter();
-    chapter.nextTo(6);
+    QVERIFY(chapter.goTo(6));
     QCoreApplication::processEvents();
-    PaintCounter counter(*chapter.window);
+    test::PaintCounter counter;
+    counter.watchAll<TableCell>(*chapter.window);
     window.HighlightCardPrincipal();
     window.PlainLoanPrincipal();
     window.PlainCardPercent();
@@ -418,9 +357,10 @@ void Chapter4Test::restylingAGroupThatHasItsColoursRepaintsNothing()
 void Chapter4Test::steppingThroughPage4RepaintsNoRow24Cell()
 {
     const Chapter4 chapter;
-    chapter.nextTo(3);
+    QVERIFY(chapter.goTo(3));
     QCoreApplication::processEvents();
-    PaintCounter counter(*chapter.window);
+    test::PaintCounter counter;
+    counter.watchAll<TableCell>(*chapter.window);
     chapter.click("BtnNext");  // page 4 highlights the row that page 3 already lit
     QCoreApplication::processEvents();
     for (auto* prefix : MonthlyPrefixes) {
@@ -442,9 +382,10 @@ void Chapter4Test::monthlyRowsAreTheEnginesMonths()
     QFETCH(PaymentMode, mode);
     QFETCH(int, firstRow);
     const Chapter4 chapter;
-    const std::vector<Month> log = monthLog(mode, 60);
+    const std::vector<ScheduleMonth> log = monthLog(mode);
+    QVERIFY(log.size() >= 60);
     for (int year = 1; year <= 5; ++year) {
-        const Month& m = log[std::size_t(12 * year - 1)];
+        const ScheduleMonth& m = log[std::size_t(12 * year - 1)];
         const int row = firstRow + year - 1;
         QCOMPARE(chapter.text(cellName("Num", row)), QString::number(12 * year));
         QCOMPARE(chapter.text(cellName("Bal", row)).trimmed(), money(m.balance));
@@ -468,7 +409,8 @@ void Chapter4Test::yearlyTotalsAreTheEnginesSums()
     QFETCH(PaymentMode, mode);
     QFETCH(int, firstRow);
     const Chapter4 chapter;
-    const std::vector<Month> log = monthLog(mode, 60);
+    const std::vector<ScheduleMonth> log = monthLog(mode);
+    QVERIFY(log.size() >= 60);
     double paid = 0.0, interest = 0.0;
     for (int month = 1; month <= 60; ++month) {
         paid += log[std::size_t(month - 1)].payment;
@@ -491,7 +433,7 @@ void Chapter4Test::interestCostChart()
     QCOMPARE(interestCostText(cost.loan), std::string("$1,100.63"));
 
     const Chapter4 chapter;
-    chapter.nextTo(10);
+    QVERIFY(chapter.goTo(10));
     QWidget* chart = chapter.find("InterestCostChart");
     QVERIFY(chart->isVisible());
     const QImage image = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -511,22 +453,6 @@ void Chapter4Test::interestCostChart()
     const int card = barHeight(Maroon), loan = barHeight(Green);
     QVERIFY2(loan > 20, "no green bar");
     QVERIFY(qAbs(double(card) / loan - 2487.89 / 1100.63) < 0.06);
-}
-
-void Chapter4Test::textFitsOnEveryPage_data()
-{
-    QTest::addColumn<int>("page");
-    for (int page = 1; page <= 10; ++page)
-        QTest::addRow("page %d", page) << page;
-}
-
-void Chapter4Test::textFitsOnEveryPage()
-{
-    QFETCH(int, page);
-    const Chapter4 chapter;
-    chapter.nextTo(page);
-    const QStringList problems = test::layoutProblems(chapter.find<PageBook>("Notebook1")->currentWidget());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 QTEST_MAIN(Chapter4Test)

@@ -5,9 +5,10 @@
 
 #include "lessons/Chapt05.h"
 #include "lessons/Chapters.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
-#include "support/PageChecks.h"
+#include "support/PaintCounter.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
 #include "toolkit/TableCell.h"
@@ -28,21 +29,9 @@ struct Colours {
 
 const QStringList Restyled { "OriginalBal", "NewBal01", "NewBal02", "Purchase01", "Purchase02" };
 
-struct Chapter5 {
-    std::unique_ptr<ChapterWindow> window = createChapterWindow(5);
-
-    Chapter5()
-    {
-        window->show();
-        window->activateWindow();
-    }
-    template<typename W = QWidget>
-    W* find(const QString& name) const
-    {
-        return test::namedChild<W>(*window, name);
-    }
-    void click(const char* button) const { QTest::mouseClick(find(QString::fromLatin1(button)), Qt::LeftButton); }
-    void nextTo(int page) const { while (window->pageShown() < page) click("BtnNext"); }
+// A Chapter 5 window as the runner shows it, with the table's cells read as the user sees them.
+struct Chapter5 : test::ChapterFixture {
+    Chapter5() : ChapterFixture(5) { }
     Colours coloursOf(const QString& name) const
     {
         const auto* cell = find<TableCell>(name);
@@ -67,33 +56,6 @@ QStringList names(const QString& prefix, int row)
     return n;
 }
 
-class PaintCounter final : public QObject {
-public:
-    explicit PaintCounter(const ChapterWindow& window)
-    {
-        for (TableCell* cell : window.findChildren<TableCell*>())
-            cell->installEventFilter(this);
-    }
-    int total() const
-    {
-        int sum = 0;
-        for (int count : counts_)
-            sum += count;
-        return sum;
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[watched->objectName()];
-        return false;
-    }
-
-private:
-    QHash<QString, int> counts_;
-};
-
 } // namespace
 
 class Chapter5Test : public QObject {
@@ -106,8 +68,6 @@ private Q_SLOTS:
     void walkForwardAndBack();
     void skippedPaymentRowIsAlwaysGreen();
     void restylingACellThatHasItsColoursRepaintsNothing();
-    void textFitsOnEveryPage_data();
-    void textFitsOnEveryPage();
 
 private:
     FakePlatformGuard guard_;
@@ -218,7 +178,7 @@ void Chapter5Test::skippedPaymentRowIsAlwaysGreen()
             QVERIFY2(chapter.coloursOf(name) == (Colours { White, Black }), qPrintable(name));
     };
     check();
-    chapter.nextTo(7);
+    QVERIFY(chapter.goTo(7));
     check();
     chapter.click("BtnNext"); // nothing on the last page
     QCOMPARE(chapter.window->pageShown(), 7);
@@ -229,31 +189,16 @@ void Chapter5Test::restylingACellThatHasItsColoursRepaintsNothing()
 {
     const Chapter5 chapter;
     auto& window = static_cast<NewChargesChapter&>(*chapter.window);
-    chapter.nextTo(5);
+    QVERIFY(chapter.goTo(5));
     QCoreApplication::processEvents();
-    PaintCounter counter(*chapter.window);
+    test::PaintCounter counter;
+    counter.watchAll<TableCell>(*chapter.window);
     window.HighlightPurchases();
     window.PlainOriginalBal();
     window.PlainNewBal01();
     window.PlainNewBal02();
     QCoreApplication::processEvents();
     QCOMPARE(counter.total(), 0);
-}
-
-void Chapter5Test::textFitsOnEveryPage_data()
-{
-    QTest::addColumn<int>("page");
-    for (int page = 1; page <= 7; ++page)
-        QTest::addRow("page %d", page) << page;
-}
-
-void Chapter5Test::textFitsOnEveryPage()
-{
-    QFETCH(int, page);
-    const Chapter5 chapter;
-    chapter.nextTo(page);
-    const QStringList problems = test::layoutProblems(chapter.find<PageBook>("Notebook1")->currentWidget());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 QTEST_MAIN(Chapter5Test)

@@ -7,8 +7,10 @@
 #include "lessons/Chapt06Figures.h"
 #include "lessons/Chapters.h"
 #include "lessons/kit/ChapterWindow.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
+#include "support/PaintCounter.h"
 #include "support/PageChecks.h"
 #include "toolkit/HoverBar.h"
 #include "toolkit/PageBook.h"
@@ -74,73 +76,20 @@ bool isTimeBar(const QString& name)
     return name.contains(QLatin1Char('0')); // "Card01", "Loan05"
 }
 
-// Counts the paints of the widgets it watches, and the text a label showed at each paint.
-class PaintWatch : public QObject {
+// A Chapter 6 window on the screen, with the pointer to move over its graphs.
+class Chapter : public test::ChapterFixture {
 public:
-    explicit PaintWatch(std::initializer_list<QWidget*> widgets)
-    {
-        for (QWidget* widget : widgets)
-            widget->installEventFilter(this);
-    }
-    int paints = 0;
-    QStringList labelTexts;
+    Chapter() : ChapterFixture(6) { }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            if (auto* label = qobject_cast<QLabel*>(watched))
-                labelTexts << label->text();
-        }
-        return false;
-    }
-};
-
-class Chapter {
-public:
-    Chapter() : window_(createChapterWindow(6))
-    {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        // Start every test with the pointer away from the graphs: a move to where the pointer
-        // already is would not be a move.
-        QTest::mouseMove(window_.get(), QPoint(1, 1));
-    }
-    ChapterWindow* window() const { return window_.get(); }
-
-    template<typename T = QWidget>
-    T* find(const QString& name) const
-    {
-        return test::namedChild<T>(*window_, name);
-    }
-    void next(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(find<PictureButton>("BtnNext"), Qt::LeftButton);
-    }
-    void back(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(find<PictureButton>("BtnBack"), Qt::LeftButton);
-    }
-    void walk(const QString& steps)
+    // "N" for Next Page, anything else for Page Back, one click each.
+    void walk(const QString& steps) const
     {
         for (QChar step : steps)
-            step == 'N' ? next() : back();
-    }
-    void goTo(int page) { next(page - 1); }
-    void moveOver(QWidget* widget, QPoint at = QPoint(-1, -1))
-    {
-        QTest::mouseMove(widget, at == QPoint(-1, -1) ? widget->rect().center() : at);
-        QCoreApplication::processEvents();
+            click(step == 'N' ? QStringLiteral("BtnNext") : QStringLiteral("BtnBack"));
     }
     QLabel* valueOf(bool time) const { return find<QLabel>(time ? "LabelTime" : "LabelValue"); }
     QWidget* arrowOf(bool time) const { return find<QWidget>(time ? "Arrow01" : "Arrow1"); }
     Panel* panelOf(bool time) const { return find<Panel>(time ? "PanelGraph01" : "PanelGraph"); }
-
-private:
-    std::unique_ptr<ChapterWindow> window_;
 };
 
 QStringList shownSets(const Chapter& chapter)
@@ -182,8 +131,6 @@ private Q_SLOTS:
     void cardTables();
     void keyboardReachesTheBars();
     void graphsDescribeTheirValues();
-    void pagesFitAndNothingOverlaps_data();
-    void pagesFitAndNothingOverlaps();
 
 private:
     FakePlatformGuard guard_;
@@ -234,15 +181,16 @@ void Chapter6Test::pageSteps()
     QFETCH(QString, title01);
     QFETCH(QStringList, sets);
     Chapter chapter;
+    QVERIFY(chapter.exposedWithPointerAway());
     chapter.walk(steps);
 
-    QCOMPARE(chapter.window()->pageShown(), page);
+    QCOMPARE(chapter.window->pageShown(), page);
     QCOMPARE(chapter.find<Panel>("PageNumberPanel")->caption(), QString::number(page));
     QCOMPARE(chapter.find<Panel>("TotalPages")->caption(), QStringLiteral("8"));
-    QCOMPARE(chapter.window()->notebook("Notebook1")->activePageCaption(), outer);
+    QCOMPARE(chapter.window->notebook("Notebook1")->activePageCaption(), outer);
     if (!inner.isEmpty()) {
         const QStringList book = inner.split(':');
-        PageBook* nested = chapter.window()->notebook(qPrintable(book[0]));
+        PageBook* nested = chapter.window->notebook(qPrintable(book[0]));
         QVERIFY(nested->isVisible());
         QCOMPARE(nested->activePageCaption(), book[1]);
     }
@@ -261,16 +209,17 @@ void Chapter6Test::pageSteps()
 void Chapter6Test::stepsPastTheEndsChangeNothing()
 {
     Chapter chapter;
-    chapter.window()->BtnBackClick();
-    QCOMPARE(chapter.window()->pageShown(), 1);
+    QVERIFY(chapter.exposedWithPointerAway());
+    chapter.window->BtnBackClick();
+    QCOMPARE(chapter.window->pageShown(), 1);
     QCOMPARE(chapter.find<Panel>("PageNumberPanel")->caption(), QStringLiteral("1"));
 
-    chapter.goTo(8);
+    QVERIFY(chapter.goTo(8));
     chapter.find<QLabel>("Title01")->setText(QStringLiteral("marker")); // a page step would retitle it
-    chapter.window()->BtnNextClick();
-    QCOMPARE(chapter.window()->pageShown(), 8);
+    chapter.window->BtnNextClick();
+    QCOMPARE(chapter.window->pageShown(), 8);
     QCOMPARE(chapter.find<Panel>("PageNumberPanel")->caption(), QStringLiteral("8"));
-    QCOMPARE(chapter.window()->notebook("Notebook3")->activePageCaption(), QStringLiteral("page02"));
+    QCOMPARE(chapter.window->notebook("Notebook3")->activePageCaption(), QStringLiteral("page02"));
     QCOMPARE(chapter.find<QLabel>("Title01")->text(), QStringLiteral("marker"));
 }
 
@@ -293,7 +242,8 @@ void Chapter6Test::barsStandOnTheBaseLine()
     QFETCH(int, height);
     QFETCH(QColor, colour);
     Chapter chapter;
-    chapter.goTo(page);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(page));
     auto* bar = chapter.find<HoverBar>(name);
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->parentWidget()->objectName(), isTimeBar(name) ? QStringLiteral("PanelGraph01") : QStringLiteral("PanelGraph"));
@@ -331,7 +281,8 @@ void Chapter6Test::hoverShowsTheBarsValue()
     QFETCH(QColor, colour);
     QFETCH(int, arrowTop);
     Chapter chapter;
-    chapter.goTo(page);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(page));
     const bool time = isTimeBar(name);
     QLabel* value = chapter.valueOf(time);
     QWidget* arrow = chapter.arrowOf(time);
@@ -352,7 +303,8 @@ void Chapter6Test::hoverShowsTheBarsValue()
 void Chapter6Test::backgroundClearsOnceAndThenRepaintsNothing()
 {
     Chapter chapter;
-    chapter.goTo(4);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(4));
     QLabel* value = chapter.valueOf(false);
     QWidget* arrow = chapter.arrowOf(false);
     Panel* panel = chapter.panelOf(false);
@@ -369,39 +321,41 @@ void Chapter6Test::backgroundClearsOnceAndThenRepaintsNothing()
     // The colour stays as the last bar set it.
     QCOMPARE(value->palette().color(QPalette::WindowText), QColor(PaleYellow));
 
-    PaintWatch watch { value, arrow, arrow->parentWidget(), panel };
+    test::PaintCounter watch { value, arrow, arrow->parentWidget(), panel };
     chapter.moveOver(panel, QPoint(268, 150));
     chapter.moveOver(panel, QPoint(30, 240));
-    QCOMPARE(watch.paints, 0);
+    QCOMPARE(watch.total(), 0);
 }
 
 void Chapter6Test::barToBarReplacesWithoutClearing()
 {
     Chapter chapter;
-    chapter.goTo(5);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(5));
     QLabel* value = chapter.valueOf(false);
     chapter.moveOver(chapter.find<HoverBar>("Card1"));
     QCOMPARE(value->text(), QStringLiteral("$3,936.39"));
 
-    PaintWatch watch { value };
+    test::PaintCounter watch { value };
     chapter.moveOver(chapter.find<HoverBar>("Loan2"));
     QCOMPARE(value->text(), QStringLiteral("$1,100.63"));
     QCOMPARE(value->palette().color(QPalette::WindowText), QColor(PaleYellow));
     QCOMPARE(chapter.arrowOf(false)->y(), 39);
     QVERIFY(chapter.arrowOf(false)->isVisible());
-    QVERIFY2(!watch.labelTexts.contains(QString()), qPrintable(watch.labelTexts.join('|')));
+    QVERIFY2(!watch.labelTexts().contains(QString()), qPrintable(watch.labelTexts().join('|')));
 
     // Moving about on the same bar changes nothing further.
-    PaintWatch still { value, chapter.arrowOf(false) };
+    test::PaintCounter still { value, chapter.arrowOf(false) };
     chapter.moveOver(chapter.find<HoverBar>("Loan2"), QPoint(3, 5));
     chapter.moveOver(chapter.find<HoverBar>("Loan2"), QPoint(6, 30));
-    QCOMPARE(still.paints, 0);
+    QCOMPARE(still.total(), 0);
 }
 
 void Chapter6Test::hiddenBarsBelongToTheBackground()
 {
     Chapter chapter;
-    chapter.goTo(3);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(3));
     chapter.moveOver(chapter.find<HoverBar>("Card2"));
     QCOMPARE(chapter.valueOf(false)->text(), QStringLiteral("$2,487.89"));
 
@@ -438,7 +392,8 @@ void Chapter6Test::whatElseTheMouseMovesOver()
     QFETCH(QString, target);
     QFETCH(bool, clears);
     Chapter chapter;
-    chapter.goTo(page);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(page));
     const bool time = isTimeBar(bar);
     auto* hovered = chapter.find<HoverBar>(bar);
     chapter.moveOver(hovered);
@@ -458,16 +413,17 @@ void Chapter6Test::whatElseTheMouseMovesOver()
 void Chapter6Test::readoutSurvivesPageSteps()
 {
     Chapter chapter;
-    chapter.goTo(5);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(5));
     chapter.moveOver(chapter.find<HoverBar>("Card1"));
     // Turned with the keyboard, the pointer resting where Card1 was: on page 6 Card01 appears
     // under it, and back on page 5 the interest graph does, neither having been moved over.
-    QTest::keyClick(chapter.window(), Qt::Key_Return);
-    QCOMPARE(chapter.window()->pageShown(), 6);
+    QTest::keyClick(chapter.window.get(), Qt::Key_Return);
+    QCOMPARE(chapter.window->pageShown(), 6);
     QVERIFY(chapter.valueOf(true)->text().isEmpty());
     QVERIFY(!chapter.arrowOf(true)->isVisible());
     chapter.find<PictureButton>("BtnBack")->click();
-    QCOMPARE(chapter.window()->pageShown(), 5);
+    QCOMPARE(chapter.window->pageShown(), 5);
     QCOMPARE(chapter.valueOf(false)->text(), QStringLiteral("$3,936.39"));
     QCOMPARE(chapter.arrowOf(false)->y(), 25);
     QVERIFY(chapter.arrowOf(false)->isVisible());
@@ -494,6 +450,7 @@ void Chapter6Test::titlesAreCentred()
     QFETCH(QString, title);
     QFETCH(QString, text);
     Chapter chapter;
+    QVERIFY(chapter.exposedWithPointerAway());
     chapter.walk(steps);
     auto* label = chapter.find<QLabel>(title);
     QCOMPARE(label->text(), text);
@@ -556,8 +513,9 @@ void Chapter6Test::pagesPrintTheEnginesTotals()
     QFETCH(QString, phrase);
     QFETCH(QString, figure);
     Chapter chapter;
-    chapter.goTo(page);
-    const QWidget* shown = chapter.window()->notebook("Notebook1")->currentWidget();
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(page));
+    const QWidget* shown = chapter.window->notebook("Notebook1")->currentWidget();
     bool found = false;
     for (const QLabel* label : shown->findChildren<QLabel*>())
         found |= label->isVisible() && test::shownText(label) == phrase;
@@ -608,7 +566,8 @@ void Chapter6Test::cardTables()
     QFETCH(int, page);
     QFETCH(QString, table);
     Chapter chapter;
-    chapter.goTo(page);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(page));
     auto* host = chapter.find<QWidget>(table);
     QVERIFY(host->isVisible());
     const QList<QStringList> rows {
@@ -632,8 +591,9 @@ void Chapter6Test::cardTables()
 void Chapter6Test::keyboardReachesTheBars()
 {
     Chapter chapter;
-    chapter.goTo(5);
-    QWidget* window = chapter.window();
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(5));
+    QWidget* window = chapter.window.get();
     QVERIFY(chapter.find<QWidget>("BtnNext")->hasFocus());
     for (int presses = 0; presses < 30 && !qobject_cast<HoverBar*>(QApplication::focusWidget()); ++presses)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
@@ -657,7 +617,7 @@ void Chapter6Test::keyboardReachesTheBars()
     QCOMPARE(chapter.arrowOf(false)->y(), 25);
 
     // Enter still turns the page; the bars being hidden give the focus up on the way.
-    chapter.back(2); // page 3: the constant bars are hidden
+    chapter.click("BtnBack", 2); // page 3: the constant bars are hidden
     QTest::keyClick(window, Qt::Key_Tab);
     while (!qobject_cast<HoverBar*>(QApplication::focusWidget()))
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
@@ -665,7 +625,7 @@ void Chapter6Test::keyboardReachesTheBars()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Card2")); // Loan1 is hidden
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(chapter.window()->pageShown(), 4);
+    QCOMPARE(chapter.window->pageShown(), 4);
     QVERIFY(!chapter.find<QWidget>("Card2")->hasFocus());
     QCOMPARE(chapter.valueOf(false)->text(), QStringLiteral("$2,487.89"));
 }
@@ -673,7 +633,8 @@ void Chapter6Test::keyboardReachesTheBars()
 void Chapter6Test::graphsDescribeTheirValues()
 {
     Chapter chapter;
-    chapter.goTo(3);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(3));
     const QString interestMinimum = QStringLiteral(
         "Card 1 $3,936.39, Card 2 $2,487.89, Card 3 $1,444.01, Card 4 $1,192.51, Card 5 $836.20");
     const QString interestConstant = QStringLiteral(
@@ -682,11 +643,11 @@ void Chapter6Test::graphsDescribeTheirValues()
     QVERIFY2(described.contains(interestMinimum) && !described.contains(interestConstant), qPrintable(described));
     QVERIFY(!chapter.panelOf(false)->accessibleName().isEmpty());
 
-    chapter.next(2);
+    chapter.click("BtnNext", 2);
     described = chapter.panelOf(false)->accessibleDescription();
     QVERIFY2(described.contains(interestMinimum) && described.contains(interestConstant), qPrintable(described));
 
-    chapter.next(3);
+    chapter.click("BtnNext", 3);
     described = chapter.panelOf(true)->accessibleDescription();
     QVERIFY2(described.contains(QStringLiteral("Card 1 277 Months, Card 2 183 Months, Card 3 159 Months, Card 4 133 "
                                                "Months, Card 5 103 Months"))
@@ -694,22 +655,6 @@ void Chapter6Test::graphsDescribeTheirValues()
                                                  "Months, Card 5 71 Months")),
         qPrintable(described));
     QVERIFY(chapter.find<QWidget>("Loan04")->accessibleName().contains(QStringLiteral("101 Months")));
-}
-
-void Chapter6Test::pagesFitAndNothingOverlaps_data()
-{
-    QTest::addColumn<int>("page");
-    for (int page = 1; page <= 8; ++page)
-        QTest::addRow("page %d", page) << page;
-}
-
-void Chapter6Test::pagesFitAndNothingOverlaps()
-{
-    QFETCH(int, page);
-    Chapter chapter;
-    chapter.goTo(page);
-    const QStringList problems = test::layoutProblems(chapter.window()->notebook("Notebook1")->currentWidget());
-    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 
 QTEST_MAIN(Chapter6Test)

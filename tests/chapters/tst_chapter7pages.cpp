@@ -2,6 +2,7 @@
 // summary sentences, the colours of the method, and each method remembering its extra amount.
 
 #include "lessons/Chapt07.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/PictureButton.h"
@@ -18,25 +19,12 @@ using namespace quenlow;
 
 namespace {
 
-class PagesFixture {
+// Chapter 7's window with its tables read as the user sees them.
+class PagesFixture : public test::ChapterFixture {
 public:
-    PagesFixture()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    void next() { QTest::mouseClick(window.findChild<PictureButton*>("BtnNext"), Qt::LeftButton); }
-    void back() { QTest::mouseClick(window.findChild<PictureButton*>("BtnBack"), Qt::LeftButton); }
-    void goTo(int page)
-    {
-        while (window.pageShown() < page)
-            next();
-        while (window.pageShown() > page)
-            back();
-    }
-    void click(const char* button) { QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton); }
-    QString cell(const QString& name) const { return window.findChild<TableCell*>(name)->caption(); }
-    QString label(const char* name) const { return window.findChild<QLabel*>(name)->text(); }
+    PagesFixture() : ChapterFixture(std::make_unique<ExtraPaymentChapter>()) { }
+    QString cell(const QString& name) const { return find<TableCell>(name)->caption(); }
+    QString label(const char* name) const { return find<QLabel>(QString::fromLatin1(name))->text(); }
     QStringList column(const char* prefix) const
     {
         QStringList texts;
@@ -45,8 +33,6 @@ public:
         texts << cell(QLatin1String(prefix) + QStringLiteral("Total"));
         return texts;
     }
-
-    ExtraPaymentChapter window;
 };
 
 } // namespace
@@ -73,9 +59,9 @@ private:
 void Chapter7PagesTest::decliningPageAsFirstShown()
 {
     PagesFixture page;
-    page.goTo(3);
+    QVERIFY(page.goTo(3));
     QCOMPARE(page.label("Title01"), QStringLiteral("Declining Payment Method"));
-    QCOMPARE(page.window.findChild<QLabel*>("Title01")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
+    QCOMPARE(page.find<QLabel>("Title01")->palette().color(QPalette::WindowText), QColor(0x80, 0, 0));
     QCOMPARE(page.column("IntA"), (QStringList { "3,936.39   ", "2,487.89   ", "1,444.01   ", "1,192.51   ", "836.20   ",
                                       "9,897.00   " }));
     QCOMPARE(page.column("Extra"), (QStringList { "5.00   ", "5.00   ", "5.00   ", "5.00   ", "5.00   ", "25.00   " }));
@@ -84,7 +70,7 @@ void Chapter7PagesTest::decliningPageAsFirstShown()
     QCOMPARE(page.label("lblExtraPg2"), QStringLiteral("$5"));
     QCOMPARE(page.label("lblSavingsPg2"), QStringLiteral(" $4,173.71 "));
     QCOMPARE(page.label("lblPercentPg2"), QStringLiteral("42.17%"));
-    const CellStyle total = styleOf(*page.window.findChild<TableCell*>("IntATotal"));
+    const CellStyle total = styleOf(*page.find<TableCell>("IntATotal"));
     QCOMPARE(QColor(total.background), QColor(0xC0, 0xC0, 0xC0));
     QCOMPARE(QColor(total.text), QColor(Qt::black));
 }
@@ -92,11 +78,11 @@ void Chapter7PagesTest::decliningPageAsFirstShown()
 void Chapter7PagesTest::constantPageAsFirstShown()
 {
     PagesFixture page;
-    page.goTo(4);
+    QVERIFY(page.goTo(4));
     QCOMPARE(page.label("Title01"), QStringLiteral("Constant Payment Method"));
-    QCOMPARE(page.window.findChild<QLabel*>("Title01")->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    QCOMPARE(page.find<QLabel>("Title01")->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
     QCOMPARE(page.cell("IntATotal"), QStringLiteral("4,864.86   "));
-    const CellStyle total = styleOf(*page.window.findChild<TableCell*>("IntATotal"));
+    const CellStyle total = styleOf(*page.find<TableCell>("IntATotal"));
     QCOMPARE(QColor(total.background), QColor(0, 0x80, 0));
     QCOMPARE(QColor(total.text), QColor(Qt::white));
     QCOMPARE(page.label("lblSavingsPg3"), QStringLiteral(" $1,368.14 "));
@@ -120,7 +106,7 @@ void Chapter7PagesTest::constantPageAsFirstShown()
     QVERIFY(formats["you look at these examples"].fontUnderline());
     QVERIFY(formats.contains("against the declining payment method. "));
     QVERIFY(!formats["against the declining payment method. "].fontUnderline());
-    const QImage shown = page.window.findChild<QLabel*>("ConstantIntro")->grab().toImage();
+    const QImage shown = page.find<QLabel>("ConstantIntro")->grab().toImage();
     int green = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -131,28 +117,28 @@ void Chapter7PagesTest::constantPageAsFirstShown()
 void Chapter7PagesTest::twentyExtraOnTheDecliningPage()
 {
     PagesFixture page;
-    page.goTo(3);
+    QVERIFY(page.goTo(3));
     page.click("BtnPlus20");
     QCOMPARE(page.column("Extra"), (QStringList { "20.00   ", "20.00   ", "20.00   ", "20.00   ", "20.00   ", "100.00   " }));
     QCOMPARE(page.cell("IntBTotal"), QStringLiteral("2,727.58   "));
     QCOMPARE(page.label("lblExtraPg2"), QStringLiteral("$20"));
     QCOMPARE(page.label("lblSavingsPg2"), QStringLiteral(" $7,169.42 "));
     QCOMPARE(page.label("lblPercentPg2"), QStringLiteral("72.44%"));
-    QCOMPARE(page.window.findChild<QPushButton*>("BtnPlus20")->toolTip(), QStringLiteral("Changes extra amount to $20"));
+    QCOMPARE(page.find<QPushButton>("BtnPlus20")->toolTip(), QStringLiteral("Changes extra amount to $20"));
 }
 
 void Chapter7PagesTest::eachMethodRemembersItsLevel()
 {
     PagesFixture page;
-    page.goTo(3);
+    QVERIFY(page.goTo(3));
     page.click("BtnPlus20");
-    page.next();
+    page.click("BtnNext");
     QCOMPARE(page.cell("ExtraTotal"), QStringLiteral("25.00   "));
     page.click("BtnPlus10");
-    page.back();
+    page.click("BtnBack");
     QCOMPARE(page.cell("ExtraTotal"), QStringLiteral("100.00   "));
     QCOMPARE(page.cell("IntATotal"), QStringLiteral("9,897.00   "));
-    page.next();
+    page.click("BtnNext");
     QCOMPARE(page.cell("ExtraTotal"), QStringLiteral("50.00   "));
     QCOMPARE(page.cell("IntBTotal"), QStringLiteral("2,807.75   "));
 }
@@ -176,8 +162,8 @@ void Chapter7PagesTest::theSixSavingsRows()
     QFETCH(QString, button);
     QFETCH(QStringList, labels);
     PagesFixture pages;
-    pages.goTo(page);
-    pages.click(qPrintable(button));
+    QVERIFY(pages.goTo(page));
+    pages.click(button);
     const QStringList shown = page == 3
         ? QStringList { pages.label("lblExtraPg2"), pages.label("lblSavingsPg2"), pages.label("lblPercentPg2") }
         : QStringList { pages.label("lblExtraPg3"), pages.label("lblSavingsPg3"), pages.label("lblTotalSavingsPg3"),
@@ -188,7 +174,7 @@ void Chapter7PagesTest::theSixSavingsRows()
 void Chapter7PagesTest::theFixedColumnsKeepTheirPadding()
 {
     PagesFixture page;
-    page.goTo(3);
+    QVERIFY(page.goTo(3));
     QCOMPARE(page.cell("Bal04"), QStringLiteral("    832.91"));
     QCOMPARE(page.cell("Bal05"), QStringLiteral("    765.72"));
     QCOMPARE(page.cell("Apr01"), QStringLiteral("19.8%"));

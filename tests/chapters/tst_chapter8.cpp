@@ -9,8 +9,10 @@
 #include "lessons/Chapt08Pies.h"
 #include "lessons/Chapt08Snowball.h"
 #include "lessons/Chapters.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
+#include "support/PaintCounter.h"
 #include "support/PageChecks.h"
 #include "toolkit/HoverBar.h"
 #include "toolkit/HoverRegion.h"
@@ -94,56 +96,12 @@ QString dollars(double amount)
     return QStringLiteral("$%1").arg(std::lround(amount));
 }
 
-class PaintWatch : public QObject {
+// A Chapter 8 window on the screen, with its readouts, arrow and pie stages read as shown.
+class Chapter : public test::ChapterFixture {
 public:
-    explicit PaintWatch(std::initializer_list<QWidget*> widgets)
-    {
-        for (QWidget* widget : widgets)
-            widget->installEventFilter(this);
-    }
-    int paints = 0;
+    Chapter() : ChapterFixture(8) { }
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-class Chapter {
-public:
-    Chapter() : window_(createChapterWindow(8))
-    {
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QTest::mouseMove(window_.get(), QPoint(1, 1));
-    }
-    ChapterWindow* window() const { return window_.get(); }
-    SnowballChapter* chapter() const { return static_cast<SnowballChapter*>(window_.get()); }
-
-    template<typename T = QWidget>
-    T* find(const QString& name) const
-    {
-        return test::namedChild<T>(*window_, name);
-    }
-    void next(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(find<PictureButton>("BtnNext"), Qt::LeftButton);
-    }
-    void back(int times = 1)
-    {
-        for (int i = 0; i < times; ++i)
-            QTest::mouseClick(find<PictureButton>("BtnBack"), Qt::LeftButton);
-    }
-    void goTo(int page) { next(page - 1); }
-    void moveOver(QWidget* widget, QPoint at = QPoint(-1, -1))
-    {
-        QTest::mouseMove(widget, at == QPoint(-1, -1) ? widget->rect().center() : at);
-        QCoreApplication::processEvents();
-    }
+    SnowballChapter* chapter() const { return static_cast<SnowballChapter*>(window.get()); }
     QString text(const QString& name) const { return find<Panel>(name)->caption(); }
     bool readoutShown(int readout) const
     {
@@ -166,7 +124,7 @@ public:
         return -1;
     }
     PieStages* pies() const { return chapter()->pies(); }
-    QString stageText() const { return window_->notebook("Notebook3")->activePageCaption(); }
+    QString stageText() const { return window->notebook("Notebook3")->activePageCaption(); }
     QStringList highlighted() const
     {
         QStringList shown;
@@ -178,9 +136,6 @@ public:
         }
         return shown;
     }
-
-private:
-    std::unique_ptr<ChapterWindow> window_;
 };
 
 // A bar's readout as the snowball rule gives it: months at the regular amount, that amount,
@@ -325,15 +280,16 @@ void Chapter8Test::pageSteps()
     QFETCH(QString, outer);
     QFETCH(QString, front);
     Chapter chapter;
+    QVERIFY(chapter.exposedWithPointerAway());
     QCOMPARE(chapter.find<Panel>("TotalPages")->caption(), QStringLiteral("9"));
-    chapter.goTo(page);
+    QVERIFY(chapter.goTo(page));
     QCOMPARE(chapter.find<Panel>("PageNumberPanel")->caption(), QString::number(page));
-    QCOMPARE(chapter.window()->notebook("Notebook1")->activePageCaption(), outer);
+    QCOMPARE(chapter.window->notebook("Notebook1")->activePageCaption(), outer);
     if (page == 3)
         QCOMPARE(chapter.stageText(), QStringLiteral("page00"));
     if (front.isEmpty())
         return;
-    QCOMPARE(chapter.window()->notebook("Notebook2")->pageIndex(), page - 7);
+    QCOMPARE(chapter.window->notebook("Notebook2")->pageIndex(), page - 7);
     const auto inFront = [&] {
         auto* panel = chapter.find<Panel>("Pledge25Panel");
         QWidget* hit = panel->parentWidget()->childAt(panel->geometry().center());
@@ -343,7 +299,7 @@ void Chapter8Test::pageSteps()
     };
     QCOMPARE(inFront(), front);
     if (page == 9) {
-        chapter.back(2);
+        chapter.click("BtnBack", 2);
         QCOMPARE(inFront(), QStringLiteral("Pledge25Panel"));
     }
 }
@@ -351,12 +307,13 @@ void Chapter8Test::pageSteps()
 void Chapter8Test::stepsPastTheEndsChangeNothing()
 {
     Chapter chapter;
+    QVERIFY(chapter.exposedWithPointerAway());
     chapter.chapter()->BtnBackClick();
-    QCOMPARE(chapter.window()->pageShown(), 1);
-    chapter.goTo(9);
+    QCOMPARE(chapter.window->pageShown(), 1);
+    QVERIFY(chapter.goTo(9));
     chapter.chapter()->BtnNextClick();
-    QCOMPARE(chapter.window()->pageShown(), 9);
-    QCOMPARE(chapter.window()->notebook("Notebook2")->pageIndex(), 2);
+    QCOMPARE(chapter.window->pageShown(), 9);
+    QCOMPARE(chapter.window->notebook("Notebook2")->pageIndex(), 2);
 }
 
 void Chapter8Test::barsAndReadouts_data()
@@ -371,10 +328,11 @@ void Chapter8Test::barsAndReadouts()
     QFETCH(int, index);
     const LessonBar& bar = LessonBars[index];
     Chapter chapter;
+    QVERIFY(chapter.exposedWithPointerAway());
     const int readout = readoutOf(bar.pledge);
     QVERIFY(!chapter.readoutShown(readout));
     QCOMPARE(chapter.arrowRow(), 0);
-    chapter.goTo(pageOf(bar.pledge));
+    QVERIFY(chapter.goTo(pageOf(bar.pledge)));
     auto* widget = chapter.find<HoverBar>(bar.name);
     const QRect expected(bar.x, bar.dark ? DarkTop[bar.row - 1] : TealTop[bar.row - 1], bar.width, bar.dark ? 11 : 7);
     QCOMPARE(widget->geometry(), expected);
@@ -396,7 +354,8 @@ void Chapter8Test::barsAndReadouts()
 void Chapter8Test::backgroundClearsReadoutAndArrow()
 {
     Chapter chapter;
-    chapter.goTo(7);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(7));
     chapter.moveOver(chapter.find<HoverBar>("Panel30"));
     QVERIFY(chapter.readoutShown(1));
     QCOMPARE(chapter.arrowRow(), 2);
@@ -409,16 +368,17 @@ void Chapter8Test::backgroundClearsReadoutAndArrow()
 void Chapter8Test::repeatedMovesChangeNothing()
 {
     Chapter chapter;
-    chapter.goTo(7);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(7));
     auto* bar = chapter.find<HoverBar>("Panel31");
     chapter.moveOver(bar, QPoint(10, 3));
     QCOMPARE(chapter.text("Num01"), QStringLiteral("50"));
     QTRY_VERIFY(chapter.find<Panel>("Num01")->isVisible());
     QCoreApplication::processEvents();
-    PaintWatch watch { chapter.find<Panel>("Num01"), chapter.find<Panel>("Pmt02"), chapter.find<QWidget>("Arrow1") };
+    test::PaintCounter watch { chapter.find<Panel>("Num01"), chapter.find<Panel>("Pmt02"), chapter.find<QWidget>("Arrow1") };
     for (int x = 20; x < 300; x += 40)
         chapter.moveOver(bar, QPoint(x, 3));
-    QCOMPARE(watch.paints, 0);
+    QCOMPARE(watch.total(), 0);
     QCOMPARE(chapter.text("Num01"), QStringLiteral("50"));
 }
 
@@ -443,7 +403,8 @@ void Chapter8Test::barToBar()
     QFETCH(QString, last);
     QFETCH(int, arrow);
     Chapter chapter;
-    chapter.goTo(7);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(7));
     chapter.moveOver(chapter.find<HoverBar>(first));
     chapter.moveOver(chapter.find<HoverBar>(then));
     QVERIFY(chapter.readoutShown(1));
@@ -468,7 +429,8 @@ void Chapter8Test::whatElseTheMouseMovesOver()
 {
     QFETCH(QPoint, at);
     Chapter chapter;
-    chapter.goTo(7);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(7));
     chapter.moveOver(chapter.find<HoverBar>("Panel29"));
     chapter.moveOver(chapter.find<Panel>("Panel1"), at);
     QVERIFY(chapter.readoutShown(1));
@@ -479,11 +441,12 @@ void Chapter8Test::whatElseTheMouseMovesOver()
 void Chapter8Test::arrowSurvivesEnter()
 {
     Chapter chapter;
-    chapter.goTo(7);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(7));
     chapter.moveOver(chapter.find<HoverBar>("Panel32"));
     QCOMPARE(chapter.arrowRow(), 3);
-    QTest::keyClick(chapter.window(), Qt::Key_Return);
-    QCOMPARE(chapter.window()->pageShown(), 8);
+    QTest::keyClick(chapter.window.get(), Qt::Key_Return);
+    QCOMPARE(chapter.window->pageShown(), 8);
     QVERIFY(!chapter.readoutShown(2));
     QCOMPARE(chapter.arrowRow(), 3);
     QVERIFY(chapter.find<QWidget>("Arrow1")->isVisible());
@@ -494,7 +457,8 @@ void Chapter8Test::arrowSurvivesEnter()
 void Chapter8Test::keyboardReachesBarsAndPies()
 {
     Chapter chapter;
-    chapter.goTo(9);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(9));
     auto* bar = chapter.find<HoverBar>("Panel92");
     QCOMPARE(bar->focusPolicy(), Qt::TabFocus);
     bar->setFocus(Qt::TabFocusReason);
@@ -504,8 +468,8 @@ void Chapter8Test::keyboardReachesBarsAndPies()
     QCOMPARE(chapter.text("Pmt06"), QStringLiteral("$200"));
     QCOMPARE(chapter.arrowRow(), 4);
 
-    chapter.back(6);
-    QCOMPARE(chapter.window()->pageShown(), 3);
+    chapter.click("BtnBack", 6);
+    QCOMPARE(chapter.window->pageShown(), 3);
     auto* pie = chapter.pies()->pieImage(1);
     QCOMPARE(pie->focusPolicy(), Qt::TabFocus);
     pie->setFocus(Qt::TabFocusReason);
@@ -520,7 +484,8 @@ void Chapter8Test::keyboardReachesBarsAndPies()
 void Chapter8Test::piesNeedStageOneFirst()
 {
     Chapter chapter;
-    chapter.goTo(3);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(3));
     chapter.moveOver(chapter.pies()->pieImage(3));
     QCOMPARE(chapter.stageText(), QStringLiteral("page00"));
     QVERIFY(chapter.highlighted().isEmpty());
@@ -533,7 +498,7 @@ void Chapter8Test::piesNeedStageOneFirst()
     QCOMPARE(chapter.stageText(), QStringLiteral("page03"));
     QCOMPARE(chapter.highlighted(), QStringList { "3fs" });
     // The gap between two pies keeps the state; a later stage may go back to an earlier one.
-    chapter.moveOver(chapter.window()->notebook("Notebook1")->currentWidget(), QPoint(150, 260));
+    chapter.moveOver(chapter.window->notebook("Notebook1")->currentWidget(), QPoint(150, 260));
     QCOMPARE(chapter.stageText(), QStringLiteral("page03"));
     chapter.moveOver(chapter.pies()->pieImage(2));
     QCOMPARE(chapter.stageText(), QStringLiteral("page02"));
@@ -565,11 +530,12 @@ void Chapter8Test::resetAreas()
     QFETCH(QPoint, at);
     QFETCH(bool, resets);
     Chapter chapter;
-    chapter.goTo(3);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(3));
     chapter.moveOver(chapter.pies()->pieImage(1));
     chapter.moveOver(chapter.pies()->pieImage(5));
     QCOMPARE(chapter.stageText(), QStringLiteral("page05"));
-    QWidget* target = over == "page" ? chapter.window()->notebook("Notebook1")->currentWidget()
+    QWidget* target = over == "page" ? chapter.window->notebook("Notebook1")->currentWidget()
                                      : chapter.find<QWidget>(over);
     chapter.moveOver(target, at);
     QCOMPARE(chapter.stageText(), resets ? QStringLiteral("page00") : QStringLiteral("page05"));
@@ -581,11 +547,12 @@ void Chapter8Test::buttonsResetThePiesOffPage()
 {
     for (const char* name : { "BtnQuit", "BtnContents", "BtnBack", "BtnNext", "BtnPrevChapt" }) {
         Chapter chapter;
-        chapter.goTo(3);
+        QVERIFY(chapter.exposedWithPointerAway());
+        QVERIFY(chapter.goTo(3));
         chapter.moveOver(chapter.pies()->pieImage(1));
         chapter.moveOver(chapter.pies()->pieImage(2));
-        QTest::keyClick(chapter.window(), Qt::Key_Return); // to page 4, the pies off view
-        QCOMPARE(chapter.window()->pageShown(), 4);
+        QTest::keyClick(chapter.window.get(), Qt::Key_Return); // to page 4, the pies off view
+        QCOMPARE(chapter.window->pageShown(), 4);
         QCOMPARE(chapter.stageText(), QStringLiteral("page02"));
         chapter.moveOver(chapter.find<QWidget>(name));
         QVERIFY2(!chapter.pies()->PieStarted, name);
@@ -594,12 +561,13 @@ void Chapter8Test::buttonsResetThePiesOffPage()
     }
     // The Next Chapter button shows on the last page only.
     Chapter chapter;
-    chapter.goTo(3);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(3));
     chapter.moveOver(chapter.pies()->pieImage(1));
-    QTest::keyClick(chapter.window(), Qt::Key_Return);
+    QTest::keyClick(chapter.window.get(), Qt::Key_Return);
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(chapter.window(), Qt::Key_Return);
-    QCOMPARE(chapter.window()->pageShown(), 9);
+        QTest::keyClick(chapter.window.get(), Qt::Key_Return);
+    QCOMPARE(chapter.window->pageShown(), 9);
     chapter.moveOver(chapter.find<QWidget>("BtnNextChapt"));
     QVERIFY(!chapter.pies()->PieStarted);
 }
@@ -607,20 +575,21 @@ void Chapter8Test::buttonsResetThePiesOffPage()
 void Chapter8Test::repeatedPieMovesRepaintNothing()
 {
     Chapter chapter;
-    chapter.goTo(3);
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(3));
     auto* pie = chapter.pies()->pieImage(3);
     chapter.moveOver(chapter.pies()->pieImage(1));
     chapter.moveOver(pie, QPoint(10, 10));
-    PageBook* texts = chapter.window()->notebook("Notebook3");
+    PageBook* texts = chapter.window->notebook("Notebook3");
     // Paint what the first move changed before counting.
-    chapter.window()->repaint();
+    chapter.window->repaint();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    PaintWatch watch { chapter.pies()->frame(3), chapter.pies()->shadow(3), texts->currentWidget(),
+    test::PaintCounter watch { chapter.pies()->frame(3), chapter.pies()->shadow(3), texts->currentWidget(),
         chapter.pies()->frame(1) };
     for (int x = 20; x < 110; x += 15)
         chapter.moveOver(pie, QPoint(x, 30));
-    QCOMPARE(watch.paints, 0);
+    QCOMPARE(watch.total(), 0);
     QCOMPARE(chapter.highlighted(), QStringList { "3fs" });
 }
 
@@ -635,15 +604,16 @@ void Chapter8Test::pagesFitAndNothingOverlaps()
 {
     QFETCH(int, page);
     Chapter chapter;
-    chapter.goTo(page);
-    QStringList problems = test::layoutProblems(chapter.window()->notebook("Notebook1")->currentWidget());
+    QVERIFY(chapter.exposedWithPointerAway());
+    QVERIFY(chapter.goTo(page));
+    QStringList problems = test::layoutProblems(chapter.window->notebook("Notebook1")->currentWidget());
     if (page == 3)
         for (int stage = 0; stage < 6; ++stage) {
-            chapter.window()->notebook("Notebook3")->setPageIndex(stage);
-            problems += test::layoutProblems(chapter.window()->notebook("Notebook3")->currentWidget());
+            chapter.window->notebook("Notebook3")->setPageIndex(stage);
+            problems += test::layoutProblems(chapter.window->notebook("Notebook3")->currentWidget());
         }
     if (page >= 7)
-        problems += test::layoutProblems(chapter.window()->notebook("Notebook2")->currentWidget());
+        problems += test::layoutProblems(chapter.window->notebook("Notebook2")->currentWidget());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 }
 

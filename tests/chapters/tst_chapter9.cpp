@@ -8,6 +8,7 @@
 #include "lessons/Chapt09Pages.h"
 #include "lessons/Chapters.h"
 #include "website/WebsitePage.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/PageChecks.h"
 #include "toolkit/PageBook.h"
@@ -40,27 +41,33 @@ const QStringList DescriptionHeadings = { QString(), QStringLiteral("Start Month
 
 // A Chapter 9 window shown at a given local time, with the website page going to a folder of
 // its own and the update notice recorded instead of shown.
-class Showcase {
-public:
-    explicit Showcase(const QDateTime& now = LastMinuteBefore)
+// What must be in place before the window is made: the fake platform at that time, the
+// program's folder and the recorded update notices.
+struct ShowcaseSetting {
+    explicit ShowcaseSetting(const QDateTime& now)
     {
-        guard_.fake.now = now;
-        guard_.fake.executable = programFolder_.filePath(QStringLiteral("quenlow"));
+        guard.fake.now = now;
+        guard.fake.executable = programFolder.filePath(QStringLiteral("quenlow"));
         setUpdateNoticeHandler([this](QWidget*) {
             // What the user has been shown when the notice comes up.
-            noticesAtOpenedPages << guard_.fake.openedFiles.size();
+            noticesAtOpenedPages << guard.fake.openedFiles.size();
         });
-        window = createChapterWindow(9);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
+    FakePlatformGuard guard;
+    QTemporaryDir programFolder;
+    QList<qsizetype> noticesAtOpenedPages;
+};
+
+class Showcase : public ShowcaseSetting, public test::ChapterFixture {
+public:
+    explicit Showcase(const QDateTime& now = LastMinuteBefore) : ShowcaseSetting(now), ChapterFixture(9) { }
     ~Showcase()
     {
         window.reset();
         setUpdateNoticeHandler(nullptr);
     }
 
-    FakePlatform& fake() { return guard_.fake; }
+    FakePlatform& fake() { return guard.fake; }
 
     template<typename W = QWidget>
     W* child(const char* name) const
@@ -69,16 +76,6 @@ public:
     }
     PageBook* descriptions() const { return window->notebook("Notebook2"); }
     QWidget* panel1() const { return child("Panel1"); }
-
-    void next() { QTest::mouseClick(child<PictureButton>("BtnNext"), Qt::LeftButton); }
-    void back() { QTest::mouseClick(child<PictureButton>("BtnBack"), Qt::LeftButton); }
-    void goToPage(int page)
-    {
-        while (window->pageShown() < page)
-            next();
-        while (window->pageShown() > page)
-            back();
-    }
 
     // The pointer to a point of the white panel (the pages and the ordering strip below them).
     void pointAt(const QPoint& onPanel1) { QTest::mouseMove(panel1(), onPanel1); }
@@ -97,13 +94,6 @@ public:
         }
     }
     QPoint centreOf(const char* region) const { return child(region)->geometry().center(); }
-
-    std::unique_ptr<ChapterWindow> window;
-    QList<qsizetype> noticesAtOpenedPages;
-
-private:
-    FakePlatformGuard guard_;
-    QTemporaryDir programFolder_;
 };
 
 // The heading on the description page shown: the first line in dark blue, or none.
@@ -194,6 +184,7 @@ void Chapter9Test::orderingStripFollowsTheDate()
     QFETCH(QDateTime, now);
     QFETCH(bool, moved);
     Showcase showcase(now);
+    QVERIFY(showcase.exposed());
     auto* label1 = showcase.child<QLabel>("Label1");
     auto* label2 = showcase.child<QLabel>("Label2");
     QVERIFY(label1 && label2);
@@ -247,6 +238,7 @@ void Chapter9Test::orderOnlineShowsTheNoticeFirstOnEveryClick()
     QFETCH(QDateTime, now);
     QFETCH(QList<qsizetype>, notices);
     Showcase showcase(now);
+    QVERIFY(showcase.exposed());
     auto* button1 = showcase.child<QPushButton>("Button1");
     QVERIFY(button1);
     QCOMPARE(button1->text(), QStringLiteral("Order Online"));
@@ -272,6 +264,7 @@ void Chapter9Test::stripsStayClearOfTheirNeighbours()
 {
     QFETCH(QDateTime, now);
     Showcase showcase(now);
+    QVERIFY(showcase.exposed());
     auto* label1 = showcase.child<QLabel>("Label1");
     auto* button1 = showcase.child<QPushButton>("Button1");
     QVERIFY(test::textFits(label1));
@@ -315,7 +308,8 @@ void Chapter9Test::regionsLieOverTheirParts()
     QFETCH(QRect, place);
     QFETCH(int, description);
     Showcase showcase;
-    showcase.goToPage(2);
+    QVERIFY(showcase.exposed());
+    QVERIFY(showcase.goTo(2));
     QWidget* box = showcase.child(qPrintable(region));
     QVERIFY(box);
     QCOMPARE(box->geometry(), place);
@@ -333,7 +327,8 @@ void Chapter9Test::regionsLieOverTheirParts()
 void Chapter9Test::regionToRegionSkipsTheIntroduction()
 {
     Showcase showcase;
-    showcase.goToPage(2);
+    QVERIFY(showcase.exposed());
+    QVERIFY(showcase.goTo(2));
     QSignalSpy turns(showcase.descriptions(), &QStackedWidget::currentChanged);
 
     // Across Payoff Strategy, over the gap of the picture between the two, and on across Pledge
@@ -365,7 +360,8 @@ void Chapter9Test::descriptionStaysOffTheRegions()
 {
     QFETCH(QPoint, at);
     Showcase showcase;
-    showcase.goToPage(2);
+    QVERIFY(showcase.exposed());
+    QVERIFY(showcase.goTo(2));
     showcase.pointAt(showcase.centreOf("PaintBox6"));
     QCOMPARE(showcase.descriptions()->pageIndex(), 6);
 
@@ -389,7 +385,8 @@ void Chapter9Test::whiteBandBringsBackTheIntroduction()
 {
     QFETCH(QPoint, at);
     Showcase showcase;
-    showcase.goToPage(2);
+    QVERIFY(showcase.exposed());
+    QVERIFY(showcase.goTo(2));
     // Down from the grid of debts, off the page and onto the band.
     const QPoint start = showcase.centreOf("PaintBox5");
     showcase.slide(start, QPoint(start.x(), 270));
@@ -406,12 +403,13 @@ void Chapter9Test::whiteBandBringsBackTheIntroduction()
 void Chapter9Test::descriptionKeptAcrossPages()
 {
     Showcase showcase;
-    showcase.goToPage(2);
+    QVERIFY(showcase.exposed());
+    QVERIFY(showcase.goTo(2));
     showcase.pointAt(showcase.centreOf("PaintBox7"));
     QCOMPARE(showcase.descriptions()->pageIndex(), 7);
 
-    showcase.next();
-    showcase.back();
+    showcase.click("BtnNext");
+    showcase.click("BtnBack");
     QCOMPARE(showcase.window->pageShown(), 2);
     QCOMPARE(showcase.descriptions()->pageIndex(), 7);
     QCOMPARE(headingShown(showcase.descriptions()), QStringLiteral("Debt Analysis Button"));
@@ -428,7 +426,8 @@ void Chapter9Test::descriptionPagesShowTheirPartAndFit()
 {
     QFETCH(int, index);
     Showcase showcase;
-    showcase.goToPage(2);
+    QVERIFY(showcase.exposed());
+    QVERIFY(showcase.goTo(2));
     showcase.descriptions()->setPageIndex(index);
     QCOMPARE(headingShown(showcase.descriptions()), DescriptionHeadings[index]);
     const QStringList problems = test::layoutProblems(showcase.window->notebook("Notebook1")->currentWidget());
@@ -453,7 +452,8 @@ void Chapter9Test::everyPageOffersItsButtons()
     QFETCH(bool, back);
     QFETCH(bool, next);
     Showcase showcase;
-    showcase.goToPage(page);
+    QVERIFY(showcase.exposed());
+    QVERIFY(showcase.goTo(page));
     QCOMPARE(showcase.window->pageCount(), 3);
     QCOMPARE(showcase.child<Panel>("PageNumberPanel")->caption(), QString::number(page));
     QCOMPARE(showcase.child<PictureButton>("BtnPrevChapt")->isVisible(), prevChapter);

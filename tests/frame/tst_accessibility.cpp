@@ -8,6 +8,7 @@
 #include "support/ModalAnswerer.h"
 #include "shell/StartUp.h"
 #include "support/AccessibilityChecks.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "toolkit/BoundedSpin.h"
 #include "toolkit/Gauge.h"
@@ -93,13 +94,10 @@ void AccessibilityTest::everyPageNamedAndDescribed_data()
 void AccessibilityTest::everyPageNamedAndDescribed()
 {
     QFETCH(int, chapter);
-    std::unique_ptr<ChapterWindow> window = createChapterWindow(chapter);
-    window->show();
-    for (int page = 1; page <= window->pageCount(); ++page) {
-        if (page > 1)
-            QTest::mouseClick(child(window.get(), "BtnNext"), Qt::LeftButton);
-        QCOMPARE(window->pageShown(), page);
-        const QStringList problems = test::accessibilityProblems(window.get());
+    const test::ChapterFixture opened(chapter);
+    for (int page = 1; page <= opened.window->pageCount(); ++page) {
+        QVERIFY(opened.goTo(page));
+        const QStringList problems = test::accessibilityProblems(opened.window.get());
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(problems.join("; "))));
     }
 }
@@ -214,23 +212,22 @@ void AccessibilityTest::gaugeReadsAsProgress()
 
 void AccessibilityTest::calculatorAnnouncesResultsOnce()
 {
-    std::unique_ptr<ChapterWindow> window = createChapterWindow(2);
-    window->show();
-    while (window->pageShown() < window->pageCount())
-        QTest::mouseClick(child(window.get(), "BtnNext"), Qt::LeftButton);
+    const test::ChapterFixture opened(2);
+    QVERIFY(opened.goTo(opened.window->pageCount()));
+    ChapterWindow* window = opened.window.get();
     for (const auto& [box, text] : { std::pair { "EditApr", "17.9" }, { "EditBal", "2100" }, { "EditPmt", "53" } })
-        child<QLineEdit>(window.get(), box)->setText(QString::fromLatin1(text));
-    QCOMPARE(accessibleText(child(window.get(), "EditStdInterest"), QAccessible::Name), QStringLiteral("Interest Paid"));
+        child<QLineEdit>(window, box)->setText(QString::fromLatin1(text));
+    QCOMPARE(accessibleText(child(window, "EditStdInterest"), QAccessible::Name), QStringLiteral("Interest Paid"));
 
     // What a screen reader could read at each report of the run: the names of all six boxes.
     QList<QStringList> namesAtReports;
-    connect(child<QLineEdit>(window.get(), "EditStdPayments"), &QLineEdit::textChanged, this, [&] {
+    connect(child<QLineEdit>(window, "EditStdPayments"), &QLineEdit::textChanged, this, [&] {
         QStringList names;
         for (const char* box : ResultBoxes)
-            names << accessibleText(child(window.get(), box), QAccessible::Name);
+            names << accessibleText(child(window, box), QAccessible::Name);
         namesAtReports << names;
     });
-    QTest::mouseClick(child(window.get(), "BtnGoFigure"), Qt::LeftButton);
+    QTest::mouseClick(child(window, "BtnGoFigure"), Qt::LeftButton);
 
     QVERIFY2(namesAtReports.size() > 10, "the run reports as it goes");
     const QStringList captions { "Payoff Time, years", "Payoff Time, months", "Total Payments", "Interest Paid",
@@ -239,14 +236,14 @@ void AccessibilityTest::calculatorAnnouncesResultsOnce()
         QCOMPARE(names, captions);
     QStringList final;
     for (const char* box : ResultBoxes)
-        final << accessibleText(child(window.get(), box), QAccessible::Name);
+        final << accessibleText(child(window, box), QAccessible::Name);
     QCOMPARE(final, (QStringList { "Payoff Time, years: 15", "Payoff Time, months: 3", "Total Payments: 183",
                         "Interest Paid: $2,487.89", "Money Paid: $4,587.89", "Average Payment: $25.07" }));
 
     // The next run starts from the captions again: a stale figure is never read as the new one.
-    child<QLineEdit>(window.get(), "EditPmt")->setText(QStringLiteral("100"));
+    child<QLineEdit>(window, "EditPmt")->setText(QStringLiteral("100"));
     namesAtReports.clear();
-    QTest::mouseClick(child(window.get(), "BtnGoFigure"), Qt::LeftButton);
+    QTest::mouseClick(child(window, "BtnGoFigure"), Qt::LeftButton);
     QVERIFY(!namesAtReports.isEmpty());
     QCOMPARE(namesAtReports.first(), captions);
 }

@@ -3,6 +3,7 @@
 // outcome every way out of a chapter gives.
 
 #include "lessons/Chapters.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "lessons/kit/ChapterWindow.h"
 #include "toolkit/PageBook.h"
@@ -17,18 +18,6 @@
 using namespace quenlow;
 
 namespace {
-
-struct Opened {
-    std::unique_ptr<ChapterWindow> dialog;
-    ChapterWindow* window() const { return dialog.get(); }
-};
-
-Opened open(int chapter)
-{
-    Opened opened { createChapterWindow(chapter) };
-    opened.dialog->show();
-    return opened;
-}
 
 QString counter(const ChapterWindow* window)
 {
@@ -48,16 +37,6 @@ QString visibleButtons(const ChapterWindow* window)
             shown += letter;
     }
     return shown;
-}
-
-void clickNext(ChapterWindow* window)
-{
-    QTest::mouseClick(window->findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
-}
-
-void clickBack(ChapterWindow* window)
-{
-    QTest::mouseClick(window->findChild<PictureButton*>("BtnBack"), Qt::LeftButton);
 }
 
 } // namespace
@@ -107,15 +86,15 @@ void ChapterFrameTest::paging()
     QFETCH(int, chapter);
     QFETCH(int, pages);
     QFETCH(QStringList, buttons);
-    const Opened opened = open(chapter);
-    ChapterWindow* window = opened.window();
+    const test::ChapterFixture opened(chapter);
+    ChapterWindow* window = opened.window.get();
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Chapter %1").arg(chapter));
     QCOMPARE(counter(window), QStringLiteral("Page 1 of %1").arg(pages));
     QCOMPARE(visibleButtons(window), buttons[0]);
 
     for (int page = 2; page <= pages; ++page) {
-        clickNext(window);
+        opened.click("BtnNext");
         QCOMPARE(counter(window), QStringLiteral("Page %1 of %2").arg(page).arg(pages));
         QCOMPARE(window->pageShown(), page);
         if (page == 2)
@@ -127,12 +106,12 @@ void ChapterFrameTest::paging()
         else
             QCOMPARE(visibleButtons(window), QStringLiteral("BN")); // the pages between keep page 2's state
     }
-    clickBack(window);
+    opened.click("BtnBack");
     QCOMPARE(counter(window), QStringLiteral("Page %1 of %2").arg(pages - 1).arg(pages));
     QCOMPARE(visibleButtons(window), buttons[4]);
 
     for (int page = pages - 2; page >= 1; --page)
-        clickBack(window);
+        opened.click("BtnBack");
     QCOMPARE(counter(window), QStringLiteral("Page 1 of %1").arg(pages));
     QCOMPARE(visibleButtons(window), buttons[0]);
 }
@@ -147,15 +126,15 @@ void ChapterFrameTest::invokingPastTheEndsChangesNothing_data()
 void ChapterFrameTest::invokingPastTheEndsChangesNothing()
 {
     QFETCH(int, chapter);
-    const Opened opened = open(chapter);
-    ChapterWindow* window = opened.window();
+    const test::ChapterFixture opened(chapter);
+    ChapterWindow* window = opened.window.get();
 
     window->BtnBackClick();
     QCOMPARE(window->pageShown(), 1);
     QCOMPARE(counter(window), QStringLiteral("Page 1 of %1").arg(window->pageCount()));
 
     while (window->pageShown() < window->pageCount())
-        clickNext(window);
+        opened.click("BtnNext");
     const QString buttonsOnLast = visibleButtons(window);
     window->BtnNextClick();
     QCOMPARE(window->pageShown(), window->pageCount());
@@ -165,8 +144,8 @@ void ChapterFrameTest::invokingPastTheEndsChangesNothing()
 
 void ChapterFrameTest::enterPagesOnlyWhileNextPageIsShown()
 {
-    const Opened opened = open(8);
-    ChapterWindow* window = opened.window();
+    const test::ChapterFixture opened(8);
+    ChapterWindow* window = opened.window.get();
     QApplication::setActiveWindow(window);
     QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget*>("BtnNext"));
 
@@ -221,8 +200,8 @@ void ChapterFrameTest::pageBooksFollowThePage()
 {
     QFETCH(int, chapter);
     QFETCH(QStringList, places);
-    const Opened opened = open(chapter);
-    ChapterWindow* window = opened.window();
+    const test::ChapterFixture opened(chapter);
+    ChapterWindow* window = opened.window.get();
     QCOMPARE(window->pageCount(), places.size());
 
     const auto where = [&] {
@@ -238,11 +217,11 @@ void ChapterFrameTest::pageBooksFollowThePage()
     // whichever way it was reached.
     for (int page = 1; page <= places.size(); ++page) {
         if (page > 1)
-            clickNext(window);
+            opened.click("BtnNext");
         QCOMPARE(where(), places.at(page - 1));
     }
     for (int page = places.size() - 1; page >= 1; --page) {
-        clickBack(window);
+        opened.click("BtnBack");
         QCOMPARE(where(), places.at(page - 1));
     }
 }
@@ -273,7 +252,7 @@ void ChapterFrameTest::everyWayOutGivesItsOutcome()
         }
         if (way == QLatin1String("BtnNextChapt"))
             while (window->pageShown() < window->pageCount())
-                clickNext(window);
+                QTest::mouseClick(window->findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
         QTest::mouseClick(window->findChild<PictureButton*>(way), Qt::LeftButton);
     });
     QCOMPARE(dialog->exec(), outcome);
@@ -281,9 +260,9 @@ void ChapterFrameTest::everyWayOutGivesItsOutcome()
 
 void ChapterFrameTest::escapeDoesNothing()
 {
-    const Opened opened = open(2);
-    ChapterWindow* window = opened.window();
-    clickNext(window);
+    const test::ChapterFixture opened(2);
+    ChapterWindow* window = opened.window.get();
+    opened.click("BtnNext");
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(window->isVisible());
     QCOMPARE(window->pageShown(), 2);
@@ -295,10 +274,10 @@ void ChapterFrameTest::stripDoubleClickOpensTheWebsiteAndStays()
     QDir().mkpath(folder);
     guard_.fake.executable = folder + "/quenlow";
     guard_.fake.openedFiles.clear();
-    const Opened opened = open(4);
-    ChapterWindow* window = opened.window();
-    clickNext(window);
-    clickNext(window);
+    const test::ChapterFixture opened(4);
+    ChapterWindow* window = opened.window.get();
+    opened.click("BtnNext");
+    opened.click("BtnNext");
     QTest::mouseDClick(window->findChild<QWidget*>("Label58"), Qt::LeftButton);
     QCOMPARE(guard_.fake.openedFiles, QStringList { folder + "/quenlow.htm" });
     QVERIFY(window->isVisible());
@@ -311,8 +290,8 @@ void ChapterFrameTest::keyboardReachesTheStripAfterTheButtons()
     QDir().mkpath(folder);
     guard_.fake.executable = folder + "/quenlow";
     guard_.fake.openedFiles.clear();
-    const Opened opened = open(1);
-    ChapterWindow* window = opened.window();
+    const test::ChapterFixture opened(1);
+    ChapterWindow* window = opened.window.get();
     QWidget* strip = window->findChild<QWidget*>("Panel20");
     QCOMPARE(strip->accessibleName(), QStringLiteral("Visit our website at www.quenlow.example"));
     QApplication::setActiveWindow(window);
@@ -348,8 +327,8 @@ void ChapterFrameTest::frameLooksAsDesigned()
     QFETCH(QSize, clientSize);
     QFETCH(QString, strip);
     QFETCH(QPoint, notebookAt);
-    const Opened opened = open(chapter);
-    ChapterWindow* window = opened.window();
+    const test::ChapterFixture opened(chapter);
+    ChapterWindow* window = opened.window.get();
     QCOMPARE(window->size(), clientSize);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     auto* stripPanel = window->findChild<QWidget*>(strip);

@@ -1,11 +1,9 @@
 // Every page of every chapter, reached with Next Page as a user reaches it, passes the shared
 // layout check: all text shows in full and no piece runs into another or off its page.
 
-#include "lessons/Chapters.h"
+#include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/PageChecks.h"
-#include "toolkit/PageBook.h"
-#include "toolkit/PictureButton.h"
 
 #include <QTest>
 
@@ -32,14 +30,11 @@ void PageLayoutTest::everyPageFits_data()
 void PageLayoutTest::everyPageFits()
 {
     QFETCH(int, chapter);
-    std::unique_ptr<ChapterWindow> window = createChapterWindow(chapter);
-    window->show();
-    QVERIFY(window->pageCount() > 0);
-    for (int page = 1; page <= window->pageCount(); ++page) {
-        if (page > 1)
-            QTest::mouseClick(window->findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
-        QCOMPARE(window->pageShown(), page);
-        const QStringList problems = test::layoutProblems(window->notebook("Notebook1")->currentWidget());
+    const test::ChapterFixture opened(chapter);
+    QVERIFY(opened.window->pageCount() > 0);
+    for (int page = 1; page <= opened.window->pageCount(); ++page) {
+        QVERIFY(opened.goTo(page));
+        const QStringList problems = test::layoutProblems(opened.page());
         QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(problems.join("; "))));
     }
 }

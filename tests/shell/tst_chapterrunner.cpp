@@ -161,8 +161,9 @@ struct Shell {
     {
         guard.fake.now = QDateTime(QDate(1999, 6, 1), QTime(9, 0)); // before the notice's day
         contents->show();
-        QVERIFY(QTest::qWaitForWindowExposed(contents));
     }
+    // Whether the contents window reached the screen; every test checks it first.
+    [[nodiscard]] bool exposed() const { return QTest::qWaitForWindowExposed(contents); }
     FakePlatform& fake() { return guard.fake; }
 };
 
@@ -232,6 +233,8 @@ void ChapterRunnerTest::outcomes()
     QFETCH(bool, farewell);
 
     Shell shell;
+
+    QVERIFY(shell.exposed());
     ModalAnswerer answerer;
     QList<Visit> visits;
     for (Action action : actions) {
@@ -288,6 +291,8 @@ void ChapterRunnerTest::loadingNotice()
     QFETCH(quint32, startTicks);
 
     Shell shell;
+
+    QVERIFY(shell.exposed());
     shell.fake().ticks = startTicks;
 
     // Looked at from inside the wait, where no window message is processed.
@@ -369,6 +374,8 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     QFETCH(bool, farewell);
 
     Shell shell;
+
+    QVERIFY(shell.exposed());
     ModalAnswerer answerer;
     QList<int> visits;
     const auto visit = [&](QWidget* window) { visits << chapterNumberOf(window); };

@@ -5,6 +5,7 @@
 #include "shell/StartUp.h"
 #include "shell/SplashWindow.h"
 #include "support/FakePlatform.h"
+#include "support/PaintCounter.h"
 
 #include <QtTest>
 
@@ -20,23 +21,6 @@ QList<SplashWindow*> splashes()
             found << splash;
     return found;
 }
-
-// Counts paint events that reach the splash or anything on it.
-class SplashPaintCounter final : public QObject {
-public:
-    SplashPaintCounter() { qApp->installEventFilter(this); }
-    ~SplashPaintCounter() override { qApp->removeEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && qobject_cast<SplashWindow*>(static_cast<QWidget*>(watched)->window()))
-            ++paints;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -73,14 +57,16 @@ void StartupTest::splashWait()
     guard.fake.ticks = startTicks;
     QGuiApplication::setApplicationName(QString());
 
-    SplashPaintCounter counter;
+    // Paint events that reach the splash or anything on it.
+    test::PaintCounter counter;
+    counter.watchApplication([](const QWidget* widget) { return qobject_cast<SplashWindow*>(widget->window()) != nullptr; });
     int creations = 0;
     bool splashUpAndPainted = false;
     QString titleDuringCreation;
     StartUp([&] {
         ++creations;
         const QList<SplashWindow*> up = splashes();
-        splashUpAndPainted = up.size() == 1 && up.first()->isVisible() && counter.paints > 0;
+        splashUpAndPainted = up.size() == 1 && up.first()->isVisible() && counter.total() > 0;
         titleDuringCreation = QGuiApplication::applicationName();
         guard.fake.ticks += creationMs;
     });

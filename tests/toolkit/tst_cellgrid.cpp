@@ -2,6 +2,7 @@
 // place, neighbours sharing one border line, a written cell repainted at once, and group
 // restyling that does nothing at all when the group's lead cell already has the style.
 
+#include "support/PaintCounter.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/TableCell.h"
 
@@ -130,37 +131,11 @@ constexpr CellGridLayout SpanningTotals {
 enum LayoutId { Payment, Yearly, Purchases, Later, Spanning };
 const CellGridLayout* const Layouts[] = { &PaymentGrid, &YearlyTotals, &PurchaseRows, &LaterRows, &SpanningTotals };
 
-// Counts the paint events each watched widget receives.
-class PaintCounter final : public QObject {
-public:
-    void watch(QWidget* widget) { widget->installEventFilter(this); }
-    int paints(const QObject* widget) const { return counts_.value(widget); }
-    int total() const
-    {
-        int sum = 0;
-        for (int count : counts_)
-            sum += count;
-        return sum;
-    }
-    void reset() { counts_.clear(); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++counts_[watched];
-        return false;
-    }
-
-private:
-    QHash<const QObject*, int> counts_;
-};
-
 // A grid on a window of its own, shown, with its cells' paint events counted.
 struct GridWindow {
     std::unique_ptr<QWidget> host = std::make_unique<QWidget>();
     CellGrid* grid = nullptr;
-    PaintCounter counter;
+    test::PaintCounter counter;
 
     explicit GridWindow(const CellGridLayout& layout)
     {
