@@ -173,6 +173,18 @@ int runPlan(const QCommandLineParser& parser, const Options& options)
 
 } // namespace
 
+// The command-line options QApplication itself understands.
+QList<QCommandLineOption> ToolkitOptions()
+{
+    QList<QCommandLineOption> list;
+    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet"})
+        list.append(QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        list.append(QCommandLineOption(QString::fromLatin1(name)));
+    return list;
+}
+
 std::optional<int> RunCommandLine(int argc, char* argv[])
 {
     if (argc <= 1)
@@ -186,11 +198,18 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
         "Quenlow teaches how credit-card debt works and plans paying off your own debts.\n"
         "Without options it opens its windows. With --plan it works out a plan for your debts and prints it,\n"
         "without a window or a display."));
+    // Qt's own options (-platform, -style, -reverse ...) are written with one dash and are the
+    // windows' business: they are accepted here, left out of the help, and passed on untouched.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
     parser.addOptions({options.plan, options.strategy, options.pledge, options.deferred, options.start, options.schedule,
                        options.compare, options.json, options.planner});
+    for (QCommandLineOption toolkitOption : ToolkitOptions()) {
+        toolkitOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(toolkitOption);
+    }
 
     if (!parser.parse(QCoreApplication::arguments())) {
         complain(parser.errorText() + QStringLiteral("\nTry 'quenlow --help'."));

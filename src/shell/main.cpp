@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -23,9 +24,18 @@ bool hasEnvironment(const char* name)
 }
 
 // Qt aborts when it finds no display; a plain message is more help.
-bool canOpenWindows()
+bool canOpenWindows(int argc, char* argv[])
 {
-    return hasEnvironment("DISPLAY") || hasEnvironment("WAYLAND_DISPLAY") || hasEnvironment("QT_QPA_PLATFORM");
+    if (hasEnvironment("DISPLAY") || hasEnvironment("WAYLAND_DISPLAY") || hasEnvironment("QT_QPA_PLATFORM"))
+        return true;
+    // "-platform offscreen" and the like name a platform on the command line instead.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform" || argument.starts_with("-platform=")
+            || argument.starts_with("--platform="))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -35,7 +45,7 @@ int main(int argc, char* argv[])
     if (const std::optional<int> status = quenlow::RunCommandLine(argc, argv))
         return *status;
 
-    if (!canOpenWindows()) {
+    if (!canOpenWindows(argc, argv)) {
         std::fputs("quenlow: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
                    "Quenlow is a windowed program. Run it in a desktop session, or under a virtual\n"
                    "X server, for example:  xvfb-run -a build/src/shell/quenlow\n",

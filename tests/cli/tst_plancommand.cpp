@@ -83,6 +83,7 @@ class TestPlanCommand : public QObject {
 private Q_SLOTS:
     void helpListsThePlannersOptions();
     void version();
+    void toolkitOptionsPassOn();
     void lessonPlanAsJson();
     void comparedAndDeferred();
     void neverPaysOffAsJson();
@@ -115,6 +116,19 @@ void TestPlanCommand::version()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("quenlow 1.0\n"));
     QCOMPARE(run.err, QByteArray());
+}
+
+void TestPlanCommand::toolkitOptionsPassOn()
+{
+    // Qt's own one-dash options are the windows' business: beside --version they change nothing,
+    // and on their own they start the windows (here, with no display, the display message).
+    Folder folder;
+    const Run version = folder.quenlow({"-reverse", "-style", "fusion", "--version"});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QByteArray("quenlow 1.0\n"));
+    const Run windows = folder.quenlow({"-style", "fusion"});
+    QCOMPARE(windows.status, 1);
+    QVERIFY2(windows.err.startsWith("quenlow: no display found"), windows.err.constData());
 }
 
 void TestPlanCommand::lessonPlanAsJson()
