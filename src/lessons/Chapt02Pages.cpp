@@ -7,9 +7,6 @@ namespace quenlow {
 
 namespace {
 
-constexpr int BandHeight = 24;
-constexpr QRect TopBand { PageMargin, PageMargin, TextWidth, BandHeight };
-
 constexpr QRgb TermColor = colors::DarkBlue;  // the four terms' tags
 constexpr QRgb MethodColor = colors::Teal;    // the three methods' tags
 
@@ -43,8 +40,7 @@ constexpr Placement tagAt(int y) { return at({ TagX, y, TagWidth, TagHeight }); 
 constexpr Placement sentenceAt(int y) { return at({ SentenceX, y, SentenceWidth, TagHeight }); }
 
 constexpr Piece SummaryPieces[] = {
-    { Look::Band, at(TopBand), " Chapter Overview: " },
-    { Look::Text, at({ 16, 40, 546, 18 }), "The terms a credit card statement is figured with:" },
+    { Look::Overview, at({ 16, 40, 546, 18 }), "The terms a credit card statement is figured with:" },
     { Look::Tag, tagAt(62), " Periodic Rate ", TermColor },
     { Look::Aside, sentenceAt(62), "the interest rate charged each month" },
     { Look::Tag, tagAt(84), " Monthly Finance Charge ", TermColor },

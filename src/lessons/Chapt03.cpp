@@ -1,5 +1,6 @@
 #include "lessons/Chapt03.h"
 
+#include "lessons/kit/PageGeometry.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/Colors.h"
 #include "toolkit/PageBook.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr const char* ExplanationPages[] = { "page00", "page01", "page02", "page03", "page04", "page05", "Page06",
     "page07", "page08", "page09" };
 // Under the payment grid, to the bottom of the page.
-constexpr NestedBook ExplanationBook { "Notebook2", { 0, 236, 578, 89 }, ExplanationPages };
+constexpr NestedBook ExplanationBook { "Notebook2", acrossPage(236, 89), ExplanationPages };
 constexpr OuterPage Pages[] = { { "Summary" }, { "page00", &ExplanationBook } };
 
 constexpr int FirstGridPage = 2;         // the chapter page that shows Notebook2's first page

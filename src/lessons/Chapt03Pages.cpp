@@ -30,8 +30,7 @@ constexpr Emphasis ExampleWords[] = { { "$2100", colors::DarkBlue }, { "17.9%", 
     { "$53.00", colors::DarkBlue } };
 
 constexpr Piece OverviewPieces[] = {
-    { Look::Band, at({ PageMargin, PageMargin, TextWidth, 24 }), " Chapter Overview: " },
-    { Look::Text, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will look at:" },
+    { Look::Overview, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will look at:" },
     { Look::Aside, itemAt(78), "A year's worth of credit card payments." },
     { Look::Aside, itemAt(108, LeadWidth), "The effect of making" },
     { Look::Tag, tagAt(108), " Minimum Monthly Payments ", colors::Maroon },

@@ -1,6 +1,8 @@
 #include "lessons/Chapt04.h"
 
 #include "lessons/Chapt04Pages.h"
+#include "lessons/kit/PageGeometry.h"
+#include "lessons/kit/PageSteps.h"
 #include "toolkit/CellGrid.h"
 #include "toolkit/PageBook.h"
 
@@ -11,7 +13,7 @@ namespace {
 // ---- Pages --------------------------------------------------------------------------------
 
 // The explanations fill the page under the two tables.
-constexpr QRect ExplanationPlace { 0, 200, 578, 125 };
+constexpr QRect ExplanationPlace = acrossPage(200, 125);
 constexpr const char* MonthlyTablePages[] = { "Page00", "page01", "page02" };
 constexpr NestedBook Notebook2 { "Notebook2", ExplanationPlace, MonthlyTablePages };
 constexpr const char* YearlyTotalPages[] = { "page00", "page01", "page02", "page03", "page04" };
@@ -31,6 +33,25 @@ enum YearlyColumn { YearColumn, TotalColumn, InterestColumn, InterestPctColumn, 
 constexpr int PaymentRow24 = 2;
 constexpr int Year5 = 5;
 
+// ---- Page steps ---------------------------------------------------------------------------
+
+// What arriving at a page restyles, once the page books have turned. A step by Next plains what
+// the page before lit; a step by Back restores what the Next step into the page produced.
+using Chapter = YearToDateChapter;
+constexpr PageStep<Chapter> PageSteps[] = {
+    { 2, StepBy::Back, { &Chapter::PlainRow24 } },
+    { 3, StepBy::Either, { &Chapter::HighlightRow24 } },
+    { 4, StepBy::Either, { &Chapter::HighlightRow24 } },
+    { 5, StepBy::Either, { &Chapter::PlainCardPrincipal, &Chapter::PlainLoanPrincipal } },
+    { 6, StepBy::Next, { &Chapter::HighlightCardPrincipal } },
+    { 6, StepBy::Back, { &Chapter::PlainLoanPrincipal, &Chapter::HighlightCardPrincipal } },
+    { 7, StepBy::Next, { &Chapter::PlainCardPrincipal, &Chapter::HighlightLoanPrincipal } },
+    { 7, StepBy::Back, { &Chapter::PlainCardPercent, &Chapter::HighlightLoanPrincipal } },
+    { 8, StepBy::Next, { &Chapter::PlainLoanPrincipal, &Chapter::HighlightCardPercent } },
+    { 8, StepBy::Back, { &Chapter::PlainLoanPercent, &Chapter::HighlightCardPercent } },
+    { 9, StepBy::Next, { &Chapter::PlainCardPercent, &Chapter::HighlightLoanPercent } },
+};
+
 } // namespace
 
 YearToDateChapter::YearToDateChapter(QWidget* parent) : ChapterWindow(chapterInfo(4), Pages, parent)
@@ -45,74 +66,7 @@ YearToDateChapter::YearToDateChapter(QWidget* parent) : ChapterWindow(chapterInf
 
 void YearToDateChapter::pageHook(int page, int from)
 {
-    if (page > from)
-        nextPageSteps(page);
-    else
-        backPageSteps(page);
-}
-
-// Which routines run on arriving at a page by Next; the page books follow by themselves.
-void YearToDateChapter::nextPageSteps(int page)
-{
-    switch (page) {
-    case 3:
-    case 4:
-        HighlightRow24();
-        break;
-    case 5:
-        PlainCardPrincipal();
-        PlainLoanPrincipal();
-        break;
-    case 6:
-        HighlightCardPrincipal();
-        break;
-    case 7:
-        PlainCardPrincipal();
-        HighlightLoanPrincipal();
-        break;
-    case 8:
-        PlainLoanPrincipal();
-        HighlightCardPercent();
-        break;
-    case 9:
-        PlainCardPercent();
-        HighlightLoanPercent();
-        break;
-    default:
-        break;
-    }
-}
-
-// And by Back: each restores what the Next step into that page produced.
-void YearToDateChapter::backPageSteps(int page)
-{
-    switch (page) {
-    case 2:
-        PlainRow24();
-        break;
-    case 3:
-    case 4:
-        HighlightRow24();
-        break;
-    case 5:
-        PlainCardPrincipal();
-        PlainLoanPrincipal();
-        break;
-    case 6:
-        PlainLoanPrincipal();
-        HighlightCardPrincipal();
-        break;
-    case 7:
-        PlainCardPercent();
-        HighlightLoanPrincipal();
-        break;
-    case 8:
-        PlainLoanPercent();
-        HighlightCardPercent();
-        break;
-    default:
-        break;
-    }
+    runPageSteps(*this, PageSteps, page, from);
 }
 
 void YearToDateChapter::HighlightRow24()

@@ -33,8 +33,6 @@ protected:
     void pageHook(int page, int from) override;
 
 private:
-    void nextPageSteps(int page);
-    void backPageSteps(int page);
     void restylePrincipal(const CellGrid& table, bool highlighted);
     void restylePercent(const CellGrid& table, bool highlighted);
 

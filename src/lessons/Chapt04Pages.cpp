@@ -30,8 +30,7 @@ constexpr Placement tagAt(int y, int width = TagWidth) { return at({ TagX, y, wi
 constexpr Placement trailAt(int y) { return at({ TrailX, y, PageWidth - PageMargin - TrailX, ItemHeight }); }
 
 constexpr Piece SummaryPieces[] = {
-    { Look::Band, at({ PageMargin, PageMargin, TextWidth, 24 }), " Chapter Overview: " },
-    { Look::Text, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will:" },
+    { Look::Overview, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will:" },
     { Look::Aside, itemAt(78, LeadWidth), "Look at the" },
     { Look::Tag, tagAt(78, 164), " year to date totals ", colors::DarkBlue },
     { Look::Aside, at({ TagX + 170, 78, PageWidth - PageMargin - TagX - 170, ItemHeight }), "for 5 years of payments." },

@@ -91,26 +91,18 @@ constexpr CellGridLayout LoanYearlyGrid { .columns = YearlyColumnTable, .firstNu
     .firstRowY = 15, .rowCount = int(YearRows), .headerStyle = LoanHeader, .renamed = LoanYearlyHeaders };
 
 // "Here's Payment 60": headers white on the table's colour.
-constexpr GridColumn CardPayment60Columns[] = {
-    { .x = 0, .width = 34, .prefix = "CardP60Num", .header = "Pmt" },
-    { .x = 33, .width = 72, .prefix = "CardP60Pmt", .header = "Monthly Pmt" },
-    { .x = 104, .width = 60, .prefix = "CardP60Int", .header = "Interest" },
-    { .x = 163, .width = 56, .prefix = "CardP60IPct", .header = "Pmt %" },
-    { .x = 218, .width = 66, .prefix = "CardP60Prin", .header = "Principal" },
-    { .x = 283, .width = 55, .prefix = "CardP60PPct", .header = "Pmt %" },
+constexpr GridColumn Payment60Columns[] = {
+    { .x = 0, .width = 34, .prefix = "P60Num", .header = "Pmt" },
+    { .x = 33, .width = 72, .prefix = "P60Pmt", .header = "Monthly Pmt" },
+    { .x = 104, .width = 60, .prefix = "P60Int", .header = "Interest" },
+    { .x = 163, .width = 56, .prefix = "P60IPct", .header = "Pmt %" },
+    { .x = 218, .width = 66, .prefix = "P60Prin", .header = "Principal" },
+    { .x = 283, .width = 55, .prefix = "P60PPct", .header = "Pmt %" },
 };
-constexpr GridColumn LoanPayment60Columns[] = {
-    { .x = 0, .width = 34, .prefix = "LoanP60Num", .header = "Pmt" },
-    { .x = 33, .width = 72, .prefix = "LoanP60Pmt", .header = "Monthly Pmt" },
-    { .x = 104, .width = 60, .prefix = "LoanP60Int", .header = "Interest" },
-    { .x = 163, .width = 56, .prefix = "LoanP60IPct", .header = "Pmt %" },
-    { .x = 218, .width = 66, .prefix = "LoanP60Prin", .header = "Principal" },
-    { .x = 283, .width = 55, .prefix = "LoanP60PPct", .header = "Pmt %" },
-};
-constexpr CellGridLayout CardPayment60Grid { .columns = CardPayment60Columns, .headerY = 0, .firstRowY = 15,
-    .rowCount = 1, .headerStyle = { colors::Maroon, colors::White, true } };
-constexpr CellGridLayout LoanPayment60Grid { .columns = LoanPayment60Columns, .headerY = 0, .firstRowY = 15,
-    .rowCount = 1, .headerStyle = { colors::Green, colors::White, true } };
+constexpr CellGridLayout CardPayment60Grid { .columns = Payment60Columns, .namePrefix = "Card", .headerY = 0,
+    .firstRowY = 15, .rowCount = 1, .headerStyle = { colors::Maroon, colors::White, true } };
+constexpr CellGridLayout LoanPayment60Grid { .columns = Payment60Columns, .namePrefix = "Loan", .headerY = 0,
+    .firstRowY = 15, .rowCount = 1, .headerStyle = { colors::Green, colors::White, true } };
 constexpr const char* CardPayment60[1][6] = { { "60", "$29.00", "$16.98", "58.55%", "$12.02", "41.45%" } };
 constexpr const char* LoanPayment60[1][6] = { { "60", "$53.00", "$1.08", "2.04%", "$51.92", "97.96%" } };
 

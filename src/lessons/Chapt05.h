@@ -26,15 +26,15 @@ public:
     void PlainNewBal02();
     void HighlightPurchases();
     void PlainPurchases();
+    // Payments 4 to 6 and the second purchase.
+    void ShowPanel4thru6();
+    void HidePanel4thru6();
 
 protected:
     void activationHook() override;
     void pageHook(int page, int from) override;
 
 private:
-    void nextPageSteps(int page);
-    void backPageSteps(int page);
-
     PurchaseTables purchases_ {};
     SkippedPaymentTables skipped_ {};
 };

@@ -15,8 +15,7 @@ namespace {
 constexpr int ItemX = 40;
 constexpr int ItemHeight = 20;
 constexpr Piece OverviewPieces[] = {
-    { Look::Band, at({ PageMargin, PageMargin, TextWidth, 24 }), " Chapter Overview: " },
-    { Look::Text, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will look at what happens when" },
+    { Look::Overview, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will look at what happens when" },
     { Look::Tag, at({ ItemX, 80, 112, ItemHeight }), " New Purchases ", colors::Maroon },
     { Look::Aside, at({ ItemX + 118, 80, 300, ItemHeight }), "are added to a credit card balance," },
     { Look::Aside, at({ ItemX, 116, 74, ItemHeight }), "and when" },

@@ -73,27 +73,12 @@ constexpr const char* NewBalanceDots = "New Balance \xB7 \xB7 \xB7 \xB7 \xB7 \xB
 
 // ---- The skipped-payment tables --------------------------------------------------------------
 
-constexpr GridColumn NoSkipColumns[] = {
-    { .x = 0, .width = 36, .prefix = "NoSkipNum", .header = "Pmt" },
-    { .x = 35, .width = 80, .prefix = "NoSkipBal", .header = "Balance" },
-    { .x = 114, .width = 72, .prefix = "NoSkipPmt", .header = "Payment" },
-    { .x = 185, .width = 72, .prefix = "NoSkipInt", .header = "Interest" },
-    { .x = 256, .width = 72, .prefix = "NoSkipPrin", .header = "Principal" },
-    { .x = 327, .width = 84, .prefix = "NoSkipNBal", .header = "New Balance" },
-};
-constexpr GridColumn SkipColumns[] = {
-    { .x = 0, .width = 36, .prefix = "SkipNum", .header = "Pmt" },
-    { .x = 35, .width = 80, .prefix = "SkipBal", .header = "Balance" },
-    { .x = 114, .width = 72, .prefix = "SkipPmt", .header = "Payment" },
-    { .x = 185, .width = 72, .prefix = "SkipInt", .header = "Interest" },
-    { .x = 256, .width = 72, .prefix = "SkipPrin", .header = "Principal" },
-    { .x = 327, .width = 84, .prefix = "SkipNBal", .header = "New Balance" },
-};
-// Rows are numbered by payment: the header is 09, payments 10 to 12 follow.
-constexpr CellGridLayout NoSkipGrid { .columns = NoSkipColumns, .firstNumber = 9, .headerY = 0,
-    .firstRowY = RowPitch, .rowCount = 3, .headerStyle = HeaderStyle };
-constexpr CellGridLayout SkipGrid { .columns = SkipColumns, .firstNumber = 9, .headerY = 0,
-    .firstRowY = RowPitch, .rowCount = 3, .headerStyle = HeaderStyle };
+// The new-purchases table's columns, the two tables told apart by the prefix of their cell
+// names. Rows are numbered by payment: the header is 09, payments 10 to 12 follow.
+constexpr CellGridLayout NoSkipGrid { .columns = PurchaseColumns, .namePrefix = "NoSkip", .firstNumber = 9,
+    .headerY = 0, .firstRowY = RowPitch, .rowCount = 3, .headerStyle = HeaderStyle };
+constexpr CellGridLayout SkipGrid { .columns = PurchaseColumns, .namePrefix = "Skip", .firstNumber = 9,
+    .headerY = 0, .firstRowY = RowPitch, .rowCount = 3, .headerStyle = HeaderStyle };
 constexpr int SkippedRow = 3;  // payment 12
 
 constexpr const char* NoSkipTexts[3][6] = {

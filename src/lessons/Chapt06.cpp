@@ -3,6 +3,7 @@
 #include "lessons/Chapt06Figures.h"
 #include "lessons/Chapt06Graph.h"
 #include "lessons/Chapt06Pages.h"
+#include "lessons/kit/PageSteps.h"
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
@@ -60,13 +61,12 @@ constexpr const char* ConstantTitle = "Constant Payment Method";
 constexpr const char* BothTitle = "Minimum Pmt VS Constant Pmt";
 
 enum class Graph { Interest, Time };
-enum class Step { Next, Back, Either };
 
 // What a page step does to the graphs, after the page books have turned: the title it sets and
 // the bar sets it shows. Sets to hide are hidden first, then the shown ones shown, cards first.
 struct GraphStep {
     int page;  // the page arrived at
-    Step by;
+    StepBy by;
     Graph graph;
     const char* title;
     bool cards;
@@ -74,12 +74,12 @@ struct GraphStep {
 };
 
 constexpr GraphStep GraphSteps[] = {
-    { 3, Step::Back, Graph::Interest, MinimumTitle, true, false },
-    { 4, Step::Either, Graph::Interest, ConstantTitle, false, true },
-    { 5, Step::Either, Graph::Interest, BothTitle, true, true },
-    { 6, Step::Either, Graph::Time, MinimumTitle, true, false },
-    { 7, Step::Either, Graph::Time, ConstantTitle, false, true },
-    { 8, Step::Next, Graph::Time, BothTitle, true, true },
+    { 3, StepBy::Back, Graph::Interest, MinimumTitle, true, false },
+    { 4, StepBy::Either, Graph::Interest, ConstantTitle, false, true },
+    { 5, StepBy::Either, Graph::Interest, BothTitle, true, true },
+    { 6, StepBy::Either, Graph::Time, MinimumTitle, true, false },
+    { 7, StepBy::Either, Graph::Time, ConstantTitle, false, true },
+    { 8, StepBy::Next, Graph::Time, BothTitle, true, true },
 };
 
 QString months(int count)
@@ -116,9 +116,8 @@ void MultipleCardsChapter::activationHook()
 
 void MultipleCardsChapter::pageHook(int page, int from)
 {
-    const Step by = page > from ? Step::Next : Step::Back;
     for (const GraphStep& step : GraphSteps) {
-        if (step.page != page || (step.by != Step::Either && step.by != by))
+        if (step.page != page || !stepApplies(step.by, page, from))
             continue;
         CardGraph* graph = step.graph == Graph::Interest ? interest_ : time_;
         graph->setTitle(QString::fromLatin1(step.title));

@@ -1,11 +1,7 @@
 #include "lessons/Chapt06Graph.h"
 
 #include "art/PaintedPicture.h"
-#include "art/PointerArrow.h"
-#include "engine/ExampleCards.h"
-#include "engine/MoneyText.h"
-#include "toolkit/MoneyDisplay.h"
-#include "toolkit/CellGrid.h"
+#include "lessons/kit/CardTable.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/HoverBar.h"
 #include "toolkit/Panel.h"
@@ -74,30 +70,6 @@ constexpr GraphLayout Graph {
 constexpr QRgb LineColor = colors::White;
 constexpr QRgb ValueStartColor = colors::Yellow;  // until the first hover
 
-// The arrow beside the card table: its top for card 1, then one row further for each card.
-constexpr QRect ArrowPlace { 4, 25, 11, 7 };
-constexpr int TableRowPitch = 14;
-
-// The card tables.
-constexpr GridColumn SmallTableColumns[] = {
-    { .x = 17, .width = 42, .prefix = "Name", .header = "Name", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 58, .width = 38, .prefix = "Apr", .header = "APR" },
-    { .x = 95, .width = 60, .prefix = "Bal", .header = "Balance", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 154, .width = 50, .prefix = "Pmt", .header = "Payment" },
-};
-constexpr GridColumn LargeTableColumns[] = {
-    { .x = 0, .width = 70, .prefix = "Name", .header = "Name", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 69, .width = 60, .prefix = "Apr", .header = "APR" },
-    { .x = 128, .width = 90, .prefix = "Bal", .header = "Balance", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 217, .width = 80, .prefix = "Pmt", .header = "Payment" },
-};
-constexpr CellGridLayout SmallTable {
-    .columns = SmallTableColumns, .headerY = 8, .firstRowY = 22, .rowPitch = TableRowPitch, .rowCount = CardsShown,
-    .cellHeight = TableRowPitch + 1, .fontPixelSize = 10 };
-constexpr CellGridLayout LargeTable {
-    .columns = LargeTableColumns, .headerY = 0, .firstRowY = 19, .rowPitch = 19, .rowCount = CardsShown,
-    .cellHeight = 20, .fontPixelSize = 12 };
-
 // How assistive tools hear a set named.
 const char* setName(BarSet set)
 {
@@ -105,20 +77,6 @@ const char* setName(BarSet set)
 }
 
 } // namespace
-
-CellGrid* makeCardTable(QWidget* host, CardTableSize size)
-{
-    auto* grid = new CellGrid(host, size == CardTableSize::Small ? SmallTable : LargeTable);
-    for (int row = 1; row <= CardsShown; ++row) {
-        const ExampleCard& card = ExampleCards[std::size_t(row - 1)];
-        const QString padding = card.Balance < 1000.0 ? QStringLiteral("   ") : QString();
-        grid->setText(0, row, QString::fromUtf8(card.Name.data(), qsizetype(card.Name.size())));
-        grid->setText(1, row, QString::number(card.Apr, 'f', 1) + QLatin1Char('%'));
-        grid->setText(2, row, padding + dollarText(card.Balance));
-        grid->setText(3, row, dollarText(card.Payment));
-    }
-    return grid;
-}
 
 CardGraph::CardGraph(QWidget* page, const GraphPlace& where, const GraphDesign& design, const SetFigures& cards,
     const SetFigures& loans)
@@ -195,12 +153,13 @@ void CardGraph::buildScale(const GraphDesign& design)
 
 void CardGraph::buildTable(QWidget* page, const GraphPlace& where, const GraphDesign& design)
 {
-    auto* table = place(new Panel(page, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None, .singleBorder = true }),
-        design.tableName, where.table);
-    makeCardTable(table, CardTableSize::Small);
-    arrow_ = new PaintedPicture(table, design.arrowName, ArrowPlace,
-        [](QPainter& painter, const QRect& rect) { paintPointerArrow(painter, rect); },
-        describePointerArrow(QStringLiteral("the card of the bar last pointed at")));
+    table_ = new CardTable(cardTablePanel(page, design.tableName, where.table),
+        { .look = CardTableLook::Small, .figures = { .shortBalancePad = "   " }, .arrowName = design.arrowName });
+}
+
+QWidget* CardGraph::arrow() const
+{
+    return table_->arrow();
 }
 
 std::span<HoverBar* const> CardGraph::bars(BarSet set) const
@@ -230,11 +189,7 @@ void CardGraph::BarMouseMove(HoverBar* bar)
             if (shown[i] == bar)
                 card = int(i);
     }
-    const QPoint arrowAt(ArrowPlace.x(), ArrowPlace.y() + card * TableRowPitch);
-    if (arrow_->pos() != arrowAt)
-        arrow_->move(arrowAt);
-    if (!arrow_->isVisibleTo(arrow_->parentWidget()))
-        arrow_->show();
+    table_->pointAt(card + 1);
     if (value_->palette().color(QPalette::WindowText) != bar->color())
         setTextColor(value_, bar->color());
     if (value_->text() != bar->readout())
@@ -243,8 +198,7 @@ void CardGraph::BarMouseMove(HoverBar* bar)
 
 void CardGraph::PanelMouseMove()
 {
-    if (arrow_->isVisibleTo(arrow_->parentWidget()))
-        arrow_->hide();
+    table_->pointAt(0);
     if (!value_->text().isEmpty()) {
         value_->setText(QString());
         value_->repaint();

@@ -20,10 +20,10 @@ class QLabel;
 
 namespace quenlow {
 
+class CardTable;
 class HoverBar;
 class HoverBackground;
 class Panel;
-class CellGrid;
 
 // The two sets of bars: paid with minimum payments, or with constant payments.
 enum class BarSet { Card, Loan };
@@ -70,7 +70,7 @@ public:
     Panel* panel() const { return panel_; }
     QLabel* title() const { return title_; }
     QLabel* value() const { return value_; }
-    QWidget* arrow() const { return arrow_; }
+    QWidget* arrow() const;
 
     // Shows or hides one set of bars; nothing happens when the set's first bar is already so.
     void showBars(BarSet set, bool visible);
@@ -91,16 +91,10 @@ private:
     HoverBackground* background_ = nullptr;
     QLabel* title_ = nullptr;
     QLabel* value_ = nullptr;
-    QWidget* arrow_ = nullptr;
+    CardTable* table_ = nullptr;
     std::array<HoverBar*, CardsShown> cardBars_ {};
     std::array<HoverBar*, CardsShown> loanBars_ {};
     QString description_;
 };
-
-// The five example cards as a table, "Name", "APR", "Balance", "Payment", on `host`: the
-// balances under $1,000 padded with three blanks so that they line up. The small one stands
-// beside each graph, its rows 14 pixels apart from y = 22; the large one on the second page.
-enum class CardTableSize { Small, Large };
-CellGrid* makeCardTable(QWidget* host, CardTableSize size);
 
 } // namespace quenlow

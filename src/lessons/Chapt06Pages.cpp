@@ -2,7 +2,7 @@
 
 #include "art/PaintedPicture.h"
 #include "art/PointerArrow.h"
-#include "lessons/Chapt06Graph.h"
+#include "lessons/kit/CardTable.h"
 #include "lessons/kit/ChapterWindow.h"
 #include "lessons/kit/PageContent.h"
 #include "toolkit/Colors.h"
@@ -13,40 +13,28 @@ namespace quenlow {
 
 namespace {
 
-constexpr QRect TopBand { PageMargin, PageMargin, TextWidth, 24 };
-
 // Texts of the pages: the headings, figures and key phrases are the tutorial's own words,
 // blanks included; keep them as they are.
 
 // Overview: five topics, each key phrase on a coloured block with a line beside it.
-constexpr int TopicX = 32;
-constexpr int TopicWidth = 170;
-constexpr int TopicHeight = 18;
-constexpr int LineX = 214;
-constexpr int LineWidth = PageWidth - LineX - PageMargin;
-constexpr int FirstTopicY = 78;
-constexpr int TopicPitch = 30;
-
-constexpr Placement topicAt(int index) { return at({ TopicX, FirstTopicY + index * TopicPitch, TopicWidth, TopicHeight }); }
-constexpr Placement lineAt(int index) { return at({ LineX, FirstTopicY + index * TopicPitch, LineWidth, TopicHeight }); }
+constexpr TopicRows Topics { .tagX = 32, .tagWidth = 170, .lineX = 214, .firstY = 78, .pitch = 30 };
 
 constexpr Emphasis MinimumWords[] = { { "minimum payments", colors::Maroon } };
 constexpr Emphasis ConstantWords[] = { { "constant payments", colors::Green } };
 
 constexpr Piece OverviewPieces[] = {
-    { Look::Band, at(TopBand), " Chapter Overview: " },
-    { Look::Text, at({ 16, 44, 546, 18 }), "In this chapter we will see:" },
-    { Look::Tag, topicAt(0), " Multiple Credit Cards ", colors::DarkBlue },
-    { Look::Aside, lineAt(0), "the effect of outstanding balances on several cards" },
-    { Look::Tag, topicAt(1), " Interest Cost ", colors::Maroon },
-    { Look::Aside, lineAt(1), "what it costs to make only minimum payments", SameColor, MinimumWords },
-    { Look::Tag, topicAt(2), " Interest Savings ", colors::Green },
-    { Look::Aside, lineAt(2), "what is saved by making constant payments", SameColor, ConstantWords },
-    { Look::Tag, topicAt(3), " Pay Off Time ", colors::Maroon },
-    { Look::Aside, lineAt(3), "the time required with minimum payments", SameColor, MinimumWords },
-    { Look::Tag, topicAt(4), " Time Saved ", colors::Green },
-    { Look::Aside, lineAt(4), "the time saved with constant payments", SameColor, ConstantWords },
-    { Look::Text, at({ 16, FirstTopicY + 5 * TopicPitch + 12, 546, 40 }),
+    { Look::Overview, at({ 16, 44, 546, 18 }), "In this chapter we will see:" },
+    { Look::Tag, Topics.tag(0), " Multiple Credit Cards ", colors::DarkBlue },
+    { Look::Aside, Topics.line(0), "the effect of outstanding balances on several cards" },
+    { Look::Tag, Topics.tag(1), " Interest Cost ", colors::Maroon },
+    { Look::Aside, Topics.line(1), "what it costs to make only minimum payments", SameColor, MinimumWords },
+    { Look::Tag, Topics.tag(2), " Interest Savings ", colors::Green },
+    { Look::Aside, Topics.line(2), "what is saved by making constant payments", SameColor, ConstantWords },
+    { Look::Tag, Topics.tag(3), " Pay Off Time ", colors::Maroon },
+    { Look::Aside, Topics.line(3), "the time required with minimum payments", SameColor, MinimumWords },
+    { Look::Tag, Topics.tag(4), " Time Saved ", colors::Green },
+    { Look::Aside, Topics.line(4), "the time saved with constant payments", SameColor, ConstantWords },
+    { Look::Text, at({ 16, Topics.rowTop(5) + 12, 546, 40 }),
         "Each card is followed twice: paid the credit-card way, with the minimum payment of every "
         "statement, and paid the loan way, with the first payment kept the same every month." },
 };
@@ -171,7 +159,7 @@ void buildMultipleCardsPages(const ChapterWindow& window)
     auto* table = new Panel(tableSlot, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None });
     table->setObjectName(QStringLiteral("CardTable"));
     table->setGeometry(tableSlot->rect());
-    makeCardTable(table, CardTableSize::Large);
+    new CardTable(table, { .look = CardTableLook::Large, .figures = { .shortBalancePad = "   " } });
 
     auto* arrowSlot = window.notebook("Notebook2")->findChild<QWidget*>(QStringLiteral("SavingsArrow"));
     new PaintedPicture(arrowSlot, nullptr, arrowSlot->rect(),

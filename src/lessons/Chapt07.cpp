@@ -2,6 +2,7 @@
 
 #include "lessons/Chapt07Calculator.h"
 #include "lessons/Chapt07Pages.h"
+#include "lessons/kit/PageGeometry.h"
 
 #include "toolkit/EditBox.h"
 
@@ -9,7 +10,7 @@ namespace quenlow {
 
 namespace {
 constexpr const char* SampleTablePages[] = { "Page01", "Page02" };
-constexpr NestedBook Notebook2 { "Notebook2", { 0, 192, 578, 130 }, SampleTablePages };
+constexpr NestedBook Notebook2 { "Notebook2", acrossPage(192, 130), SampleTablePages };
 constexpr OuterPage Pages[] = { { "Overview" }, { "page00" }, { "page01", &Notebook2 }, { "page002" } };
 constexpr int DecliningTablePage = 3;
 constexpr int ConstantTablePage = 4;

@@ -1,5 +1,6 @@
 #include "lessons/Chapt07Pages.h"
 
+#include "lessons/kit/CardTable.h"
 #include "lessons/kit/PageContent.h"
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
@@ -17,8 +18,6 @@ namespace quenlow {
 
 namespace {
 
-constexpr QRect TopBand { PageMargin, PageMargin, TextWidth, 24 };
-
 // Overview: the six amounts on coloured bars, in two columns.
 constexpr int BarWidth = 270;
 constexpr int BarHeight = 20;
@@ -30,8 +29,7 @@ constexpr Placement barAt(int column, int row)
 }
 
 constexpr Piece OverviewPieces[] = {
-    { Look::Band, at(TopBand), " Chapter Overview: " },
-    { Look::Text, at({ 16, 44, 546, 20 }), "In this chapter we will look at the effect of adding" },
+    { Look::Overview, at({ 16, 44, 546, 20 }), "In this chapter we will look at the effect of adding" },
     { Look::Tag, barAt(0, 0), " $5  to the Minimum Monthly Payment ", colors::Maroon },
     { Look::Tag, barAt(0, 1), " $10  to the Minimum Monthly Payment ", colors::Maroon },
     { Look::Tag, barAt(0, 2), " $20  to the Minimum Monthly Payment ", colors::Maroon },
@@ -46,7 +44,7 @@ constexpr Piece OverviewPieces[] = {
 
 constexpr Emphasis FiveDollarWords[] = { { "as little as $5", colors::Maroon, true } };
 constexpr Piece CardsPieces[] = {
-    { Look::Title, at({ 8, 8, 562, 26 }), "The Effect of Adding $5 to Each Payment" },
+    { Look::Title, at({ PageMargin, PageMargin, TextWidth, 26 }), "The Effect of Adding $5 to Each Payment" },
     { Look::Text, below(10),
         "Adding as little as $5 to each monthly payment makes a significant difference in what a debt "
         "costs. We will use the same five sample cards as in the previous chapter.",
@@ -62,26 +60,9 @@ constexpr PageContent LessonPages[] = {
     { "page00", CardsPieces },
 };
 
-// The card table on page 2: fixed texts.
-constexpr GridColumn CardColumns[] = {
-    { .x = 0, .width = 70, .prefix = "CardName", .header = "Name" },
-    { .x = 69, .width = 60, .prefix = "CardApr", .header = "APR" },
-    { .x = 128, .width = 90, .prefix = "CardBal", .header = "Balance", .alignment = Qt::AlignRight | Qt::AlignVCenter },
-    { .x = 217, .width = 80, .prefix = "CardPmt", .header = "Payment", .alignment = Qt::AlignRight | Qt::AlignVCenter },
-};
-constexpr CellGridLayout CardGrid { .columns = CardColumns, .headerY = 0, .firstRowY = 15, .rowPitch = 15,
-    .rowCount = 5, .cellHeight = 16, .fontPixelSize = 12 };
-constexpr const char* CardTexts[5][4] = {
-    { "Card 1", "19.8", "$1,543.68 ", "$32.00 " },
-    { "Card 2", "17.9", "$2,100.00 ", "$53.00 " },
-    { "Card 3", "12.9", "$1,784.32 ", "$37.00 " },
-    { "Card 4", "19.8", "$832.91 ", "$17.00 " },
-    { "Card 5", "21.0", "$765.72 ", "$19.00 " },
-};
-
-// The sample table on pages 3 and 4. The first four columns are fixed; the last three are
-// figures written by FillBaseColumn and FillExtraColumns, right-aligned with three trailing
-// blanks that keep them off the border.
+// The sample table on pages 3 and 4. The first four columns are the example cards; the last
+// three are figures written by FillBaseColumn and FillExtraColumns, right-aligned with three
+// trailing blanks that keep them off the border.
 constexpr CellStyle SilverCell { colors::Silver, colors::Black, true };
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 enum SampleColumn { NameColumn, AprColumn, BalanceColumn, PaymentColumn, BaseColumn, ExtraColumn, WithExtraColumn };
@@ -105,13 +86,7 @@ constexpr int SampleGridTop = 34;
 constexpr GridExtraRow SampleExtraRows[] = { { .y = 90, .cells = TotalsCells, .style = SilverCell } };
 constexpr CellGridLayout SampleGrid { .columns = SampleColumns, .headerY = 0, .firstRowY = 15, .rowPitch = 15,
     .rowCount = 5, .cellHeight = 16, .fontPixelSize = 12, .headerStyle = SilverCell, .extraRows = SampleExtraRows };
-constexpr const char* SampleTexts[5][4] = {
-    { "Card 1", "19.8%", "1,543.68", "32.00" },
-    { "Card 2", "17.9%", "2,100.00", "53.00" },
-    { "Card 3", "12.9%", "1,784.32", "37.00" },
-    { "Card 4", "19.8%", "    832.91", "17.00" },
-    { "Card 5", "21.0%", "    765.72", "19.00" },
-};
+constexpr CardFigures SampleCardFigures { .dollarSign = false, .shortBalancePad = "    " };
 constexpr CellStyle DecliningTotalStyle { colors::Silver, colors::Black, true };
 constexpr CellStyle ConstantTotalStyle { colors::Green, colors::White, true };
 
@@ -155,8 +130,8 @@ constexpr SummaryPiece ConstantLine4[] = { { "That's an overall savings of" }, {
 constexpr SummaryLine ConstantSummary[] = { { 42, ConstantLine1 }, { 60, ConstantLine2 }, { 78, ConstantLine3 },
     { 96, ConstantLine4 } };
 
-constexpr QRect DecliningIntro { 8, 2, 562, 40 };
-constexpr QRect ConstantIntro { 8, 2, 562, 36 };
+constexpr QRect DecliningIntro { PageMargin, 2, TextWidth, 40 };
+constexpr QRect ConstantIntro { PageMargin, 2, TextWidth, 36 };
 constexpr const char* ConstantIntroText = "Constant payments alone already save $5,032.14 against the declining payment "
                                           "method. Keep this in mind as you look at these examples.";
 // The saving stands out white on green; the reminder is underlined.
@@ -191,8 +166,8 @@ void buildLessonPages(PageBook& notebook1)
     buildPageContent(notebook1, LessonPages);
     QWidget* slot = notebook1.findChild<QWidget*>(QStringLiteral("CardTableSlot"));
     Q_ASSERT(slot);
-    auto* cards = new CellGrid(slot, CardGrid);
-    cards->setTexts(CardTexts);
+    new CardTable(slot, { .look = CardTableLook::Ruled, .figures = { .aprPercent = false, .amountTail = " " },
+        .namePrefix = "Card" });
 }
 
 SampleTablePage::SampleTablePage(QWidget* tablePage, PageBook& notebook2) : QObject(tablePage)
@@ -202,7 +177,7 @@ SampleTablePage::SampleTablePage(QWidget* tablePage, PageBook& notebook2) : QObj
 
     auto* host = place(new QWidget(tablePage), "SampleTable", { SampleGridLeft, SampleGridTop, 443, 107 });
     grid = new CellGrid(host, SampleGrid);
-    grid->setTexts(SampleTexts);
+    writeCards(*grid, ByNumber, SampleCardFigures);
 
     makeWrappedLabel(tablePage, "Label43", QStringLiteral("Click each button to see the effect of adding different amounts."),
         HelpPlace, fonts::arial(12, true), colors::color(colors::DarkBlue), Qt::AlignCenter);

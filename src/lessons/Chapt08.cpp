@@ -3,6 +3,8 @@
 #include "lessons/Chapt08Charts.h"
 #include "lessons/Chapt08Pages.h"
 #include "lessons/Chapt08Pies.h"
+#include "lessons/kit/CardTable.h"
+#include "lessons/kit/PageGeometry.h"
 #include "toolkit/HoverBar.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
@@ -16,7 +18,7 @@ namespace {
 constexpr const char* PieStagePages[] = { "page00", "page01", "page02", "page03", "page04", "page05" };
 constexpr NestedBook Notebook3 { "Notebook3", { 168, 40, 395, 169 }, PieStagePages, false };
 constexpr const char* SnowballChartPages[] = { "page01", "page02", "page03" };
-constexpr NestedBook Notebook2 { "Notebook2", { 0, 100, 578, 225 }, SnowballChartPages };
+constexpr NestedBook Notebook2 { "Notebook2", acrossPage(100, 225), SnowballChartPages };
 constexpr OuterPage Pages[] = { { "Overview" }, { "MaximizingYourMoney" }, { "PieCharts", &Notebook3 }, { "WhatIsPledgeMoney" }, { "DeterminingPledgeMoney" }, { "CombiningTheTwo" }, { "page01", &Notebook2 } };
 
 constexpr int PiePage = 3;
@@ -30,7 +32,7 @@ SnowballChapter::SnowballChapter(QWidget* parent) : ChapterWindow(chapterInfo(8)
     pies_ = new PieStages(page("PieCharts"), notebook("Notebook3"));
 
     QWidget* chartsPage = page("page01");
-    Arrow1 = buildSnowballTable(chartsPage);
+    sortedCards_ = buildSnowballTable(chartsPage);
     buildPledgePanels(chartsPage);
     for (std::size_t i = 0; i < pledgePanels_.size(); ++i)
         pledgePanels_[i] = chartsPage->findChild<Panel*>(QString::fromLatin1(pledgePanels()[i].name));
@@ -87,16 +89,7 @@ void SnowballChapter::BtnNextMouseMove()
 
 void SnowballChapter::PointArrow(int row)
 {
-    if (row < 1 || row > int(ArrowRowTops.size())) {
-        if (!Arrow1->isHidden())
-            Arrow1->hide();
-        return;
-    }
-    const int top = ArrowRowTops[std::size_t(row - 1)];
-    if (Arrow1->y() != top)
-        Arrow1->move(Arrow1->x(), top);
-    if (Arrow1->isHidden())
-        Arrow1->show();
+    sortedCards_->pointAt(row);
 }
 
 void SnowballChapter::SetReadoutColour(int readout, QRgb color)

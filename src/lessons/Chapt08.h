@@ -14,6 +14,7 @@
 
 namespace quenlow {
 
+class CardTable;
 class HoverBar;
 class Panel;
 class PieStages;
@@ -46,7 +47,7 @@ private:
 
     std::array<SnowballChart*, 3> charts_ {};
     std::array<Panel*, 3> pledgePanels_ {};
-    QWidget* Arrow1 = nullptr;
+    CardTable* sortedCards_ = nullptr;
     PieStages* pies_ = nullptr;
 };
 

@@ -1,8 +1,7 @@
 #include "lessons/Chapt08Charts.h"
 
-#include "art/PaintedPicture.h"
-#include "art/PointerArrow.h"
-#include "toolkit/CellGrid.h"
+#include "lessons/Chapt08Snowball.h"
+#include "lessons/kit/CardTable.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/HoverBar.h"
 #include "toolkit/Panel.h"
@@ -101,24 +100,8 @@ constexpr int ReadoutHeight = 20;
 constexpr const char* ReadoutCaption[] = { "Payments of", "Payment  of" };
 constexpr const char* ReadoutPrefix[] = { "Num", "Title", "Pmt" };
 
-// The sorted card table on the page, with the arrow at its left edge.
+// The card table in payoff order on the page, balances to the dollar, with the arrow at its left.
 constexpr QRect TablePlace { 8, 3, 208, 95 };
-constexpr QRect ArrowPlace { 4, ArrowRowTops[0], 11, 7 };
-constexpr GridColumn TableColumns[] = {
-    { .x = 17, .width = 42, .prefix = "SortedName", .header = "Name", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 58, .width = 38, .prefix = "SortedApr", .header = "APR" },
-    { .x = 95, .width = 60, .prefix = "SortedBal", .header = "Balance", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 154, .width = 50, .prefix = "SortedPmt", .header = "Payment" },
-};
-constexpr CellGridLayout Table { .columns = TableColumns, .headerY = 8, .firstRowY = 22, .rowPitch = 14,
-    .rowCount = 5, .cellHeight = 15, .fontPixelSize = 10 };
-constexpr const char* SortedCards[5][4] = {
-    { "Card 5", "21.0%", "   $766.00", "$19.00" },
-    { "Card 1", "19.8%", "$1,544.00", "$32.00" },
-    { "Card 4", "19.8%", "   $833.00", "$17.00" },
-    { "Card 2", "17.9%", "$2,100.00", "$53.00" },
-    { "Card 3", "12.9%", "$1,784.00", "$37.00" },
-};
 constexpr QRect HintPlace { 226, 62, 340, 34 };
 
 // The pledge panels at the top right, over one shadow.
@@ -246,20 +229,16 @@ void SnowballChart::buildReadout()
     }
 }
 
-QWidget* buildSnowballTable(QWidget* page)
+CardTable* buildSnowballTable(QWidget* page)
 {
-    auto* table = place(new Panel(page, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None, .singleBorder = true }),
-        "SortedCardTable", TablePlace);
-    auto* grid = new CellGrid(table, Table);
-    grid->setTexts(SortedCards);
-    auto* arrow = new PaintedPicture(table, "Arrow1", ArrowPlace,
-        [](QPainter& painter, const QRect& rect) { paintPointerArrow(painter, rect); },
-        describePointerArrow(QStringLiteral("the card of the bar last pointed at")));
+    auto* table = new CardTable(cardTablePanel(page, "SortedCardTable", TablePlace),
+        { .look = CardTableLook::Small, .order = snowballOrder(),
+            .figures = { .wholeDollars = true, .shortBalancePad = "   " }, .namePrefix = "Sorted", .arrowName = "Arrow1" });
     auto* hint = makeWrappedLabel(page, "HoverHint",
         QStringLiteral("Move the cursor over the graph bars to see the payment amounts."), HintPlace, fonts::arial(12),
         colors::color(colors::Maroon), Qt::AlignLeft | Qt::AlignVCenter);
     hint->setWordWrap(true);
-    return arrow;
+    return table;
 }
 
 void buildPledgePanels(QWidget* page)

@@ -14,6 +14,7 @@ class QWidget;
 
 namespace quenlow {
 
+class CardTable;
 class HoverBackground;
 class HoverBar;
 class Panel;
@@ -58,9 +59,6 @@ struct PledgePanelDesign {
 };
 std::span<const PledgePanelDesign> pledgePanels();
 
-// The arrow's top beside the card table, for rows 1 to 5.
-inline constexpr std::array<int, 5> ArrowRowTops { 25, 39, 53, 67, 81 };
-
 class SnowballChart final : public QObject {
     Q_OBJECT
 public:
@@ -87,9 +85,9 @@ private:
     std::array<Panel*, 6> readout_ {};
 };
 
-// The "page01" page's fixed parts: the sorted card table with `Arrow1` (returned), the hint and
-// the pledge panels with their shadow.
-QWidget* buildSnowballTable(QWidget* page);
+// The "page01" page's fixed parts: the card table in payoff order with its arrow `Arrow1`
+// (returned), the hint and the pledge panels with their shadow.
+CardTable* buildSnowballTable(QWidget* page);
 void buildPledgePanels(QWidget* page);
 
 } // namespace quenlow

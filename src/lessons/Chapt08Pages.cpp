@@ -1,5 +1,6 @@
 #include "lessons/Chapt08Pages.h"
 
+#include "lessons/kit/CardTable.h"
 #include "lessons/kit/ChapterWindow.h"
 #include "lessons/kit/PageContent.h"
 #include "toolkit/CellGrid.h"
@@ -12,37 +13,24 @@ namespace quenlow {
 
 namespace {
 
-constexpr QRect TopBand { PageMargin, PageMargin, TextWidth, 24 };
 constexpr QRect TitleBox { PageMargin, 6, TextWidth, 22 };
 
 // Texts of the pages: headings, figures and key phrases are the tutorial's own words, blanks
 // included; keep them as they are.
 
 // Overview: four topics, each a tag with a line beside it.
-constexpr int TopicX = 32;
-constexpr int TopicWidth = 150;
-constexpr int TopicHeight = 18;
-constexpr int LineX = 194;
-constexpr int LineWidth = PageWidth - LineX - PageMargin;
-constexpr int FirstTopicY = 84;
-constexpr int TopicPitch = 34;
-constexpr Placement topicAt(int index) { return at({ TopicX, FirstTopicY + index * TopicPitch, TopicWidth, TopicHeight }); }
-constexpr Placement lineAt(int index, int lines = 1)
-{
-    return at({ LineX, FirstTopicY + index * TopicPitch, LineWidth, TopicHeight * lines });
-}
+constexpr TopicRows Topics { .tagX = 32, .tagWidth = 150, .lineX = 194, .firstY = 84, .pitch = 34 };
 
 constexpr Piece OverviewPieces[] = {
-    { Look::Band, at(TopBand), " Chapter Overview: " },
-    { Look::Text, at({ 16, 46, 546, 18 }), "In this chapter we will look at how to maximize the use of your money." },
-    { Look::Tag, topicAt(0), " Introduce ", colors::DarkBlue },
-    { Look::Aside, lineAt(0), "We will introduce Payment Snowballing" },
-    { Look::Tag, topicAt(1), " Explain ", colors::DarkBlue },
-    { Look::Aside, lineAt(1), "We will explain how Payment Snowballing works" },
-    { Look::Tag, topicAt(2), " Introduce ", colors::Maroon },
-    { Look::Aside, lineAt(2), "We will introduce Pledge Money" },
-    { Look::Tag, topicAt(3), " Combine ", colors::Green },
-    { Look::Text, lineAt(3, 2),
+    { Look::Overview, at({ 16, 46, 546, 18 }), "In this chapter we will look at how to maximize the use of your money." },
+    { Look::Tag, Topics.tag(0), " Introduce ", colors::DarkBlue },
+    { Look::Aside, Topics.line(0), "We will introduce Payment Snowballing" },
+    { Look::Tag, Topics.tag(1), " Explain ", colors::DarkBlue },
+    { Look::Aside, Topics.line(1), "We will explain how Payment Snowballing works" },
+    { Look::Tag, Topics.tag(2), " Introduce ", colors::Maroon },
+    { Look::Aside, Topics.line(2), "We will introduce Pledge Money" },
+    { Look::Tag, Topics.tag(3), " Combine ", colors::Green },
+    { Look::Text, Topics.line(3, 2),
         "We will show you how effective the combination of Pledge Money and Payment Snowballing really is" },
 };
 
@@ -178,23 +166,6 @@ constexpr const char* PledgeRows[3][2] = {
     { "$20 to each payment", "$100 in Pledge Money" },
 };
 
-// The five example cards in card order, the APR without its percent sign.
-constexpr GridColumn CardColumns[] = {
-    { .x = 0, .width = 70, .prefix = "CardName", .header = "Name", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 69, .width = 60, .prefix = "CardApr", .header = "APR" },
-    { .x = 128, .width = 90, .prefix = "CardBal", .header = "Balance", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
-    { .x = 217, .width = 80, .prefix = "CardPmt", .header = "Payment" },
-};
-constexpr CellGridLayout CardTable { .columns = CardColumns, .headerY = 0, .firstRowY = 19, .rowPitch = 19,
-    .rowCount = 5, .cellHeight = 20, .fontPixelSize = 12 };
-constexpr const char* CardRows[5][4] = {
-    { "Card 1", "19.8", "$1,543.68", "$32.00" },
-    { "Card 2", "17.9", "$2,100.00", "$53.00" },
-    { "Card 3", "12.9", "$1,784.32", "$37.00" },
-    { "Card 4", "19.8", "   $832.91", "$17.00" },
-    { "Card 5", "21.0", "   $765.72", "$19.00" },
-};
-
 } // namespace
 
 void buildSnowballPages(const ChapterWindow& window)
@@ -205,8 +176,9 @@ void buildSnowballPages(const ChapterWindow& window)
 
     auto* pledgeSlot = notebook1.findChild<QWidget*>(QStringLiteral("PledgeTableSlot"));
     (new CellGrid(pledgeSlot, PledgeTable))->setTexts(PledgeRows);
-    auto* cardSlot = notebook1.findChild<QWidget*>(QStringLiteral("CardTableSlot"));
-    (new CellGrid(cardSlot, CardTable))->setTexts(CardRows);
+    // The five example cards in card order, the APR without its percent sign.
+    new CardTable(notebook1.findChild<QWidget*>(QStringLiteral("CardTableSlot")),
+        { .look = CardTableLook::Large, .figures = { .aprPercent = false, .shortBalancePad = "   " }, .namePrefix = "Card" });
 }
 
 } // namespace quenlow

@@ -9,9 +9,10 @@ namespace quenlow {
 
 namespace {
 
-QString cellName(const char* prefix, int number)
+QString cellName(const char* gridPrefix, const char* columnPrefix, int number)
 {
-    return QString::fromLatin1(prefix) + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    return QString::fromLatin1(gridPrefix) + QString::fromLatin1(columnPrefix)
+        + QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
 void applyStyle(TableCell& cell, const CellStyle& style)
@@ -72,7 +73,7 @@ CellGrid::CellGrid(QWidget* host, const CellGridLayout& layout)
         for (const GridCellName& renamed : layout.renamed)
             if (renamed.column == column && renamed.row == row)
                 return QString::fromLatin1(renamed.name);
-        return cellName(columns_[std::size_t(column)].prefix, layout.firstNumber + row);
+        return cellName(layout.namePrefix, columns_[std::size_t(column)].prefix, layout.firstNumber + row);
     };
     const auto across = [&](int column, int y, int span = 1) {
         const GridColumn& first = columns_[std::size_t(column)];

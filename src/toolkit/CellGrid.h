@@ -64,7 +64,7 @@ using CellFormat = QString (*)(double value);
 struct GridColumn {
     int x = 0;
     int width = 0;
-    const char* prefix = nullptr; // cell names are the prefix and a two-digit row number
+    const char* prefix = nullptr; // cell names: the grid's prefix, this one and a two-digit row number
     const char* header = nullptr; // caption of the header cell
     Qt::Alignment alignment = Qt::AlignCenter; // of the figures; header captions are centred
     CellFormat format = nullptr;  // for setValue(); plain decimal when none
@@ -93,11 +93,14 @@ struct GridCellName {
 };
 
 // The whole table. Row 0 is the header, rows 1 to rowCount the numbered rows, and the extra
-// rows follow as rowCount + 1, rowCount + 2, ...; row r of a column is named
-// prefix + two digits of (firstNumber + r), so a table numbered from 30 has header "IPct30" and
-// rows "IPct31".. . Designated initializers name the fields in this order.
+// rows follow as rowCount + 1, rowCount + 2, ...; row r of a column is named namePrefix +
+// the column's prefix + two digits of (firstNumber + r), so a table numbered from 30 has header
+// "IPct30" and rows "IPct31".., and two tables of the same columns tell their cells apart by
+// the grid's prefix alone ("NoSkipNum10", "SkipNum10"). Extra-row cells and renamed cells keep
+// the names they are given. Designated initializers name the fields in this order.
 struct CellGridLayout {
     std::span<const GridColumn> columns {};
+    const char* namePrefix = "";
     int firstNumber = 0;
     std::optional<int> headerY {}; // no header row when unset
     int firstRowY = 0;

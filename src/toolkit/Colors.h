@@ -23,6 +23,7 @@ inline constexpr QRgb Brown = 0x804000;      // the page area behind every lesso
 inline constexpr QRgb DarkTeal = 0x004040;
 inline constexpr QRgb SlateTeal = 0x408080;  // the page counter's panels
 inline constexpr QRgb DarkBlue = 0x004080;
+inline constexpr QRgb DeepMaroon = 0x400000;  // Chapter 1's header
 inline constexpr QRgb ButtonShadow = 0x808080;
 inline constexpr QRgb ButtonHighlight = 0xFFFFFF;
 inline constexpr QRgb ButtonLight = 0xDFDFDF;
@@ -54,7 +55,8 @@ inline constexpr QRgb LogoOrangeLight = 0xFFC860;
 inline constexpr QRgb LogoOrangeDeep = 0x9A4400;
 inline constexpr QRgb BadgeYellow = 0xFCF061;
 
-// Chapter 6's graphs (the interest graph's panel is also Chapter 9's header colour).
+// Chapter 6's graphs; the interest graph's panel is also Chapter 9's header colour, the time
+// graph's Chapter 6's own.
 inline constexpr QRgb Midnight = 0x000040;
 inline constexpr QRgb GraphGreen = 0x008040;
 inline constexpr QRgb Aqua = 0x00FFFF;

@@ -116,6 +116,22 @@ constexpr CellGridLayout LaterRows {
     .rowCount = 3,
 };
 
+// The same columns again as a second table whose cells the grid's prefix tells apart, numbered
+// from 9; a renamed cell and an extra-row cell keep the names they are given.
+constexpr GridCellName SkippedNames[] = { { 2, 3, "SkippedPmt" } };
+constexpr GridRowCell SkippedTotalLine[] = { { .column = 5, .name = "SkipTotal" } };
+constexpr GridExtraRow SkippedExtraRows[] = { { .y = 60, .cells = SkippedTotalLine } };
+constexpr CellGridLayout SkippedRows {
+    .columns = PurchaseColumns,
+    .namePrefix = "Skip",
+    .firstNumber = 9,
+    .headerY = 0,
+    .firstRowY = 15,
+    .rowCount = 3,
+    .extraRows = SkippedExtraRows,
+    .renamed = SkippedNames,
+};
+
 // A totals label that covers two columns.
 constexpr GridColumn ShortColumns[] = {
     { .x = 0, .width = 50, .prefix = "A" }, { .x = 49, .width = 50, .prefix = "B" }, { .x = 98, .width = 50, .prefix = "C" } };
@@ -128,8 +144,9 @@ constexpr CellGridLayout SpanningTotals {
     .extraRows = SpanningRows,
 };
 
-enum LayoutId { Payment, Yearly, Purchases, Later, Spanning };
-const CellGridLayout* const Layouts[] = { &PaymentGrid, &YearlyTotals, &PurchaseRows, &LaterRows, &SpanningTotals };
+enum LayoutId { Payment, Yearly, Purchases, Later, Skipped, Spanning };
+const CellGridLayout* const Layouts[] = { &PaymentGrid, &YearlyTotals, &PurchaseRows, &LaterRows, &SkippedRows,
+    &SpanningTotals };
 
 // A grid on a window of its own, shown, with its cells' paint events counted.
 struct GridWindow {
@@ -246,6 +263,12 @@ void CellGridTest::cellsAreNamedAndPlaced_data()
     QTest::newRow("later rows: numbered on from 4") << int(Later) << "Num04" << 0 << 1 << QRect(2, 0, 30, 16);
     QTest::newRow("later rows: last cell") << int(Later) << "NBal06" << 5 << 3 << QRect(277, 30, 70, 16);
 
+    QTest::newRow("prefixed: header") << int(Skipped) << "SkipNum09" << 0 << 0 << QRect(2, 0, 30, 16);
+    QTest::newRow("prefixed: first row numbered 10") << int(Skipped) << "SkipBal10" << 1 << 1 << QRect(31, 15, 70, 16);
+    QTest::newRow("prefixed: last row") << int(Skipped) << "SkipNBal12" << 5 << 3 << QRect(277, 45, 70, 16);
+    QTest::newRow("prefixed: renamed cell as named") << int(Skipped) << "SkippedPmt" << 2 << 3 << QRect(100, 45, 60, 16);
+    QTest::newRow("prefixed: extra row as named") << int(Skipped) << "SkipTotal" << 5 << 4 << QRect(277, 60, 70, 16);
+
     QTest::newRow("spanning: label over two columns") << int(Spanning) << "TotalLabel" << 0 << 2 << QRect(0, 15, 99, 16);
     QTest::newRow("spanning: total beside it") << int(Spanning) << "CTotal" << 2 << 2 << QRect(98, 15, 50, 16);
 }
@@ -280,6 +303,8 @@ void CellGridTest::cellsOutsideTheTableDoNotExist_data()
     QTest::newRow("purchases: renamed balance has no pattern name") << int(Purchases) << "Bal01" << -1 << 0;
     QTest::newRow("purchases: purchase line only under New Balance") << int(Purchases) << "Int04" << 3 << 4;
     QTest::newRow("later rows: no header") << int(Later) << "Num03" << 0 << 0;
+    QTest::newRow("prefixed: no name without the grid's prefix") << int(Skipped) << "Bal10" << -1 << 0;
+    QTest::newRow("prefixed: renamed cell has no pattern name") << int(Skipped) << "SkipPmt12" << -1 << 0;
     QTest::newRow("spanning: covered column is the label's") << int(Spanning) << "B02" << 1 << 2;
 }
 

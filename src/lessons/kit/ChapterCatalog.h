@@ -34,15 +34,15 @@ inline constexpr QSize FullClient { 632, 453 };   // a 640 x 480 window
 inline constexpr QSize ShortClient { 632, 451 };  // a 640 x 478 window
 
 inline constexpr std::array<ChapterInfo, 9> Chapters { {
-    { 1, "Quenlow Introduction", "  Introduction to Quenlow", nullptr, 0x400000, HeaderLook::Plain, FullClient, false, true, "Panel1", "Panel20" },
+    { 1, "Quenlow Introduction", "  Introduction to Quenlow", nullptr, colors::DeepMaroon, HeaderLook::Plain, FullClient, false, true, "Panel1", "Panel20" },
     { 2, "Terms and Definitions", "  Terms and Definitions", nullptr, colors::Maroon, HeaderLook::Plain, ShortClient, true, true, "Panel1", "Panel20" },
     { 3, "Minimum Payments vs Constant Payments", "  Minimum Payments vs Constant Payments", nullptr, colors::Brown, HeaderLook::Plain, ShortClient, true, true, "Panel1", "Panel20" },
     { 4, "Year to Date Totals", " Year to Date Totals", "Year to Date Totals", colors::Olive, HeaderLook::OliveDither, FullClient, true, true, "Panel01", "Panel7" },
     { 5, "New Charges & Skipped Payments", "", "New Purchases & Skipped Payments", colors::Green, HeaderLook::GreenDither, FullClient, true, true, "Panel01", "Panel98" },
-    { 6, "The Effect of Multiple Credit Cards", " The Effect of Multiple Credit Cards", nullptr, 0x008040, HeaderLook::Plain, FullClient, true, true, "Panel01", "Panel20" },
+    { 6, "The Effect of Multiple Credit Cards", " The Effect of Multiple Credit Cards", nullptr, colors::GraphGreen, HeaderLook::Plain, FullClient, true, true, "Panel01", "Panel20" },
     { 7, "The Effect of Adding $5 to Each Payment", " The Effect of Adding $5 to Each Payment", nullptr, colors::Teal, HeaderLook::Plain, FullClient, true, true, "Panel01", "Panel20" },
     { 8, "Maximizing the Use of Your Money", " Maximizing the Use of Your Money", nullptr, colors::DarkTeal, HeaderLook::Plain, FullClient, true, true, "Panel01", "Panel98" },
-    { 9, "A Computer Based Rapid Debt Program", " A Computer Based Rapid Debt Program", nullptr, 0x000040, HeaderLook::Plain, FullClient, true, false, "Panel01", "Panel98" },
+    { 9, "A Computer Based Rapid Debt Program", " A Computer Based Rapid Debt Program", nullptr, colors::Midnight, HeaderLook::Plain, FullClient, true, false, "Panel01", "Panel98" },
 } };
 
 // Chapter `number` (1 to 9).

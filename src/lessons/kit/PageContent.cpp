@@ -11,10 +11,10 @@ namespace quenlow {
 
 namespace {
 
-constexpr int BandHeight = 24;  // a full band; narrower method bands are 20
 constexpr int ExampleRowHeight = 20;
 constexpr int ExamplePadding = 5;
 constexpr QRgb DefaultNoteColor = colors::Green;
+constexpr const char* OverviewHeading = " Chapter Overview: ";
 
 QColor colorOr(QRgb wanted, QRgb fallback)
 {
@@ -43,6 +43,9 @@ QWidget* addPiece(QWidget* page, const Piece& piece, const QRect& box)
 {
     const QString text = QString::fromLatin1(piece.text);
     switch (piece.look) {
+    case Look::Overview:
+        addPiece(page, { Look::Band, at(TopBand), OverviewHeading }, TopBand);
+        return addPiece(page, { Look::Text, piece.place, piece.text }, box);
     case Look::Band: {
         auto* band = addLine(page, text, box, fonts::arial(box.height() >= BandHeight ? 14 : 13, true), Qt::white);
         setColors(band, Qt::white, colorOr(piece.color, colors::Maroon));

@@ -12,6 +12,7 @@
 //     constexpr PageContent Pages[] = { { "page00", RatePieces, { below(10, 80, 418), RateRows } } };
 //     buildPageContent(*Notebook1, Pages);
 
+#include "lessons/kit/PageGeometry.h"
 #include "toolkit/Colors.h"
 
 #include <QRect>
@@ -35,6 +36,8 @@ enum class Look {
     Tag,      // a short key phrase: white letters on a coloured block
     Aside,    // one line of running text beside a tag
     Picture,  // an empty named slot the chapter draws a picture into
+    Overview, // a chapter's first page: the "Chapter Overview:" band across the top, and the
+              // piece's text at its place as the line that leads into the overview
 };
 
 // Where a piece stands on its page: in a fixed box, or `gap` pixels under the piece placed
@@ -96,11 +99,24 @@ struct PageContent {
     Example example = {};
 };
 
-// A page of Notebook1 (Chapter 9's book spans its white panel and sets its own): its width, the
-// margin pieces keep from its edges and the width of a line of text between them.
-inline constexpr int PageWidth = 578;
-inline constexpr int PageMargin = 8;
-inline constexpr int TextWidth = PageWidth - 2 * PageMargin;
+// An overview's topics, one under the other: each a key phrase on a coloured block (a Tag) and
+// beside it the line that tells what the chapter does with it.
+struct TopicRows {
+    int tagX;
+    int tagWidth;
+    int lineX;  // the line reaches to the page's right margin
+    int firstY;
+    int pitch;
+    int height = 18;
+
+    // The top of topic `index` (0 first); rowTop(count) is the top of the place after the topics.
+    constexpr int rowTop(int index) const { return firstY + index * pitch; }
+    constexpr Placement tag(int index) const { return at({ tagX, rowTop(index), tagWidth, height }); }
+    constexpr Placement line(int index, int lines = 1) const
+    {
+        return at({ lineX, rowTop(index), PageWidth - lineX - PageMargin, height * lines });
+    }
+};
 
 // Where the value column of every worked example starts, from the box's left edge.
 inline constexpr int ExampleValueColumn = 306;
