@@ -222,6 +222,15 @@ void ExtraPaymentCalculatorPage::TreatLikeExit()
 
 void ExtraPaymentCalculatorPage::ClearResults()
 {
+    clearStalePanels();
+    // An emptied box loses its figure for assistive tools too; during a run the boxes keep
+    // their captions until the run ends.
+    if (!running())
+        announceResults();
+}
+
+void ExtraPaymentCalculatorPage::clearStalePanels()
+{
     withdrawDetails();
     auto clear = [](const ResultPanel& panel) {
         for (QLineEdit* box : panel.boxes)
@@ -232,10 +241,6 @@ void ExtraPaymentCalculatorPage::ClearResults()
         clear(Without);
     if (WithExtraStale)
         clear(With);
-    // An emptied box loses its figure for assistive tools too; during a run the boxes keep
-    // their captions until the run ends.
-    if (!running())
-        announceResults();
 }
 
 void ExtraPaymentCalculatorPage::readChoices()
@@ -247,7 +252,7 @@ void ExtraPaymentCalculatorPage::readChoices()
 PayoffCalculator::CalculationPlan ExtraPaymentCalculatorPage::startCalculation(const PayoffInputs& read)
 {
     const int firstPass = WithoutExtraStale ? WithoutExtra : WithExtra;
-    ClearResults();
+    clearStalePanels();
     // A Stop or an input change during the run sets them again for the next Calculate.
     WithoutExtraStale = WithExtraStale = false;
 

@@ -57,7 +57,10 @@ private:
     void show(int pass, const PayoffRun& run) override;
 
     ResultPanel buildResultPanel(int index);
+    // Empties the out-of-date panels; ClearResults also renames the emptied boxes for
+    // assistive tools.
     void ClearResults();
+    void clearStalePanels();
     void ShowResultsWith(const PayoffRun& run);
     static void showRun(const ResultPanel& panel, const PayoffRun& run);
 

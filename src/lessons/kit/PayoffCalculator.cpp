@@ -162,8 +162,10 @@ void PayoffCalculator::calculate()
     // The amounts as read at the click: a box left during a run changes the next Calculate only.
     const PayoffInputs read { .Apr = read_.Apr, .Balance = read_.Balance, .FirstPayment = read_.FirstPayment };
     withdrawDetails();
-    const CalculationPlan plan = startCalculation(read);
+    // From the first figure the page resets, the boxes are named by their captions alone: a
+    // stale figure is never read as a new one.
     nameResultsByCaption();
+    const CalculationPlan plan = startCalculation(read);
     if (read.Balance > 0 && !plan.passes.empty()) {
         if (read.Apr == 0)
             workOutAtOnce(plan);
