@@ -17,6 +17,7 @@ TermsChapter::TermsChapter(QWidget* parent) : ChapterWindow(chapterInfo(2), Page
 {
     buildTermsPages(*Notebook1);
     calculator_ = new PayoffCalculatorPage(page("Page06"));
+    coverPage(*calculator_);
     connect(calculator_, &PayoffCalculatorPage::runStarted, this, [this] { setNavigationLocked(true); });
     connect(calculator_, &PayoffCalculatorPage::runFinished, this, [this] { setNavigationLocked(false); });
 }

@@ -3,13 +3,11 @@
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
-#include "toolkit/EditBox.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Gauge.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PlainControls.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -53,12 +51,15 @@ constexpr AmountInputRow InputRows[] = {
     { "LabelBal", "Current Balance", "EditBal", captionAt(72), boxAt(72) },
     { "LabelPmt", "Monthly Payment", "EditPmt", captionAt(102), boxAt(102) },
 };
+constexpr CalculatorInputs Inputs {
+    .rows = InputRows,
+    .captionColor = colors::DarkBlue,
+    .captionClick = CaptionClick::FocusesBox,
+    .runControls = RunControls,
+    .abortTextColor = colors::AbortYellow,
+};
 
 // Captions and boxes of the result panel.
-struct ResultCaption {
-    const char* text;
-    QRect place;
-};
 constexpr ResultCaption ResultCaptions[] = {
     { "Payoff Time", { 8, 12, 92, 18 } },
     { " Yr ", { 142, 12, 28, 18 } },
@@ -68,14 +69,7 @@ constexpr ResultCaption ResultCaptions[] = {
     { "Money Paid ", { 8, 98, 120, 18 } },
     { "Average Payment", { 8, 126, 120, 18 } },
 };
-
-// `caption` is what assistive tools call the box: the words beside it on the panel.
-struct ResultBox {
-    const char* name;
-    QRect place;
-    const char* caption;
-};
-constexpr ResultBox ResultBoxes[] = {
+constexpr ResultBoxPlace ResultBoxes[] = {
     { "EditStdYr", { 102, 10, 38, 21 }, "Payoff Time, years" },
     { "EditStdMo", { 176, 10, 38, 21 }, "Payoff Time, months" },
     { "EditStdPayments", { 132, 40, 114, 21 }, "Total Payments" },
@@ -83,6 +77,9 @@ constexpr ResultBox ResultBoxes[] = {
     { "EditStdMoney", { 132, 96, 114, 21 }, "Money Paid" },
     { "EditStdAverage", { 132, 124, 114, 21 }, "Average Payment" },
 };
+
+// The one pass of this page.
+constexpr int MinimumPayments = 1;
 
 } // namespace
 
@@ -99,9 +96,7 @@ PayoffCalculatorPage::PayoffCalculatorPage(QWidget* page) : PayoffCalculator(pag
     EditPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::Raised,
                                           .bevelInner = Bevel::Lowered, .borderWidth = 2 }),
         "EditPanel", Places.editPanel);
-    buildInputs(EditPanel, InputRows, colors::color(colors::DarkBlue), true, RunControls,
-        colors::color(colors::AbortYellow));
-    connect(calculateButton, &QPushButton::clicked, this, &PayoffCalculatorPage::BtnGoFigureClick);
+    buildInputs(EditPanel, Inputs);
 
     PanelWhy = place(new Panel(this, PanelStyle { .color = colors::color(colors::WhyRed), .bevelOuter = Bevel::Raised }),
         "PanelWhy", Places.whyPanel);
@@ -119,81 +114,52 @@ void PayoffCalculatorPage::buildResults()
 {
     StdPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::ResultTeal), .bevelOuter = Bevel::Raised }),
         "StdPanel", Places.resultPanel);
-    for (const ResultCaption& caption : ResultCaptions) {
-        auto* label = place(new QLabel(QString::fromLatin1(caption.text), StdPanel), nullptr, caption.place);
-        label->setFont(fonts::arial(12, true));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColor(label, Qt::white);
-    }
+    for (const ResultCaption& caption : ResultCaptions)
+        addResultCaption(StdPanel, caption);
     QLineEdit** boxes[] = { &EditStdYr, &EditStdMo, &EditStdPayments, &EditStdInterest, &EditStdMoney, &EditStdAverage };
-    for (std::size_t i = 0; i < std::size(ResultBoxes); ++i) {
-        auto* box = place(new QLineEdit(StdPanel), ResultBoxes[i].name, ResultBoxes[i].place);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setCursor(Qt::ArrowCursor);
-        box->setFont(fonts::arial(12, true));
-        box->setAlignment(Qt::AlignRight);
-        addResultBox(box, QString::fromLatin1(ResultBoxes[i].caption));
-        *boxes[i] = box;
-    }
+    for (std::size_t i = 0; i < std::size(ResultBoxes); ++i)
+        *boxes[i] = addResultBox(StdPanel, ResultBoxes[i]);
     GaugeBar = place(new Gauge(StdPanel), "Gauge", Places.gauge);
 }
 
 void PayoffCalculatorPage::resetForActivation()
 {
-    resetStoredAmounts();
-    withdrawDetails();
+    resetCalculator();
     PanelWhy->hide();
 }
 
-void PayoffCalculatorPage::BtnGoFigureClick()
+PayoffCalculator::CalculationPlan PayoffCalculatorPage::startCalculation(const PayoffInputs& read)
 {
-    hideAbortNotice();
-    readAmountBoxes();
-    if (!checkFirstPayment())
-        return;
+    // With nothing owed the reset is the whole result: nothing left to pay, the gauge full.
+    const int progress = read.Balance == 0 ? 100 : 0;
+    showResults(progress, 0, 0, QStringLiteral("0"), dollarText(0), dollarText(0), QString());
 
-    // At 0% nothing is simulated, so nothing is locked and the "why" panel is not offered.
-    if (APR <= 0) {
-        runPageCalculation();
-        announceResults();
-        return;
-    }
-    if (!runLocked([this] { runPageCalculation(); }))
-        return;
-    PanelWhy->show();
+    // The card pays minimum (declining) payments; at 0% the lesson's shortcut pays the same
+    // amount every month, and Details shows that run.
+    PayoffInputs inputs = read;
+    inputs.Mode = read.Apr == 0 ? PaymentMode::Constant : PaymentMode::Declining;
+    return { .passes = { { MinimumPayments, inputs } }, .details = inputs, .detailsExtra = std::nullopt };
 }
 
-void PayoffCalculatorPage::runPageCalculation()
+// The lesson's 0% shortcut shows the average payment to the cent, not truncated as a run
+// of months leaves it.
+PayoffRun PayoffCalculatorPage::workOutAtZeroRate(const PayoffInputs& inputs) const
 {
-    withdrawDetails();
-    GaugeBar->setProgress(Balance == 0 ? 100 : 0);
-    showResults(GaugeBar->progress(), 0, 0, QStringLiteral("0"), dollarText(0), dollarText(0), QString());
-    if (Balance == 0)
-        return;
-
-    // At 0% the payment is the same every month, as the shortcut counts it.
-    if (APR == 0) {
-        ShowPayoffResults(ZeroRatePayoff(Balance, Payment));
-        offerDetails({ EditName->text(), PayoffInputs { .Apr = 0, .Balance = Balance, .FirstPayment = Payment,
-                                             .Mode = PaymentMode::Constant, .Extra = 0 }, std::nullopt });
-        return;
-    }
-
-    const PayoffInputs inputs { .Apr = APR, .Balance = Balance, .FirstPayment = Payment, .Mode = PaymentMode::Declining,
-        .Extra = 0 };
-    const std::optional<PayoffResult> result = runPayoff(inputs, [this](const PayoffRun& run) { ShowPayoffResults(run); });
-    if (!result)
-        return;
-    ShowPayoffResults(result->run);
-    if (!result->stopped)
-        offerDetails({ EditName->text(), inputs, std::nullopt });
+    return ZeroRatePayoff(inputs.Balance, inputs.FirstPayment);
 }
 
-void PayoffCalculatorPage::ShowPayoffResults(const PayoffRun& run)
+void PayoffCalculatorPage::show(int pass, const PayoffRun& run)
 {
+    Q_UNUSED(pass)
     showResults(run.Progress, run.Years, run.Months, QString::fromStdString(IntToCommaStr(run.PaymentCount)),
         dollarText(run.TotalInterest), dollarText(run.TotalPaid), dollarText(run.AveragePayment));
+}
+
+// The pointer to the next chapter follows any calculation at a positive rate, a stopped one too.
+void PayoffCalculatorPage::calculationEnded(const PayoffInputs& read)
+{
+    if (read.Apr > 0)
+        PanelWhy->show();
 }
 
 void PayoffCalculatorPage::showResults(int progress, int years, int months, const QString& payments,

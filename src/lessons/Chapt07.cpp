@@ -22,6 +22,7 @@ ExtraPaymentChapter::ExtraPaymentChapter(QWidget* parent) : ChapterWindow(chapte
     buildLessonPages(*Notebook1);
     sampleTable_ = new SampleTablePage(page("page01"), *notebook("Notebook2"));
     calculator_ = new ExtraPaymentCalculatorPage(page("page002"));
+    coverPage(*calculator_);
     connect(calculator_, &PayoffCalculator::runStarted, this, [this] { setNavigationLocked(true); });
     connect(calculator_, &PayoffCalculator::runFinished, this, [this] { setNavigationLocked(false); });
 }

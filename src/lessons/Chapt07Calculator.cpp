@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace quenlow {
@@ -41,6 +40,13 @@ constexpr AmountInputRow InputRows[] = {
     { "LabelAPR", "Annual Percentage Rate", "EditApr", captionAt(234), boxAt(234) },
     { "LabelBal", "Current Balance", "EditBal", captionAt(262), boxAt(262) },
     { "LabelPmt", "Monthly Payment", "EditPmt", captionAt(290), boxAt(290) },
+};
+constexpr CalculatorInputs Inputs {
+    .rows = InputRows,
+    .captionColor = colors::Black,
+    .captionClick = CaptionClick::Nothing,
+    .runControls = RunControls,
+    .abortTextColor = colors::Yellow,
 };
 
 // A caption and its list, on the page.
@@ -76,11 +82,7 @@ constexpr PanelLook PanelLooks[] = {
 constexpr const char* GaugeNames[] = { "Gauge1", "Gauge2" };
 
 constexpr QRect PanelTitlePlace { 2, 2, 272, 20 };
-struct PlacedText {
-    const char* text;
-    QRect place;
-};
-constexpr PlacedText ResultCaptions[] = {
+constexpr ResultCaption ResultCaptions[] = {
     { "Payoff Time", { 8, 28, 92, 18 } },
     { " Yr ", { 146, 28, 28, 18 } },
     { " Mo ", { 226, 28, 34, 18 } },
@@ -88,21 +90,22 @@ constexpr PlacedText ResultCaptions[] = {
     { "Interest Paid ", { 8, 76, 130, 18 } },
     { "Money Paid ", { 8, 100, 130, 18 } },
 };
-constexpr PlacedText MoneySavedCaption { "MONEY SAVED", { 8, 124, 130, 18 } };
+constexpr ResultCaption MoneySavedCaption { "MONEY SAVED", { 8, 124, 130, 18 } };
 
-struct BoxPlace {
-    const char* suffixless;  // the name before the panel's number: "Years" -> "Years1"
-    QRect place;
-    const char* caption;     // what assistive tools call it, with the panel's title after it
-};
-constexpr BoxPlace ResultBoxes[] = {
+// Each box's name is followed by its panel's number ("Years" -> "Years1"), its caption by the
+// panel's title.
+constexpr ResultBoxPlace ResultBoxes[] = {
     { "Years", { 102, 26, 42, 21 }, "Payoff Time, years" },
     { "Months", { 182, 26, 42, 21 }, "Payoff Time, months" },
     { "TotalPayments", { 144, 50, 122, 21 }, "Total Payments" },
     { "InterestPaid", { 144, 74, 122, 21 }, "Interest Paid" },
     { "MoneyPaid", { 144, 98, 122, 21 }, "Money Paid" },
 };
-constexpr BoxPlace MoneySavedBox { "MoneySaved", { 144, 122, 122, 21 }, "Money Saved" };
+constexpr ResultBoxPlace MoneySavedBox { "MoneySaved", { 144, 122, 122, 21 }, "Money Saved" };
+
+// The passes, numbered as the panels they fill.
+constexpr int WithoutExtra = 1;
+constexpr int WithExtra = 2;
 
 // The amount a result box shows, read back without its leading "$".
 double shownMoney(const QLineEdit* box)
@@ -140,8 +143,7 @@ ExtraPaymentCalculatorPage::ExtraPaymentCalculatorPage(QWidget* page) : PayoffCa
         QStringLiteral("Enter the information about your credit card and click the calculate button."),
         InstructionPlace, fonts::arial(12, true), colors::color(colors::Maroon), Qt::AlignCenter);
 
-    buildInputs(this, InputRows, Qt::black, false, RunControls, colors::color(colors::Yellow));
-    connect(calculateButton, &QPushButton::clicked, this, &ExtraPaymentCalculatorPage::BtnCalculateClick);
+    buildInputs(this, Inputs);
     buildDetailsButton(this, DetailsPlace, BtnStop);
 
     ExtraMoney = buildList(this, ExtraMoneyPlace, ExtraMoneyItems);
@@ -164,7 +166,6 @@ ExtraPaymentCalculatorPage::ExtraPaymentCalculatorPage(QWidget* page) : PayoffCa
 ExtraPaymentCalculatorPage::ResultPanel ExtraPaymentCalculatorPage::buildResultPanel(int index)
 {
     const PanelLook& look = PanelLooks[index];
-    const QString number = QString::number(index + 1);
     ResultPanel result;
     result.panel = place(new Panel(this, PanelStyle { .color = colors::color(look.color), .bevelOuter = Bevel::Raised }),
         look.panelName, ResultPanelPlaces[index]);
@@ -174,30 +175,14 @@ ExtraPaymentCalculatorPage::ResultPanel ExtraPaymentCalculatorPage::buildResultP
     title->setFont(fonts::arial(12, true));
     title->setCaption(QString::fromLatin1(look.title));
 
-    auto addCaption = [&](const PlacedText& caption) {
-        auto* label = place(new QLabel(QString::fromLatin1(caption.text), result.panel), nullptr, caption.place);
-        label->setFont(fonts::arial(12, true));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setTextColor(label, Qt::white);
-    };
-    auto addBox = [&](const BoxPlace& where) {
-        auto* box = place(new QLineEdit(result.panel), nullptr, where.place);
-        box->setObjectName(QString::fromLatin1(where.suffixless) + number);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setCursor(Qt::ArrowCursor);
-        box->setFont(fonts::arial(12, true));
-        box->setAlignment(Qt::AlignRight);
-        addResultBox(box, QStringLiteral("%1, %2").arg(QLatin1String(where.caption), QLatin1String(look.title)));
-        result.boxes.push_back(box);
-    };
-    for (const PlacedText& caption : ResultCaptions)
-        addCaption(caption);
-    for (const BoxPlace& box : ResultBoxes)
-        addBox(box);
+    const ResultPanelMark mark { QString::number(index + 1), QString::fromLatin1(look.title) };
+    for (const ResultCaption& caption : ResultCaptions)
+        addResultCaption(result.panel, caption);
+    for (const ResultBoxPlace& box : ResultBoxes)
+        result.boxes.push_back(addResultBox(result.panel, box, mark));
     if (index == 1) {
-        addCaption(MoneySavedCaption);
-        addBox(MoneySavedBox);
+        addResultCaption(result.panel, MoneySavedCaption);
+        result.boxes.push_back(addResultBox(result.panel, MoneySavedBox, mark));
     }
 
     result.gauge = place(new Gauge(this), GaugeNames[index], GaugePlaces[index]);
@@ -210,8 +195,7 @@ void ExtraPaymentCalculatorPage::resetForActivation()
     WithoutExtraStale = WithExtraStale = true;
     ExtraMoney->setCurrentIndex(0);
     TreatLike->setCurrentIndex(0);
-    resetStoredAmounts();
-    withdrawDetails();
+    resetCalculator();
 }
 
 void ExtraPaymentCalculatorPage::EditNameChange()
@@ -238,6 +222,15 @@ void ExtraPaymentCalculatorPage::TreatLikeExit()
 
 void ExtraPaymentCalculatorPage::ClearResults()
 {
+    clearStalePanels();
+    // An emptied box loses its figure for assistive tools too; during a run the boxes keep
+    // their captions until the run ends.
+    if (!running())
+        announceResults();
+}
+
+void ExtraPaymentCalculatorPage::clearStalePanels()
+{
     withdrawDetails();
     auto clear = [](const ResultPanel& panel) {
         for (QLineEdit* box : panel.boxes)
@@ -250,51 +243,38 @@ void ExtraPaymentCalculatorPage::ClearResults()
         clear(With);
 }
 
-void ExtraPaymentCalculatorPage::BtnCalculateClick()
+void ExtraPaymentCalculatorPage::readChoices()
 {
-    hideAbortNotice();
-    readAmountBoxes();
     ExtraMoneyExit();
     TreatLikeExit();
-    if (!checkFirstPayment())
-        return;
-    if (Balance > 0)
-        runLocked([this] { runPageCalculation(); });
-    else
-        runPageCalculation();
 }
 
-void ExtraPaymentCalculatorPage::runPageCalculation()
+PayoffCalculator::CalculationPlan ExtraPaymentCalculatorPage::startCalculation(const PayoffInputs& read)
 {
-    const int firstPass = WithoutExtraStale ? 1 : 2;
-    ClearResults();
+    const int firstPass = WithoutExtraStale ? WithoutExtra : WithExtra;
+    clearStalePanels();
+    // A Stop or an input change during the run sets them again for the next Calculate.
     WithoutExtraStale = WithExtraStale = false;
-    if (Balance == 0)
-        return;
 
     // Both passes work on the inputs as read at the click: a box left or a list changed while
     // the first pass pumps events marks the panels stale but does not change the second pass.
-    const PayoffInputs read { .Apr = APR, .Balance = Balance, .FirstPayment = Payment, .Mode = Mode };
-    const int extra = ExtraAmount;
-    QPointer<ExtraPaymentCalculatorPage> self(this);
-    for (int pass = firstPass; pass <= 2; ++pass) {
-        PayoffInputs inputs = read;
-        inputs.Extra = pass == 1 ? 0 : extra;
-        const auto report = [this, pass](const PayoffRun& run) {
-            pass == 1 ? ShowResultsWithout(run) : ShowResultsWith(run);
-        };
-        // At 0% the run is worked out in whole cents: the month loop could take millions of months.
-        if (inputs.Apr == 0) {
-            report(ZeroRateRun(inputs));
-            continue;
-        }
-        const std::optional<PayoffResult> result = runPayoff(inputs, report);
-        if (!result || !self || result->stopped)
-            return;
-        report(result->run);
-    }
-    offerDetails({ EditName->text(), read, extra });
-    pumpEvents();
+    PayoffInputs without = read;
+    without.Mode = Mode;
+    CalculationPlan plan { .passes = {}, .details = without, .detailsExtra = ExtraAmount };
+    if (firstPass == WithoutExtra)
+        plan.passes.push_back({ WithoutExtra, without });
+    PayoffInputs with = without;
+    with.Extra = ExtraAmount;
+    plan.passes.push_back({ WithExtra, with });
+    return plan;
+}
+
+void ExtraPaymentCalculatorPage::show(int pass, const PayoffRun& run)
+{
+    if (pass == WithoutExtra)
+        showRun(Without, run);
+    else
+        ShowResultsWith(run);
 }
 
 void ExtraPaymentCalculatorPage::showRun(const ResultPanel& panel, const PayoffRun& run)
@@ -308,11 +288,6 @@ void ExtraPaymentCalculatorPage::showRun(const ResultPanel& panel, const PayoffR
     // Painted at once so the figures move visibly during a run on this thread.
     panel.gauge->repaint();
     panel.panel->repaint();
-}
-
-void ExtraPaymentCalculatorPage::ShowResultsWithout(const PayoffRun& run)
-{
-    showRun(Without, run);
 }
 
 void ExtraPaymentCalculatorPage::ShowResultsWith(const PayoffRun& run)

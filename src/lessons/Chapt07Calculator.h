@@ -6,7 +6,8 @@
 // Each result panel knows whether it is out of date. Editing a box or the treat-like choice
 // makes both stale; choosing another extra amount makes only the right one stale; a Stop makes
 // both stale. Calculate runs only the passes whose panel is stale: pass 1 (without) then
-// pass 2 (with), each on its own copy of the inputs.
+// pass 2 (with), each on its own copy of the inputs. The Calculate flow itself comes from
+// PayoffCalculator.
 
 #include "lessons/kit/PayoffCalculator.h"
 
@@ -29,17 +30,18 @@ public:
     // notice hidden, the stored amounts cleared.
     void resetForActivation();
 
-    int ExtraAmount = 0;
-    PaymentMode Mode = PaymentMode::Declining;
-    bool WithoutExtraStale = true;
-    bool WithExtraStale = true;
+    // The extra amount and the payment mode as last read from the two lists.
+    int extraAmount() const { return ExtraAmount; }
+    PaymentMode mode() const { return Mode; }
+    // Whether the next Calculate recomputes the left ("without") or the right ("with") panel.
+    bool withoutExtraStale() const { return WithoutExtraStale; }
+    bool withExtraStale() const { return WithExtraStale; }
 
 public Q_SLOTS:
     void EditNameChange();
     void ExtraMoneyChange();
     void ExtraMoneyExit();
     void TreatLikeExit();
-    void BtnCalculateClick();
 
 private:
     // One result panel: its boxes in the order Years, Months, payments, interest, money paid
@@ -50,12 +52,22 @@ private:
         Gauge* gauge = nullptr;
     };
 
+    void readChoices() override;
+    CalculationPlan startCalculation(const PayoffInputs& read) override;
+    void show(int pass, const PayoffRun& run) override;
+
     ResultPanel buildResultPanel(int index);
+    // Empties the out-of-date panels; ClearResults also renames the emptied boxes for
+    // assistive tools.
     void ClearResults();
-    void runPageCalculation();
-    void ShowResultsWithout(const PayoffRun& run);
+    void clearStalePanels();
     void ShowResultsWith(const PayoffRun& run);
     static void showRun(const ResultPanel& panel, const PayoffRun& run);
+
+    int ExtraAmount = 0;
+    PaymentMode Mode = PaymentMode::Declining;
+    bool WithoutExtraStale = true;
+    bool WithExtraStale = true;
 
     ResultPanel Without;
     ResultPanel With;

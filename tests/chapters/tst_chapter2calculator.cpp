@@ -5,9 +5,8 @@
 
 #include "lessons/Chapt02.h"
 #include "lessons/Chapt02Calculator.h"
+#include "support/CalculatorFixture.h"
 #include "support/FakePlatform.h"
-#include "support/NamedControls.h"
-#include "toolkit/Gauge.h"
 #include "toolkit/PictureButton.h"
 
 #include <QApplication>
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -22,39 +22,14 @@ using namespace quenlow;
 
 namespace {
 
-// A Chapter 2 window paged to its calculator, with helpers to read and drive the page.
-class CalculatorFixture {
-public:
-    CalculatorFixture()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        for (int page = 2; page <= 8; ++page)
-            QTest::mouseClick(window.findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
-    }
-
-    template<typename W = QWidget>
-    W* get(const char* name) const
-    {
-        return test::namedChild<W>(window, QString::fromLatin1(name));
-    }
-    QString text(const char* box) const { return get<QLineEdit>(box)->text(); }
-    int gauge() const { return get<Gauge>("Gauge")->progress(); }
-    bool shown(const char* name) const { return get(name)->isVisible(); }
-
-    void type(const char* box, const QString& text) { test::typeOver(get<QLineEdit>(box), text); }
-    void enter(const QString& apr, const QString& balance, const QString& payment)
-    {
-        test::fillAmountBoxes(window, apr, balance, payment);
-    }
-    void calculate() { QTest::mouseClick(get<QPushButton>("BtnGoFigure"), Qt::LeftButton); }
+// Chapter 2's window paged to its calculator (page 8).
+struct Chapter2Page : test::CalculatorFixture<TermsChapter> {
+    Chapter2Page() : CalculatorFixture(8, "BtnGoFigure") { }
+    int gauge() const { return CalculatorFixture::gauge("Gauge"); }
     QStringList results() const
     {
-        return { text("EditStdYr"), text("EditStdMo"), text("EditStdPayments"), text("EditStdInterest"),
-            text("EditStdMoney"), text("EditStdAverage") };
+        return texts({ "EditStdYr", "EditStdMo", "EditStdPayments", "EditStdInterest", "EditStdMoney", "EditStdAverage" });
     }
-
-    TermsChapter window;
 };
 
 const QString TooHighApr45 = QStringLiteral(
@@ -94,19 +69,23 @@ void Chapter2CalculatorTest::showsTheResults_data()
     QTest::addColumn<QStringList>("results"); // Yr, Mo, payments, interest, money paid, average
     QTest::addColumn<int>("gauge");
     QTest::addColumn<bool>("why");
+    QTest::addColumn<bool>("locked"); // Stop and the navigation lock while months are simulated
 
     QTest::newRow("the lesson's card") << "17.9" << "2100" << "53"
-                                       << QStringList { "15", "3", "183", "$2,487.89", "$4,587.89", "$25.07" } << 100 << true;
+        << QStringList { "15", "3", "183", "$2,487.89", "$4,587.89", "$25.07" } << 100 << true << true;
     QTest::newRow("card 1, with thousands commas typed") << "19.8" << "1,543.68" << "32.00"
-                                       << QStringList { "23", "1", "277", "$3,936.39", "$5,480.07", "$19.78" } << 100 << true;
+        << QStringList { "23", "1", "277", "$3,936.39", "$5,480.07", "$19.78" } << 100 << true << true;
     QTest::newRow("0% takes the shortcut") << "0" << "1000" << "300"
-                                       << QStringList { "0", "4", "4", "$0.00", "$1,000.00", "$250.00" } << 100 << false;
+        << QStringList { "0", "4", "4", "$0.00", "$1,000.00", "$250.00" } << 100 << false << false;
     QTest::newRow("0% shortcut with an exact division") << "0" << "1000" << "250"
-                                       << QStringList { "0", "4", "4", "$0.00", "$1,000.00", "$250.00" } << 100 << false;
+        << QStringList { "0", "4", "4", "$0.00", "$1,000.00", "$250.00" } << 100 << false << false;
+    // $2,000.00 / 3 = $666.666..., shown to the nearest cent.
+    QTest::newRow("0% shortcut rounds the average payment") << "0" << "2000" << "700"
+        << QStringList { "0", "3", "3", "$0.00", "$2,000.00", "$666.67" } << 100 << false << false;
     QTest::newRow("0% with nothing owed") << "0" << "0" << ""
-                                       << QStringList { "0", "0", "0", "$0.00", "$0.00", "" } << 100 << false;
+        << QStringList { "0", "0", "0", "$0.00", "$0.00", "" } << 100 << false << false;
     QTest::newRow("a positive rate with nothing owed") << "17.9" << "0" << "5"
-                                       << QStringList { "0", "0", "0", "$0.00", "$0.00", "" } << 100 << true;
+        << QStringList { "0", "0", "0", "$0.00", "$0.00", "" } << 100 << true << false;
 }
 
 void Chapter2CalculatorTest::showsTheResults()
@@ -117,13 +96,16 @@ void Chapter2CalculatorTest::showsTheResults()
     QFETCH(QStringList, results);
     QFETCH(int, gauge);
     QFETCH(bool, why);
-    CalculatorFixture page;
+    QFETCH(bool, locked);
+    Chapter2Page page;
     page.enter(apr, balance, payment);
+    QSignalSpy started(page.window.calculator(), &PayoffCalculator::runStarted);
     page.calculate();
 
     QCOMPARE(page.results(), results);
     QCOMPARE(page.gauge(), gauge);
     QCOMPARE(page.shown("PanelWhy"), why);
+    QCOMPARE(started.size(), locked ? 1 : 0);
     QVERIFY(!page.shown("BtnStop"));
     QVERIFY(!page.shown("LblAbort"));
     QVERIFY(fake().messageBoxes.isEmpty());
@@ -137,7 +119,7 @@ void Chapter2CalculatorTest::showsTheResults()
 
 void Chapter2CalculatorTest::aprAboveTheCeilingWarnsAndCalculatesAtThirty()
 {
-    CalculatorFixture page;
+    Chapter2Page page;
     page.enter("45", "1000", "100");
     page.calculate();
 
@@ -155,7 +137,7 @@ void Chapter2CalculatorTest::aprAboveTheCeilingWarnsAndCalculatesAtThirty()
 
 void Chapter2CalculatorTest::tooLowPaymentIsRaisedAndNothingIsCalculated()
 {
-    CalculatorFixture page;
+    Chapter2Page page;
     page.enter("17.9", "2100", "53");
     page.calculate();
     const QStringList before = page.results();
@@ -181,7 +163,7 @@ void Chapter2CalculatorTest::tooLowPaymentIsRaisedAndNothingIsCalculated()
 
 void Chapter2CalculatorTest::reachingThePageByNextPutsTheCaretInTheName()
 {
-    CalculatorFixture page;
+    Chapter2Page page;
     QCOMPARE(QApplication::focusWidget(), page.get("EditName"));
     QTest::keyClicks(QApplication::focusWidget(), "Harbor Card");
     QCOMPARE(page.text("EditName"), QStringLiteral("Harbor Card"));
@@ -193,7 +175,7 @@ void Chapter2CalculatorTest::reachingThePageByNextPutsTheCaretInTheName()
 
 void Chapter2CalculatorTest::labelClickFocusesItsBoxAndRunsTheExitRuleOfTheBoxLeft()
 {
-    CalculatorFixture page;
+    Chapter2Page page;
     page.type("EditBal", "$1,500.5");
     QTest::mouseClick(page.get("LabelAPR"), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), page.get("EditApr"));
@@ -227,7 +209,7 @@ void Chapter2CalculatorTest::labelClickFocusesItsBoxAndRunsTheExitRuleOfTheBoxLe
 
 void Chapter2CalculatorTest::stopFromInsideTheRunKeepsPartialTotals()
 {
-    CalculatorFixture page;
+    Chapter2Page page;
     page.enter("17.9", "2100", "53");
     struct DuringRun {
         bool navigationLocked = false;
@@ -265,7 +247,7 @@ void Chapter2CalculatorTest::stopFromInsideTheRunKeepsPartialTotals()
 
 void Chapter2CalculatorTest::editingDuringARunDoesNotChangeIt()
 {
-    CalculatorFixture page;
+    Chapter2Page page;
     page.enter("17.9", "2100", "53");
     QTimer::singleShot(0, &page.window, [&] {
         page.type("EditApr", "45");
@@ -303,7 +285,7 @@ void Chapter2CalculatorTest::closingTheWindowDuringARunEndsItWithQuit()
 
 void Chapter2CalculatorTest::enterOnTheFocusedCalculateButtonCalculates()
 {
-    CalculatorFixture page;
+    Chapter2Page page;
     page.enter("17.9", "2100", "53");
     auto* calculate = page.get<QPushButton>("BtnGoFigure");
     calculate->setFocus(Qt::TabFocusReason);

@@ -5,9 +5,8 @@
 
 #include "lessons/Chapt07.h"
 #include "lessons/Chapt07Calculator.h"
+#include "support/CalculatorFixture.h"
 #include "support/FakePlatform.h"
-#include "support/NamedControls.h"
-#include "toolkit/Gauge.h"
 #include "toolkit/PictureButton.h"
 
 #include <QApplication>
@@ -25,48 +24,15 @@ using namespace quenlow;
 
 namespace {
 
-// A Chapter 7 window paged to its calculator, with helpers to read and drive the page.
-class CalculatorFixture {
-public:
-    CalculatorFixture()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        for (int page = 2; page <= 5; ++page)
-            QTest::mouseClick(window.findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
-    }
-
-    template<typename W = QWidget>
-    W* get(const char* name) const
-    {
-        return test::namedChild<W>(window, QString::fromLatin1(name));
-    }
-    QString text(const char* box) const { return get<QLineEdit>(box)->text(); }
-    int gauge(const char* name) const { return get<Gauge>(name)->progress(); }
-    bool shown(const char* name) const { return get(name)->isVisible(); }
-
-    void type(const char* box, const QString& text) { test::typeOver(get<QLineEdit>(box), text); }
-    void enter(const QString& apr, const QString& balance, const QString& payment)
-    {
-        test::fillAmountBoxes(window, apr, balance, payment);
-    }
-    void choose(const char* list, const QString& item)
-    {
-        QComboBox* box = get<QComboBox>(list);
-        const int index = box->findText(item);
-        Q_ASSERT_X(index >= 0, "CalculatorFixture::choose", qPrintable(item));
-        box->setCurrentIndex(index);
-    }
-    void calculate() { QTest::mouseClick(get<QPushButton>("BtnCalculate"), Qt::LeftButton); }
-    QStringList without() const
-    {
-        return { text("Years1"), text("Months1"), text("TotalPayments1"), text("InterestPaid1"), text("MoneyPaid1") };
-    }
+// Chapter 7's window paged to its calculator (page 5).
+struct Chapter7Page : test::CalculatorFixture<ExtraPaymentChapter> {
+    Chapter7Page() : CalculatorFixture(5, "BtnCalculate") { }
+    QStringList without() const { return texts({ "Years1", "Months1", "TotalPayments1", "InterestPaid1", "MoneyPaid1" }); }
     QStringList with() const
     {
-        return { text("Years2"), text("Months2"), text("TotalPayments2"), text("InterestPaid2"), text("MoneyPaid2"),
-            text("MoneySaved2") };
+        return texts({ "Years2", "Months2", "TotalPayments2", "InterestPaid2", "MoneyPaid2", "MoneySaved2" });
     }
+    ExtraPaymentCalculatorPage& calculator() const { return *window.calculator(); }
 
     // Runs `action` in the first event pump of the first pass (after its month 7), or of the
     // second pass: the only moments a user's input reaches a running calculation.
@@ -80,8 +46,6 @@ public:
                 QTimer::singleShot(0, &window, action);
             });
     }
-
-    ExtraPaymentChapter window;
 };
 
 const QStringList EmptyWithout { "", "", "", "", "" };
@@ -111,6 +75,7 @@ private Q_SLOTS:
     void editingABoxOrTheTreatLikeChoiceRerunsBoth_data();
     void editingABoxOrTheTreatLikeChoiceRerunsBoth();
     void writingTheSameTextIsNoChange();
+    void emptiedBoxesLoseTheirFiguresForScreenReaders();
     void stopDuringTheFirstPassLeavesTheRightPanelEmpty();
     void closingTheWindowDuringARunEndsItCleanly();
     void listsAreReadWhenTheFocusLeavesThem();
@@ -125,7 +90,7 @@ private:
 
 void Chapter7CalculatorTest::theControlsAsFirstShown()
 {
-    CalculatorFixture page;
+    Chapter7Page page;
     QCOMPARE(QApplication::focusWidget(), page.get("EditName"));
     auto items = [&](const char* list) {
         QStringList texts;
@@ -192,7 +157,7 @@ void Chapter7CalculatorTest::showsBothPanelsAndTheMoneySaved()
     QFETCH(QString, treatLike);
     QFETCH(QStringList, without);
     QFETCH(QStringList, with);
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter(apr, balance, payment);
     page.choose("ExtraMoney", extra);
     page.choose("TreatLike", treatLike);
@@ -203,23 +168,23 @@ void Chapter7CalculatorTest::showsBothPanelsAndTheMoneySaved()
     QCOMPARE(page.with(), with);
     QCOMPARE(page.gauge("Gauge1"), 100);
     QCOMPARE(page.gauge("Gauge2"), 100);
-    QCOMPARE(started.size(), 1);
+    // One locked run for both passes; at 0% the figures are worked out at once, with nothing
+    // to stop and nothing locked.
+    QCOMPARE(started.size(), apr == "0" ? 0 : 1);
     QVERIFY(!page.shown("BtnStop"));
     QVERIFY(!page.shown("LblAbort"));
     QVERIFY(fake().messageBoxes.isEmpty());
     QVERIFY(page.get("BtnCalculate")->isEnabled());
     QVERIFY(page.get("BtnQuit")->isEnabled());
-    QVERIFY(!page.window.calculator()->WithoutExtraStale);
-    QVERIFY(!page.window.calculator()->WithExtraStale);
+    QVERIFY(!page.calculator().withoutExtraStale());
+    QVERIFY(!page.calculator().withExtraStale());
 }
 
 void Chapter7CalculatorTest::zeroBalanceOnlyEmptiesThePanels()
 {
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("17.9", "2100", "53");
     page.calculate();
-    page.window.calculator()->WithoutExtraStale = true; // as after an input change
-
     page.get<QLineEdit>("EditBal")->setText("0");
     QSignalSpy started(page.window.calculator(), &PayoffCalculator::runStarted);
     page.calculate();
@@ -235,15 +200,15 @@ void Chapter7CalculatorTest::zeroBalanceOnlyEmptiesThePanels()
 
 void Chapter7CalculatorTest::zeroPaymentAtZeroPercentIsRaisedAndEmptiesThePanels()
 {
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("0", "900", "100");
     page.choose("TreatLike", " Loan");
     page.calculate();
     QCOMPARE(page.text("TotalPayments1"), QStringLiteral("9"));
 
     // Leaving the payment empty is what a user does before clicking; the rule raises it.
-    page.window.calculator()->WithoutExtraStale = false;
-    page.window.calculator()->WithExtraStale = false;
+    QVERIFY(!page.calculator().withoutExtraStale());
+    QVERIFY(!page.calculator().withExtraStale());
     page.get<QLineEdit>("EditPmt")->blockSignals(true);
     page.get<QLineEdit>("EditPmt")->setText("0");
     page.get<QLineEdit>("EditPmt")->blockSignals(false);
@@ -253,13 +218,13 @@ void Chapter7CalculatorTest::zeroPaymentAtZeroPercentIsRaisedAndEmptiesThePanels
     QCOMPARE(page.text("EditPmt"), QStringLiteral("25.00"));
     QCOMPARE(page.without(), EmptyWithout);
     QCOMPARE(page.with(), EmptyWith);
-    QVERIFY(page.window.calculator()->WithoutExtraStale);
-    QVERIFY(page.window.calculator()->WithExtraStale);
+    QVERIFY(page.calculator().withoutExtraStale());
+    QVERIFY(page.calculator().withExtraStale());
 }
 
 void Chapter7CalculatorTest::anotherExtraAmountRerunsOnlyTheRightPanel()
 {
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("17.9", "2100", "53");
     page.calculate();
 
@@ -295,7 +260,7 @@ void Chapter7CalculatorTest::editingABoxOrTheTreatLikeChoiceRerunsBoth_data()
 void Chapter7CalculatorTest::editingABoxOrTheTreatLikeChoiceRerunsBoth()
 {
     QFETCH(QString, change);
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("17.9", "2100", "53");
     page.calculate();
     QCOMPARE(page.text("EditPmt"), QStringLiteral("53.00"));
@@ -308,12 +273,11 @@ void Chapter7CalculatorTest::editingABoxOrTheTreatLikeChoiceRerunsBoth()
     } else if (change == "balance") {
         page.type("EditBal", "2100.00");
     } else if (change == "rule") {
-        page.window.calculator()->WithoutExtraStale = false;
-        page.window.calculator()->WithExtraStale = false;
+        QVERIFY(!page.calculator().withoutExtraStale());
         page.get<QLineEdit>("EditPmt")->blockSignals(true);
         page.get<QLineEdit>("EditPmt")->setText("53");
         page.get<QLineEdit>("EditPmt")->blockSignals(false);
-        page.window.calculator()->EditPmtExit();
+        page.calculator().EditPmtExit();
     } else {
         page.choose("TreatLike", " Loan");
         page.choose("TreatLike", " Credit Card");
@@ -331,7 +295,7 @@ void Chapter7CalculatorTest::editingABoxOrTheTreatLikeChoiceRerunsBoth()
 
 void Chapter7CalculatorTest::writingTheSameTextIsNoChange()
 {
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("17.9", "2100.00", "53.00");
     page.get<QLineEdit>("EditApr")->setText("17.90");
     page.calculate();
@@ -341,9 +305,33 @@ void Chapter7CalculatorTest::writingTheSameTextIsNoChange()
     QCOMPARE(page.with(), LessonCardWithFive);
 }
 
+void Chapter7CalculatorTest::emptiedBoxesLoseTheirFiguresForScreenReaders()
+{
+    Chapter7Page page;
+    auto name = [&page](const char* box) { return page.get(box)->accessibleName(); };
+    page.enter("17.9", "2100", "53");
+    page.calculate();
+    QCOMPARE(name("InterestPaid1"), QStringLiteral("Interest Paid, Calculations Without Extra Money: $2,487.89"));
+    QCOMPARE(name("MoneySaved2"), QStringLiteral("Money Saved, Calculations With Extra Money: $724.53"));
+
+    // Another extra amount empties the right panel only: its boxes are read by caption alone.
+    page.choose("ExtraMoney", "   20");
+    QCOMPARE(name("InterestPaid1"), QStringLiteral("Interest Paid, Calculations Without Extra Money: $2,487.89"));
+    QCOMPARE(name("InterestPaid2"), QStringLiteral("Interest Paid, Calculations With Extra Money"));
+    QCOMPARE(name("MoneySaved2"), QStringLiteral("Money Saved, Calculations With Extra Money"));
+
+    // A Calculate with nothing owed leaves every box empty, and no figure is read for any.
+    page.get<QLineEdit>("EditBal")->setText("0");
+    page.calculate();
+    QCOMPARE(page.without(), EmptyWithout);
+    QCOMPARE(name("Years1"), QStringLiteral("Payoff Time, years, Calculations Without Extra Money"));
+    QCOMPARE(name("MoneyPaid1"), QStringLiteral("Money Paid, Calculations Without Extra Money"));
+    QCOMPARE(name("MoneyPaid2"), QStringLiteral("Money Paid, Calculations With Extra Money"));
+}
+
 void Chapter7CalculatorTest::stopDuringTheFirstPassLeavesTheRightPanelEmpty()
 {
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("17.9", "2100", "53");
     bool navigationLocked = false;
     // Fires in the run's first event pump, after month 7.
@@ -362,8 +350,8 @@ void Chapter7CalculatorTest::stopDuringTheFirstPassLeavesTheRightPanelEmpty()
     QCOMPARE(page.gauge("Gauge1"), 7);
     QCOMPARE(page.with(), EmptyWith);
     QCOMPARE(page.gauge("Gauge2"), 0);
-    QVERIFY(page.window.calculator()->WithoutExtraStale);
-    QVERIFY(page.window.calculator()->WithExtraStale);
+    QVERIFY(page.calculator().withoutExtraStale());
+    QVERIFY(page.calculator().withExtraStale());
     QVERIFY(!page.shown("BtnStop"));
     QVERIFY(page.get("BtnQuit")->isEnabled());
 
@@ -400,32 +388,32 @@ void Chapter7CalculatorTest::closingTheWindowDuringARunEndsItCleanly()
 
 void Chapter7CalculatorTest::listsAreReadWhenTheFocusLeavesThem()
 {
-    CalculatorFixture page;
-    ExtraPaymentCalculatorPage* calculator = page.window.calculator();
+    Chapter7Page page;
+    const ExtraPaymentCalculatorPage& calculator = page.calculator();
     QComboBox* extra = page.get<QComboBox>("ExtraMoney");
     QComboBox* treatLike = page.get<QComboBox>("TreatLike");
 
     extra->setFocus(Qt::MouseFocusReason);
     page.choose("ExtraMoney", " 250");
-    QCOMPARE(calculator->ExtraAmount, 0); // read when the focus leaves, not on the change
+    QCOMPARE(calculator.extraAmount(), 0); // read when the focus leaves, not on the change
     treatLike->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(calculator->ExtraAmount, 250);
+    QCOMPARE(calculator.extraAmount(), 250);
 
     page.choose("TreatLike", " Loan");
-    QCOMPARE(calculator->Mode, PaymentMode::Declining);
+    QCOMPARE(calculator.mode(), PaymentMode::Declining);
     page.get("EditName")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(calculator->Mode, PaymentMode::Constant);
+    QCOMPARE(calculator.mode(), PaymentMode::Constant);
 
     // The leading blanks are no part of the amount.
     extra->setFocus(Qt::MouseFocusReason);
     page.choose("ExtraMoney", "     5");
     page.get("EditName")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(calculator->ExtraAmount, 5);
+    QCOMPARE(calculator.extraAmount(), 5);
 }
 
 void Chapter7CalculatorTest::aprAboveTheCeilingWarnsAndRunsAtThirty()
 {
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("45", "1000", "100");
     page.calculate();
 
@@ -473,7 +461,7 @@ void Chapter7CalculatorTest::whatAUserDoesDuringARun()
     QFETCH(bool, withoutStale);
     QFETCH(bool, withStale);
     QFETCH(QStringList, withAfterNext);
-    CalculatorFixture page;
+    Chapter7Page page;
     page.enter("17.9", "2100", "53");
     const auto act = [&] {
         if (action == "stop") {
@@ -497,8 +485,8 @@ void Chapter7CalculatorTest::whatAUserDoesDuringARun()
 
     QCOMPARE(page.without(), without);
     QCOMPARE(page.with(), with);
-    QCOMPARE(page.window.calculator()->WithoutExtraStale, withoutStale);
-    QCOMPARE(page.window.calculator()->WithExtraStale, withStale);
+    QCOMPARE(page.calculator().withoutExtraStale(), withoutStale);
+    QCOMPARE(page.calculator().withExtraStale(), withStale);
     QCOMPARE(page.shown("LblAbort"), action == "stop");
     QCOMPARE(fake().messageBoxes.size(), action == "apr" ? 1 : 0);
     if (action == "apr")

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -40,30 +41,30 @@ void focusAndSelect(EditBox* box)
 
 } // namespace
 
-PayoffCalculator::PayoffCalculator(QWidget* page) : QWidget(page)
+void coverPage(PayoffCalculator& calculator)
 {
-    // The calculator covers its whole page, whatever size the page book gives the page.
-    auto* fill = new QVBoxLayout(page);
+    auto* fill = new QVBoxLayout(calculator.parentWidget());
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(this);
+    fill->addWidget(&calculator);
 }
 
-void PayoffCalculator::buildInputs(QWidget* panel, std::span<const AmountInputRow, 4> rows, const QColor& captionColor,
-    bool captionsFocusBoxes, const RunControlPlaces& places, const QColor& abortText)
+PayoffCalculator::PayoffCalculator(QWidget* page) : QWidget(page) { }
+
+void PayoffCalculator::buildInputs(QWidget* panel, const CalculatorInputs& inputs)
 {
     EditBox** boxes[] = { &EditName, &EditApr, &EditBal, &EditPmt };
     QWidget* previous = nullptr;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const AmountInputRow& row = rows[i];
+    for (std::size_t i = 0; i < inputs.rows.size(); ++i) {
+        const AmountInputRow& row = inputs.rows[i];
         auto* caption = place(new ClickLabel(QString::fromLatin1(row.caption), panel), row.labelName, row.label);
         caption->setFont(fonts::arial(12, true));
         caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setTextColor(caption, captionColor);
+        setTextColor(caption, colors::color(inputs.captionColor));
         auto* box = place(new EditBox(panel), row.boxName, row.box);
         box->setFont(fonts::arial(12, true));
         box->setAccessibleName(caption->text());
         *boxes[i] = box;
-        if (captionsFocusBoxes)
+        if (inputs.captionClick == CaptionClick::FocusesBox)
             connect(caption, &ClickLabel::clicked, box, [box] { box->setFocus(Qt::MouseFocusReason); });
         if (previous)
             setTabOrder(previous, box);
@@ -74,32 +75,36 @@ void PayoffCalculator::buildInputs(QWidget* panel, std::span<const AmountInputRo
     connect(EditBal, &EditBox::exited, this, &PayoffCalculator::EditBalExit);
     connect(EditPmt, &EditBox::exited, this, &PayoffCalculator::EditPmtExit);
 
+    const RunControlPlaces& places = inputs.runControls;
     calculateButton = place(new QPushButton(QStringLiteral("Calculate"), panel), places.calculateName, places.calculate);
     // Enter on the focused button calculates, as on any dialog button; elsewhere Enter keeps
     // going to the window's default button.
     calculateButton->setAutoDefault(true);
     setTabOrder(EditPmt, calculateButton);
+    connect(calculateButton, &QPushButton::clicked, this, &PayoffCalculator::calculate);
 
     BtnStop = place(new QPushButton(QStringLiteral("Stop"), this), "BtnStop", places.stop);
     BtnStop->setAutoDefault(false);
     setTabOrder(calculateButton, BtnStop);
     connect(BtnStop, &QPushButton::clicked, this, &PayoffCalculator::BtnStopClick);
 
+    const QColor abortText = colors::color(inputs.abortTextColor);
     LblAbort = makeWrappedLabel(this, "LblAbort", QStringLiteral(" ** Calculation Aborted by User ** "),
         places.abortNotice, fonts::arial(12, true), abortText, Qt::AlignCenter);
     setColors(LblAbort, abortText, colors::color(colors::Maroon));
 }
 
-void PayoffCalculator::resetStoredAmounts()
+void PayoffCalculator::resetCalculator()
 {
     LblAbort->hide();
     BtnStop->hide();
-    APR = Balance = Payment = Rate = Minimum = 0;
+    read_ = {};
+    withdrawDetails();
 }
 
-void PayoffCalculator::readAmountBox(EditBox* box, bool isAprBox, double& amount)
+void PayoffCalculator::readAmountBox(EditBox* box, AmountBox kind, double& amount)
 {
-    const AmountBoxReading reading = ReadAmountBox(box->text().toStdString(), isAprBox);
+    const AmountBoxReading reading = ReadAmountBox(box->text().toStdString(), kind == AmountBox::Apr);
     amount = reading.amount;
     box->setText(QString::fromStdString(reading.boxText));
     if (reading.message) {
@@ -110,78 +115,85 @@ void PayoffCalculator::readAmountBox(EditBox* box, bool isAprBox, double& amount
 
 void PayoffCalculator::EditAprExit()
 {
-    readAmountBox(EditApr, true, APR);
+    readAmountBox(EditApr, AmountBox::Apr, read_.Apr);
 }
 
 void PayoffCalculator::EditBalExit()
 {
-    readAmountBox(EditBal, false, Balance);
+    readAmountBox(EditBal, AmountBox::Money, read_.Balance);
 }
 
 void PayoffCalculator::EditPmtExit()
 {
-    readAmountBox(EditPmt, false, Payment);
+    readAmountBox(EditPmt, AmountBox::Money, read_.FirstPayment);
 }
 
 void PayoffCalculator::readAmountBoxes()
 {
-    readAmountBox(EditApr, true, APR);
-    readAmountBox(EditBal, false, Balance);
-    readAmountBox(EditPmt, false, Payment);
+    EditAprExit();
+    EditBalExit();
+    EditPmtExit();
 }
 
+// False when the payment was raised: the message has been shown, the payment box holds the new
+// amount with its text selected, and nothing is calculated.
 bool PayoffCalculator::checkFirstPayment()
 {
-    Rate = APR * 0.01 / 12;
-    Minimum = MinimumFirstPayment(APR, Balance);
-    const FirstPaymentCheck check = CheckFirstPayment(APR, Balance, Payment, EditPmt->text().toStdString());
+    const FirstPaymentCheck check
+        = CheckFirstPayment(read_.Apr, read_.Balance, read_.FirstPayment, EditPmt->text().toStdString());
     if (check.accepted)
         return true;
-    Payment = check.firstPayment;
+    read_.FirstPayment = check.firstPayment;
     showMessage(check.message, window());
     EditPmt->setText(QString::fromStdString(check.boxText));
     focusAndSelect(EditPmt);
     return false;
 }
 
-void PayoffCalculator::BtnStopClick()
-{
-    LblAbort->show();
-    *StopRequested = true;
-    Q_EMIT stopClicked();
-}
-
-void PayoffCalculator::hideAbortNotice()
+void PayoffCalculator::calculate()
 {
     if (LblAbort->isVisible())
         LblAbort->hide();
+    readAmountBoxes();
+    readChoices();
+    if (!checkFirstPayment())
+        return;
+
+    // The amounts as read at the click: a box left during a run changes the next Calculate only.
+    const PayoffInputs read { .Apr = read_.Apr, .Balance = read_.Balance, .FirstPayment = read_.FirstPayment };
+    withdrawDetails();
+    // From the first figure the page resets, the boxes are named by their captions alone: a
+    // stale figure is never read as a new one.
+    nameResultsByCaption();
+    const CalculationPlan plan = startCalculation(read);
+    if (read.Balance > 0 && !plan.passes.empty()) {
+        if (read.Apr == 0)
+            workOutAtOnce(plan);
+        else if (!simulateLocked(plan))
+            return;
+    }
+    announceResults();
+    calculationEnded(read);
 }
 
-bool PayoffCalculator::abortNoticeShown() const
+PayoffRun PayoffCalculator::workOutAtZeroRate(const PayoffInputs& inputs) const
 {
-    return LblAbort->isVisible();
+    return ZeroRateRun(inputs);
 }
 
-void PayoffCalculator::addResultBox(QLineEdit* box, const QString& caption)
+// Without interest the figures follow from the amounts directly: there are no months to watch
+// and nothing to stop, so the page stays as it is.
+void PayoffCalculator::workOutAtOnce(const CalculationPlan& plan)
 {
-    box->setAccessibleName(caption);
-    resultBoxes_.push_back({ box, caption });
+    for (const Pass& pass : plan.passes)
+        show(pass.number, workOutAtZeroRate(pass.inputs));
+    offerDetails(plan);
 }
 
-void PayoffCalculator::nameResultsByCaption()
-{
-    for (const ResultBoxName& result : resultBoxes_)
-        if (result.box->accessibleName() != result.caption)
-            result.box->setAccessibleName(result.caption);
-}
-
-void PayoffCalculator::announceResults()
-{
-    for (const ResultBoxName& result : resultBoxes_)
-        result.box->setAccessibleName(QStringLiteral("%1: %2").arg(result.caption, result.box->text().trimmed()));
-}
-
-bool PayoffCalculator::runLocked(const std::function<void()>& calculation)
+// The passes simulated month by month with the page locked: Calculate grey, Stop shown,
+// runStarted(); then Stop hidden, pending events run once, Calculate back (with the keyboard if
+// it had it) and runFinished(). False when the page was destroyed meanwhile.
+bool PayoffCalculator::simulateLocked(const CalculationPlan& plan)
 {
     // The page can only be destroyed by an event handled inside one of the run's event pumps.
     // Every step after a pump therefore checks this guard first, and touches nothing of the
@@ -193,13 +205,25 @@ bool PayoffCalculator::runLocked(const std::function<void()>& calculation)
     BtnStop->show();
     BtnStop->repaint();
     running_ = true;
-    nameResultsByCaption();
     Q_EMIT runStarted();
     *StopRequested = false;
 
-    calculation();
-    if (!self)
-        return false;
+    bool completed = true;
+    for (const Pass& pass : plan.passes) {
+        const std::optional<PayoffResult> result = simulate(pass);
+        if (!result || !self)
+            return false;
+        show(pass.number, result->run);
+        // A stopped pass ends the Calculate: the passes after it do not run.
+        if (result->stopped) {
+            completed = false;
+            break;
+        }
+    }
+    // Offered before the pump below, which may clear the results again.
+    if (completed)
+        offerDetails(plan);
+
     BtnStop->hide();
     // Clicks queued during the run reach a grey Calculate and are dropped.
     pumpEvents();
@@ -211,21 +235,22 @@ bool PayoffCalculator::runLocked(const std::function<void()>& calculation)
     if (calculateHadFocus && window()->isVisible())
         calculateButton->setFocus(Qt::OtherFocusReason);
     running_ = false;
-    announceResults();
     Q_EMIT runFinished();
     return true;
 }
 
-std::optional<PayoffResult> PayoffCalculator::runPayoff(
-    const PayoffInputs& inputs, const std::function<void(const PayoffRun&)>& report)
+// One pass month by month, shown at each report, letting pending events run between reports.
+// Closing the window (caption bar, Alt+F4, the application quitting) during a pump ends the run
+// like Stop. Empty when the page was destroyed during the run.
+std::optional<PayoffResult> PayoffCalculator::simulate(const Pass& pass)
 {
     QPointer<PayoffCalculator> self(this);
     const std::shared_ptr<bool> stop = StopRequested;
     const PayoffResult result = RunPayoff(
-        inputs,
-        [self, &report](const PayoffRun& run) {
+        pass.inputs,
+        [self, &pass](const PayoffRun& run) {
             if (self)
-                report(run);
+                self->show(pass.number, run);
         },
         [self, stop] {
             if (!self) {
@@ -242,6 +267,55 @@ std::optional<PayoffResult> PayoffCalculator::runPayoff(
     return result;
 }
 
+void PayoffCalculator::BtnStopClick()
+{
+    LblAbort->show();
+    *StopRequested = true;
+    Q_EMIT stopClicked();
+}
+
+void PayoffCalculator::addResultCaption(QWidget* panel, const ResultCaption& caption)
+{
+    auto* label = place(new QLabel(QString::fromLatin1(caption.text), panel), nullptr, caption.place);
+    label->setFont(fonts::arial(12, true));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColor(label, Qt::white);
+}
+
+QLineEdit* PayoffCalculator::addResultBox(QWidget* panel, const ResultBoxPlace& where, const ResultPanelMark& mark)
+{
+    auto* box = place(new QLineEdit(panel), nullptr, where.place);
+    box->setObjectName(QString::fromLatin1(where.name) + mark.number);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setCursor(Qt::ArrowCursor);
+    box->setFont(fonts::arial(12, true));
+    box->setAlignment(Qt::AlignRight);
+    QString caption = QString::fromLatin1(where.caption);
+    if (!mark.title.isEmpty())
+        caption += QStringLiteral(", ") + mark.title;
+    box->setAccessibleName(caption);
+    resultBoxes_.push_back({ box, caption });
+    return box;
+}
+
+void PayoffCalculator::nameResultsByCaption()
+{
+    for (const ResultBoxName& result : resultBoxes_)
+        if (result.box->accessibleName() != result.caption)
+            result.box->setAccessibleName(result.caption);
+}
+
+void PayoffCalculator::announceResults()
+{
+    // An empty box is named by its caption alone: no stale figure is read for it.
+    for (const ResultBoxName& result : resultBoxes_) {
+        const QString figure = result.box->text().trimmed();
+        result.box->setAccessibleName(
+            figure.isEmpty() ? result.caption : QStringLiteral("%1: %2").arg(result.caption, figure));
+    }
+}
+
 void PayoffCalculator::buildDetailsButton(QWidget* parent, const QRect& where, QWidget* previous)
 {
     BtnDetails = place(new QPushButton(QStringLiteral("Details..."), parent), "BtnDetails", where);
@@ -254,9 +328,9 @@ void PayoffCalculator::buildDetailsButton(QWidget* parent, const QRect& where, Q
     BtnDetails->hide();
 }
 
-void PayoffCalculator::offerDetails(const DetailsRequest& request)
+void PayoffCalculator::offerDetails(const CalculationPlan& plan)
 {
-    lastCompletedRun_ = request;
+    lastCompletedRun_ = DetailsRequest { EditName->text(), plan.details, plan.detailsExtra };
     BtnDetails->show();
 }
 

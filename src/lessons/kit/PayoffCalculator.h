@@ -1,21 +1,28 @@
 #pragma once
-// What the two payoff calculators (Chapter 2's and Chapter 7's) share: the input boxes built
-// from a table, the box rules applied with beep, message, focus and select-all, the
-// first-payment check, and one run routine that owns the stop flag, the event pump, the Stop
-// button, the "aborted" notice and the locking of the page while months are simulated. A page
-// derives from it, lays out its own result panels and tells its window runStarted() /
-// runFinished() so the window can lock its navigation.
+// What the two payoff calculators (Chapter 2's and Chapter 7's) share, and the whole of what a
+// click on Calculate does:
 //
-// Flow of a click on Calculate: readAmountBoxes -> checkFirstPayment (a raised payment ends the
-// click) -> runLocked(calculation), where the calculation calls runPayoff once per pass.
+//   read the boxes with the box rules (and the page's own choices) -> the first-payment check
+//   (a raised payment ends the click) -> the page clears the results it recalculates and names
+//   its passes -> each pass worked out and shown -> Details offered once every pass completed
+//   -> the result boxes announced to assistive tools.
+//
+// One rule for how the passes are worked out, whatever the page: with nothing owed nothing runs;
+// at 0% the figures are worked out at once; at a positive rate the months are simulated with the
+// page locked (Calculate grey, Stop shown, runStarted() / runFinished() so that the window greys
+// its ways out), pending events running between reports so that Stop and the window's closing
+// reach the run.
+//
+// A page supplies tables (its input rows and run controls, its result captions and boxes), the
+// passes of each Calculate through startCalculation(), and show(pass, run).
 
 #include "details/DetailsRequest.h"
 #include "engine/PayoffSimulation.h"
 
 #include <QPointer>
 #include <QRect>
+#include <QRgb>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,16 +53,44 @@ struct RunControlPlaces {
     QRect abortNotice;          // on the page
 };
 
+// What a click on an input's caption does.
+enum class CaptionClick {
+    FocusesBox,  // the caret goes into the box beside it
+    Nothing,
+};
+
+// A page's input side: the creditor name, APR, balance and payment rows, then Calculate, Stop
+// and the aborted notice.
+struct CalculatorInputs {
+    std::span<const AmountInputRow, 4> rows;
+    QRgb captionColor;
+    CaptionClick captionClick;
+    RunControlPlaces runControls;
+    QRgb abortTextColor;
+};
+
+// Words on a result panel, and a result box: its name, its place on the panel, and what
+// assistive tools call it (the words beside it on the panel).
+struct ResultCaption {
+    const char* text;
+    QRect place;
+};
+struct ResultBoxPlace {
+    const char* name;
+    QRect place;
+    const char* caption;
+};
+// A page with two result panels tells their boxes apart: the panel's number after the name
+// ("Years1") and its title after the caption ("Payoff Time, years, Calculations Without Extra
+// Money").
+struct ResultPanelMark {
+    QString number;
+    QString title;
+};
+
 class PayoffCalculator : public QWidget {
     Q_OBJECT
 public:
-    // The amounts last read from the boxes, and the first-payment check's working values.
-    double APR = 0;
-    double Balance = 0;
-    double Payment = 0;
-    double Rate = 0;
-    double Minimum = 0;
-
     EditBox* nameBox() const { return EditName; }
     bool running() const { return running_; }
     // The Details window last opened from this page, while it is open.
@@ -65,64 +100,74 @@ public Q_SLOTS:
     void EditAprExit();
     void EditBalExit();
     void EditPmtExit();
+    // The Calculate button: the whole flow described at the top of this file.
+    void calculate();
     void BtnStopClick();
     // Opens "Your card in detail" for the last completed run.
     void BtnDetailsClick();
 
 Q_SIGNALS:
-    // A run begins and ends: the window greys out its ways out in between.
+    // A simulation begins and ends: the window greys out its ways out in between.
     void runStarted();
     void runFinished();
     // Stop was clicked during a run.
     void stopClicked();
 
 protected:
+    // The calculator is a child of `page`; the chapter lays it over the page (coverPage).
     explicit PayoffCalculator(QWidget* page);
 
-    // Builds the four caption-and-box rows (creditor name, APR, balance, payment) on `panel`,
-    // with the calculate button after them in tab order, Stop and the aborted notice on the
-    // page. With `captionsFocusBoxes` a click on a caption puts the caret into its box.
-    void buildInputs(QWidget* panel, std::span<const AmountInputRow, 4> rows, const QColor& captionColor,
-        bool captionsFocusBoxes, const RunControlPlaces& places, const QColor& abortText);
+    // One run of a Calculate: the page's number for it, handed back to show(), and its inputs.
+    struct Pass {
+        int number;
+        PayoffInputs inputs;
+    };
+    // What one Calculate works out: its passes in order, and the card the Details window
+    // describes once every pass has completed (the creditor's name is taken then).
+    struct CalculationPlan {
+        std::vector<Pass> passes;
+        PayoffInputs details;
+        std::optional<int> detailsExtra;
+    };
 
-    // Activation: the five stored amounts to zero, Stop and the aborted notice hidden.
-    void resetStoredAmounts();
+    // The page's own inputs beyond the four boxes, read at the click before the first-payment
+    // check.
+    virtual void readChoices() { }
+    // The payment is accepted: the page clears the results this Calculate replaces and names
+    // its passes. `read` holds the APR, balance and payment as read, in Declining mode with no
+    // extra amount. With nothing owed the passes are not run.
+    virtual CalculationPlan startCalculation(const PayoffInputs& read) = 0;
+    // Shows `run` of pass `pass`: each report while it runs, then where it ended (after a stop,
+    // the months simulated until then).
+    virtual void show(int pass, const PayoffRun& run) = 0;
+    // The figures of a 0% pass, worked out at once rather than month by month.
+    virtual PayoffRun workOutAtZeroRate(const PayoffInputs& inputs) const;
+    // The Calculate is over: its results are shown and the page is unlocked.
+    virtual void calculationEnded(const PayoffInputs& read) { Q_UNUSED(read) }
 
-    // Reads the APR, balance and payment boxes in that order with the box rules.
-    void readAmountBoxes();
-    // The first-payment check. False when the payment was raised: the message has been shown,
-    // the payment box holds the new amount with its text selected, and nothing is calculated.
-    bool checkFirstPayment();
+    // Builds the four caption-and-box rows on `panel`, the calculate button after them in tab
+    // order, Stop and the aborted notice on the page.
+    void buildInputs(QWidget* panel, const CalculatorInputs& inputs);
 
-    // Runs `calculation` with the page locked: Calculate grey, Stop shown, runStarted(); then
-    // Stop hidden, pending events run once, Calculate back (with the keyboard if it had it)
-    // and runFinished(). False when the page was destroyed meanwhile: touch nothing of it then.
-    bool runLocked(const std::function<void()>& calculation);
+    // Activation: the stored amounts to zero, Stop, the aborted notice and Details hidden.
+    void resetCalculator();
 
-    // One simulation of `inputs`, reporting through `report`, letting pending events run between
-    // reports. Closing the window (caption bar, Alt+F4, the application quitting) during a pump
-    // ends the run like Stop. Empty when the page was destroyed during the run.
-    std::optional<PayoffResult> runPayoff(const PayoffInputs& inputs, const std::function<void(const PayoffRun&)>& report);
-
-    void hideAbortNotice();
-    bool abortNoticeShown() const;
-
-    // A read-only box showing a result, named for assistive tools by its caption ("Interest
-    // Paid"). While a run reports, the name stays the caption; once the figures are final
-    // (announceResults, which runLocked calls at the end of every run) the name carries the
-    // figure, "Interest Paid: $2487.89", so a screen reader hears each result once.
-    void addResultBox(QLineEdit* box, const QString& caption);
+    // A caption on a result panel, white bold words.
+    static void addResultCaption(QWidget* panel, const ResultCaption& caption);
+    // A read-only result box on `panel` with no tab stop, named for assistive tools by its
+    // caption ("Interest Paid"). While a run reports the name stays the caption; once the
+    // figures are final (at the end of every Calculate) the name carries the figure, "Interest
+    // Paid: $2,487.89", so that a screen reader hears each result once.
+    QLineEdit* addResultBox(QWidget* panel, const ResultBoxPlace& box, const ResultPanelMark& mark = {});
+    // Names every result box by its caption and the figure it shows (an empty one by its
+    // caption alone), as at the end of a Calculate; for a page that empties boxes itself.
     void announceResults();
 
     // The "Details..." button at `place` on `parent`, after `previous` in tab order; hidden until
     // a run completes.
     void buildDetailsButton(QWidget* parent, const QRect& place, QWidget* previous);
-    // A completed run: its figures are kept for the Details window and the button is shown.
-    void offerDetails(const DetailsRequest& request);
     // The results are gone (cleared, being recalculated or stopped): the button goes with them.
     void withdrawDetails();
-
-    static void pumpEvents();
 
     EditBox* EditName = nullptr;
     EditBox* EditApr = nullptr;
@@ -134,8 +179,16 @@ protected:
     QPushButton* BtnDetails = nullptr;
 
 private:
-    void readAmountBox(EditBox* box, bool isAprBox, double& amount);
+    enum class AmountBox { Apr, Money };
+    void readAmountBox(EditBox* box, AmountBox kind, double& amount);
+    void readAmountBoxes();
+    bool checkFirstPayment();
+    void workOutAtOnce(const CalculationPlan& plan);
+    bool simulateLocked(const CalculationPlan& plan);
+    std::optional<PayoffResult> simulate(const Pass& pass);
+    void offerDetails(const CalculationPlan& plan);
     void nameResultsByCaption();
+    static void pumpEvents();
 
     struct ResultBoxName {
         QLineEdit* box;
@@ -143,6 +196,8 @@ private:
     };
     std::vector<ResultBoxName> resultBoxes_;
 
+    // The amounts last read from the boxes.
+    PayoffInputs read_;
     // The stop flag lives apart from the page: a run that outlives its page still reads a live
     // flag.
     std::shared_ptr<bool> StopRequested = std::make_shared<bool>(false);
@@ -150,5 +205,8 @@ private:
     std::optional<DetailsRequest> lastCompletedRun_;
     QPointer<QWidget> detailsWindow_;
 };
+
+// Lays `calculator` over the whole of its page, whatever size the page book gives the page.
+void coverPage(PayoffCalculator& calculator);
 
 } // namespace quenlow
