@@ -1,5 +1,6 @@
 #include "lessons/Chapt02Calculator.h"
 
+#include "lessons/kit/PageGeometry.h"
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
@@ -25,7 +26,7 @@ struct PagePlaces {
     QRect gauge;  // on the result panel
 };
 constexpr PagePlaces Places {
-    .heading = { 0, 4, 578, 28 },
+    .heading = { 0, 4, PageWidth, 28 },
     .invitation = { 10, 34, 558, 18 },
     .editPanel = { 8, 60, 286, 168 },
     .whyPanel = { 8, 240, 286, 70 },

@@ -1,5 +1,6 @@
 #include "lessons/Chapt07Calculator.h"
 
+#include "lessons/kit/PageGeometry.h"
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/ChoiceList.h"
@@ -22,7 +23,7 @@ namespace {
 // rows below on the left, the two lists on the right, the run controls at the bottom right.
 constexpr QRect ResultPanelPlaces[] = { { 8, 6, 276, 148 }, { 294, 6, 276, 148 } };
 constexpr QRect GaugePlaces[] = { { 8, 158, 276, 18 }, { 294, 158, 276, 18 } };
-constexpr QRect InstructionPlace { 8, 182, 562, 18 };
+constexpr QRect InstructionPlace { PageMargin, 182, TextWidth, 18 };
 
 constexpr RunControlPlaces RunControls {
     .calculateName = "BtnCalculate",
