@@ -111,6 +111,9 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
     buttons->addButton(save, QDialogButtonBox::ResetRole);
     buttons->addButton(print, QDialogButtonBox::ResetRole);
     buttons->addButton(close, QDialogButtonBox::RejectRole);
+    // The same gap between the buttons as between the window's other parts (the style's own is
+    // a little narrower).
+    buttons->layout()->setSpacing(Spacing);
     layout->addWidget(buttons);
     connect(save, &QPushButton::clicked, this, &DetailsWindow::BtnSaveCsvClick);
     connect(print, &QPushButton::clicked, this, &DetailsWindow::BtnPrintClick);
