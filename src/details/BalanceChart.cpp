@@ -3,6 +3,7 @@
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
+#include "toolkit/FocusMark.h"
 #include "toolkit/Fonts.h"
 
 #include <QKeyEvent>
@@ -83,7 +84,6 @@ double BalanceChart::yOf(double balance) const
 
 void BalanceChart::renderPicture()
 {
-    ++renders_;
     const qreal ratio = devicePixelRatioF();
     picture_ = QPixmap((QSizeF(size()) * ratio).toSize());
     picture_.setDevicePixelRatio(ratio);
@@ -164,11 +164,8 @@ void BalanceChart::paintEvent(QPaintEvent*)
             painter.drawEllipse(QPointF(x, yOf(balanceAfter(*line.schedule, month_))), 4, 4);
         }
     }
-    if (hasFocus()) {
-        painter.setPen(QPen(colors::color(colors::Black), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (hasFocus())
+        drawFocusMark(painter, rect(), colors::color(colors::Black), 0);
 }
 
 void BalanceChart::resizeEvent(QResizeEvent* event)
@@ -258,7 +255,7 @@ void BalanceChart::focusInEvent(QFocusEvent* event)
 
 void BalanceChart::focusOutEvent(QFocusEvent* event)
 {
-    update();  // the focus frame goes
+    update();  // the focus mark goes
     QWidget::focusOutEvent(event);
 }
 

@@ -28,7 +28,6 @@ public:
     int lastMonth() const { return lastMonth_; }
     void setMonth(int month);
     QString readout() const;
-    int pictureRenders() const { return renders_; }  // how often the lines were drawn
 
     QSize sizeHint() const override { return { 640, 300 }; }
 
@@ -55,7 +54,6 @@ private:
     int month_ = 0;
     QPixmap picture_;
     bool pictureStale_ = true;
-    int renders_ = 0;
 };
 
 } // namespace quenlow

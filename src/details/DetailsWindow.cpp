@@ -12,8 +12,8 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintPreviewDialog>
@@ -98,20 +98,26 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
     tabs_->addTab(box, QStringLiteral("&Three years"));
     layout->addWidget(tabs_, 1);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("DetailsButtons"));
     auto* save = button(QStringLiteral("Save as &CSV..."), "BtnSaveCsv",
         QStringLiteral("Saves the schedule, one row per month, as a comma-separated file"), this);
     auto* print = button(QStringLiteral("&Print..."), "BtnPrint",
         QStringLiteral("Shows the schedule and the three-year box as they will print"), this);
     auto* close = button(QStringLiteral("Close"), "BtnClose", QStringLiteral("Closes this window"), this);
-    buttons->addWidget(save);
-    buttons->addWidget(print);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    layout->addLayout(buttons);
+    // Save and Print stand at the left edge and Close at the right, on every platform: ResetRole
+    // is the one role that every platform's button order puts first (it only places a button,
+    // it signals neither accepted nor rejected).
+    buttons->addButton(save, QDialogButtonBox::ResetRole);
+    buttons->addButton(print, QDialogButtonBox::ResetRole);
+    buttons->addButton(close, QDialogButtonBox::RejectRole);
+    // The same gap between the buttons as between the window's other parts (the style's own is
+    // a little narrower).
+    buttons->layout()->setSpacing(Spacing);
+    layout->addWidget(buttons);
     connect(save, &QPushButton::clicked, this, &DetailsWindow::BtnSaveCsvClick);
     connect(print, &QPushButton::clicked, this, &DetailsWindow::BtnPrintClick);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 }
 
 DetailsWindow::~DetailsWindow() = default;

@@ -13,7 +13,6 @@ namespace quenlow {
 namespace {
 
 constexpr int MonthsPerYear = 12;
-constexpr const char* ColumnNames[] = { "Balance", "Payment", "Interest", "Principal", "New Balance" };
 
 std::int64_t cents(double amount)
 {
@@ -104,8 +103,7 @@ QString ScheduleModel::cellText(const Row& row, int column) const
         if (std::size_t(row.number) > schedule.months.size())
             return {};
         const ScheduleMonth& month = schedule.months[std::size_t(row.number - 1)];
-        const double amounts[] = { month.balance, month.payment, month.interest, month.principal, month.newBalance };
-        return money(cents(amounts[field]));
+        return money(cents(month.*ScheduleColumns[field].amount));
     }
     const Sums& sums = row.kind == RowKind::Total ? totals_[run] : yearSums_[run][std::size_t(row.number - 1)];
     if (!sums.any)
@@ -159,9 +157,9 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == 0)
-        return QStringLiteral("Month");
+        return QString::fromLatin1(MonthColumnName);
     const ScheduleRun& run = runs_[std::size_t(section - 1) / ColumnsPerRun];
-    const QString name = QString::fromLatin1(ColumnNames[(section - 1) % ColumnsPerRun]);
+    const QString name = QString::fromLatin1(ScheduleColumns[(section - 1) % ColumnsPerRun].name);
     if (runs_.size() < 2 || run.title.isEmpty())
         return name;
     return name + QLatin1Char('\n') + run.title;

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QString>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace quenlow {
@@ -31,7 +32,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     RowKind rowKind(int row) const;
-    static constexpr int ColumnsPerRun = 5;  // balance, payment, interest, principal, new balance
+    static constexpr int ColumnsPerRun = int(std::size(ScheduleColumns));
 
 private:
     // Sums of one year (or of the whole run) in cents, and the balance it ends on.

@@ -3,7 +3,6 @@
 
 #include "engine/PayoffSimulation.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace quenlow {
@@ -14,19 +13,31 @@ std::int64_t toCents(double dollars)
     return std::llround(dollars * 100.0);
 }
 
-// RunPayoff's loop without its reports, pumps and stop flag, writing a row per month.
+// What month run.PaymentCount + 1 asks for, before the cap: the first payment, then the
+// scheduled one, Extra on each.
+double paymentAsked(const PayoffRun& run, const PayoffInputs& inputs)
+{
+    return (run.PaymentCount == 0 ? inputs.FirstPayment : ScheduledPayment(run, inputs)) + inputs.Extra;
+}
+
+// The row of the month `run` has just stepped, which started owing `before`.
+void logMonth(PayoffSchedule& schedule, const PayoffRun& run, double before)
+{
+    if (run.PaymentCount <= MaxScheduleMonths) {
+        schedule.months.push_back({ run.PaymentCount, before, run.Payment, run.Interest, run.Payment - run.Interest,
+            run.Balance, run.TotalInterest });
+    }
+}
+
+// RunPayoff's loop without its reports, pumps and stop flag.
 void logPositiveRate(PayoffSchedule& schedule)
 {
-    const PayoffInputs& inputs = schedule.inputs;
-    PayoffRun run = StartRun(inputs);
+    PayoffRun run = StartRun(schedule.inputs);
     while (run.Balance > 0.0) {
         const double before = run.Balance;
-        run.Payment = (run.PaymentCount == 0 ? inputs.FirstPayment : ScheduledPayment(run, inputs)) + inputs.Extra;
+        run.Payment = paymentAsked(run, schedule.inputs);
         SimulateMonth(run);
-        if (run.PaymentCount <= MaxScheduleMonths) {
-            schedule.months.push_back({ run.PaymentCount, before, run.Payment, run.Interest,
-                run.Payment - run.Interest, run.Balance, run.TotalInterest });
-        }
+        logMonth(schedule, run, before);
         if (run.Balance >= before) {
             schedule.paysOff = false;
             break;
@@ -37,25 +48,24 @@ void logPositiveRate(PayoffSchedule& schedule)
     schedule.totals = run;
 }
 
-// Without interest every month is whole cents: a card's payment is its share of the balance
-// until that falls to the $15 floor, a loan's is the first payment.
+// Without interest every month is whole cents (StepZeroRateMonth): a card's payment is its share
+// of the balance until that falls to the $15 floor, a loan's is the first payment.
 void logZeroRate(PayoffSchedule& schedule)
 {
     const PayoffInputs& inputs = schedule.inputs;
-    const double ratio = inputs.FirstPayment / inputs.Balance;
-    const std::int64_t extra = std::int64_t(inputs.Extra) * 100;
     std::int64_t balance = toCents(inputs.Balance);
-    std::int32_t month = 0;
-    while (balance > 0 && month < MaxScheduleMonths) {
-        std::int64_t payment = toCents(inputs.FirstPayment);
-        if (month > 0 && inputs.Mode == PaymentMode::Declining)
-            payment = toCents(std::max(RoundHalfEven((double(balance) / 100.0) * ratio), DecliningPaymentFloor));
-        payment = std::min(payment + extra, balance);
-        ++month;
-        const double dollars = double(payment) / 100.0;
-        schedule.months.push_back({ month, double(balance) / 100.0, dollars, 0.0, dollars,
-            double(balance - payment) / 100.0, 0.0 });
-        balance -= payment;
+    PayoffRun run = StartRun(inputs);
+    run.Balance = double(balance) / 100.0;
+    while (balance > 0 && run.PaymentCount < MaxScheduleMonths) {
+        const double before = run.Balance;
+        // Extra is whole dollars, so the payment asked is whole cents.
+        const MonthStep step = StepZeroRateMonth(balance, toCents(paymentAsked(run, inputs)));
+        run.Payment = step.Payment;
+        run.Interest = step.Interest;
+        run.Balance = step.Balance;
+        run.TotalInterest += step.Interest;
+        ++run.PaymentCount;
+        logMonth(schedule, run, before);
     }
     schedule.cut = balance > 0;
     // The whole run's figures, also for a log that was cut: the count of the constant months

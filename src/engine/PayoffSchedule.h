@@ -21,6 +21,21 @@ struct ScheduleMonth {
     double interestSoFar = 0.0; ///< interest of this month and every month before
 };
 
+/// The columns a month is shown in, by the table and the CSV file alike: after the month's
+/// number, each amount under its name.
+struct ScheduleColumn {
+    const char* name;
+    double ScheduleMonth::*amount;
+};
+inline constexpr const char* MonthColumnName = "Month";
+inline constexpr ScheduleColumn ScheduleColumns[] = {
+    { "Balance", &ScheduleMonth::balance },
+    { "Payment", &ScheduleMonth::payment },
+    { "Interest", &ScheduleMonth::interest },
+    { "Principal", &ScheduleMonth::principal },
+    { "New Balance", &ScheduleMonth::newBalance },
+};
+
 /// Longest log kept: 10,000 years. Every run at a positive rate that the first-payment check
 /// accepts ends well before it; only a 0% debt paid a few cents a month lasts longer, and such a
 /// log would not fit in memory.

@@ -18,6 +18,15 @@ std::int64_t toCents(double dollars)
     return std::llround(dollars * 100.0);
 }
 
+// The double nearest a whole number of cents.
+double centsToDollars(std::int64_t cents)
+{
+    return double(cents) / 100.0;
+}
+
+// A 0% month charges nothing: StepMonth's interest is RoundToCent(balance x 0), which is 0.
+constexpr double NoInterest = 0.0;
+
 }  // namespace
 
 PayoffResult RunPayoff(PayoffInputs inputs, const ReportProgress& reportProgress,
@@ -57,11 +66,19 @@ PayoffRun RunToTheEnd(const PayoffInputs& inputs)
     return RunPayoff(inputs, [](const PayoffRun&) { }, [] { }, neverStop).run;
 }
 
+MonthStep StepZeroRateMonth(std::int64_t& balanceCents, std::int64_t paymentCents)
+{
+    MonthStep step = StepMonth(centsToDollars(balanceCents), NoInterest, centsToDollars(paymentCents));
+    balanceCents = toCents(step.Balance);
+    step.Balance = centsToDollars(balanceCents);
+    return step;
+}
+
 PayoffRun ZeroRatePayoff(double balance, double payment)
 {
-    const long long balanceCents = std::llround(balance * 100.0);
-    const long long paymentCents = std::llround(payment * 100.0);
-    const long long count = (balanceCents + paymentCents - 1) / paymentCents;
+    const std::int64_t balanceCents = toCents(balance);
+    const std::int64_t paymentCents = toCents(payment);
+    const std::int64_t count = (balanceCents + paymentCents - 1) / paymentCents;
 
     PayoffRun run;
     run.StartBalance = balance;
@@ -81,34 +98,28 @@ PayoffRun ZeroRateRun(const PayoffInputs& inputs)
 {
     PayoffRun run = StartRun(inputs);
     const std::int64_t extra = std::int64_t(inputs.Extra) * 100;
-    const std::int64_t floorCents = toCents(DecliningPaymentFloor);
     std::int64_t balance = toCents(inputs.Balance);
     std::int64_t count = 0;
-    std::int64_t payment = toCents(inputs.FirstPayment) + extra;
 
-    auto pay = [&](std::int64_t amount) {
-        amount = std::min(amount, balance);
-        balance -= amount;
-        run.Payment = double(amount) / 100.0;
+    auto pay = [&](double payment) {
+        const MonthStep step = StepZeroRateMonth(balance, toCents(payment) + extra);
+        run.Payment = step.Payment;
+        run.Balance = step.Balance;
         ++count;
     };
-    pay(payment);
-    // Declining payments still falling: step them as the month loop does.
-    while (balance > 0 && inputs.Mode == PaymentMode::Declining) {
-        const double share = RoundHalfEven((double(balance) / 100.0) * run.PaymentRatio);
-        if (share <= DecliningPaymentFloor)
-            break;
-        pay(toCents(share) + extra);
-    }
+    pay(inputs.FirstPayment);
+    // Declining payments still falling: step them as the month loop does. Once the share of the
+    // balance is down to the floor, ScheduledPayment stays at the floor to the end.
+    while (balance > 0 && inputs.Mode == PaymentMode::Declining && ScheduledPayment(run, inputs) > DecliningPaymentFloor)
+        pay(ScheduledPayment(run, inputs));
     if (balance > 0) {
         // From here every payment is the same: the loan's, or the card's floor.
-        const std::int64_t constant = (inputs.Mode == PaymentMode::Constant ? toCents(inputs.FirstPayment) : floorCents)
-            + extra;
+        const std::int64_t constant = toCents(ScheduledPayment(run, inputs)) + extra;
         const std::int64_t months = (balance + constant - 1) / constant;
         const std::int64_t last = balance - (months - 1) * constant;
         count += months;
         balance = 0;
-        run.Payment = double(last) / 100.0;
+        run.Payment = centsToDollars(last);
     }
 
     run.Balance = 0.0;

@@ -9,6 +9,7 @@
 #include "engine/CalculatorInput.h"
 #include "engine/PayoffRun.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace quenlow {
@@ -38,6 +39,12 @@ PayoffResult RunPayoff(PayoffInputs inputs, const ReportProgress& reportProgress
 /// RunPayoff with nobody watching: no reports, no event pumps, never stopped. For figures a
 /// page works out rather than shows month by month.
 PayoffRun RunToTheEnd(const PayoffInputs& inputs);
+
+/// One month of a 0% debt whose balance is kept in whole cents: StepMonth (no interest, the
+/// payment capped at what is owed) on the dollars, then the balance it leaves taken back to
+/// whole cents, so that float error never piles up over a long run or adds a month at its end.
+/// `balanceCents` is updated; the step's figures are dollars, each the double nearest its cents.
+MonthStep StepZeroRateMonth(std::int64_t& balanceCents, std::int64_t paymentCents);
 
 /// A 0% debt paid in equal payments, worked out directly instead of month by month: the count
 /// is Balance / Payment rounded up (taken in whole cents, so float error never adds a month),

@@ -1,26 +1,23 @@
-// Schedule text for spreadsheets.
+// Schedule text for spreadsheets, each field through the RFC 4180 writer.
 #include "engine/ScheduleCsv.h"
+
+#include "engine/CsvText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace quenlow {
 namespace {
 
-constexpr const char* ColumnNames[] = { "Balance", "Payment", "Interest", "Principal", "New Balance" };
 constexpr const char* RowEnd = "\r\n";
 
-void appendMonth(std::string& text, const ScheduleMonth* month)
+// A run's five cells of one month, or five empty ones once the run has ended.
+void appendMonth(std::vector<std::string>& fields, const ScheduleMonth* month)
 {
-    if (!month) {
-        text += ",,,,,";
-        return;
-    }
-    for (double amount : { month->balance, month->payment, month->interest, month->principal, month->newBalance }) {
-        text += ',';
-        text += PlainMoney(amount);
-    }
+    for (const ScheduleColumn& column : ScheduleColumns)
+        fields.push_back(month ? PlainMoney(month->*column.amount) : std::string());
 }
 
 }  // namespace
@@ -39,23 +36,20 @@ std::string PlainMoney(double amount)
 
 std::string ScheduleCsv(std::span<const CsvRun> runs)
 {
-    std::string text = "Month";
+    std::vector<std::string> fields { MonthColumnName };
     std::size_t longest = 0;
     for (const CsvRun& run : runs) {
-        for (const char* name : ColumnNames) {
-            text += ',';
-            text += name;
-            if (!run.title.empty())
-                text += " (" + run.title + ")";
-        }
+        for (const ScheduleColumn& column : ScheduleColumns)
+            fields.push_back(run.title.empty() ? std::string(column.name) : column.name + (" (" + run.title + ")"));
         longest = std::max(longest, run.schedule->months.size());
     }
-    text += RowEnd;
+    std::string text = CsvRecord(fields, RowEnd);
     for (std::size_t i = 0; i < longest; ++i) {
-        text += std::to_string(i + 1);
+        fields.clear();
+        fields.push_back(std::to_string(i + 1));
         for (const CsvRun& run : runs)
-            appendMonth(text, i < run.schedule->months.size() ? &run.schedule->months[i] : nullptr);
-        text += RowEnd;
+            appendMonth(fields, i < run.schedule->months.size() ? &run.schedule->months[i] : nullptr);
+        text += CsvRecord(fields, RowEnd);
     }
     return text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A schedule as comma-separated text: a header row, then one row per month; amounts with a dot
-// and two decimals, no thousands separators, whatever the user's locale. Rows end in CR LF.
+// and two decimals, no thousands separators, whatever the user's locale. Rows end in CR LF; a
+// column name whose run title holds a comma or a quote is quoted (CsvText).
 
 #include "engine/PayoffSchedule.h"
 

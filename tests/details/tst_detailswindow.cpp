@@ -359,7 +359,8 @@ void DetailsWindowTest::printsTheScheduleOnSeveralPages()
         writer.setPageSize(QPageSize(QPageSize::A4));
         pages = details->print(writer);
     }
-    QVERIFY(pages >= 3);
+    // Four A4 pages, each after the first starting with the column names.
+    QCOMPARE(pages, 4);
     // The document holds as many pages as the printing said it started.
     const QByteArray pdf = fileBytes(path);
     QCOMPARE(int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) + int(pdf.count("/Type /Page ")), pages);

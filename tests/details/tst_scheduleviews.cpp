@@ -1,13 +1,14 @@
 // The Details window's schedule table and balance chart on the lesson card ($2,100.00 at 17.9%,
 // first payment $53.00): the first year equals Chapter 3's printed tables (typed out here), the
-// subtotal rows add the year up, and the chart's readout follows the keyboard and the pointer
-// without drawing its lines again.
+// subtotal rows add the year up, and the chart's readout and marker follow the keyboard and the
+// pointer, its lines follow its size, and it shows the focus mark while it has the keyboard.
 
 #include "details/BalanceChart.h"
 #include "details/ScheduleModel.h"
 #include "details/ThreeYearPanel.h"
 #include "engine/PayoffSchedule.h"
 
+#include <QImage>
 #include <QTest>
 
 using namespace quenlow;
@@ -60,6 +61,31 @@ QStringList rowText(const QAbstractItemModel& model, int row)
     return cells;
 }
 
+// Whether two pictures of the same size differ only around pixel column `x`: a month marker
+// there (its line and its dots of radius 4, with their anti-aliased edges) and nothing else.
+bool changedOnlyAround(const QImage& before, const QImage& after, double x)
+{
+    int first = -1, last = -1;
+    for (int column = 0; column < before.width(); ++column)
+        for (int y = 0; y < before.height(); ++y)
+            if (before.pixel(column, y) != after.pixel(column, y)) {
+                if (first < 0)
+                    first = column;
+                last = column;
+                break;
+            }
+    return first >= 0 && first <= x && x <= last + 1 && first >= x - 6 && last <= x + 6;
+}
+
+// Pixels of row `y` darker than mid-gray (the mark is a black line, softened by anti-aliasing).
+int darkPixelsInRow(const QImage& image, int y)
+{
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+        count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 class ScheduleViewsTest : public QObject {
@@ -72,7 +98,7 @@ private Q_SLOTS:
     void lastYearIsCutShortAndTheTotalRowAddsEverything();
     void twoRunsSideBySide();
     void chartReadoutFollowsTheKeys();
-    void chartReadoutFollowsThePointerWithoutRedrawingTheLines();
+    void chartFollowsThePointerTheSizeAndTheFocus();
     void threeYearWordsForEachCase();
 };
 
@@ -192,28 +218,42 @@ void ScheduleViewsTest::chartReadoutFollowsTheKeys()
     QCOMPARE(chart.month(), 183);
 }
 
-void ScheduleViewsTest::chartReadoutFollowsThePointerWithoutRedrawingTheLines()
+void ScheduleViewsTest::chartFollowsThePointerTheSizeAndTheFocus()
 {
     const PayoffSchedule minimum = BuildSchedule(lessonCard(PaymentMode::Declining));
     BalanceChart chart({ { "Minimum payments", Qt::red, &minimum } });
+    chart.setFocusPolicy(Qt::NoFocus);  // the pointer alone first: no focus mark, no month picked
     chart.resize(640, 300);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    QCoreApplication::processEvents();
-    const int rendersAfterShowing = chart.pictureRenders();
-    QCOMPARE(rendersAfterShowing, 1);
+    const QImage plain = chart.grab().toImage();
 
-    // The far right of the plot is the last month, the far left the first.
+    // The plot runs from x = 78 to 624: the far right is the last month, the far left the first.
     QTest::mouseMove(&chart, QPoint(chart.width() - 17, 150));
     QCOMPARE(chart.month(), 183);
+    QVERIFY(changedOnlyAround(plain, chart.grab().toImage(), 624.0));
     QTest::mouseMove(&chart, QPoint(78, 150));
     QCOMPARE(chart.month(), 1);
-    chart.repaint();
-    QCOMPARE(chart.pictureRenders(), rendersAfterShowing);
+    // Month 1 of 183: 78 + 546 / 183.
+    QVERIFY(changedOnlyAround(plain, chart.grab().toImage(), 80.98));
 
+    // A new size draws the lines anew: the plot's frame (a line anti-aliased across two pixel
+    // columns) now ends at x = 500 - 16 - 1, where the old picture had the plot's inside.
     chart.resize(500, 260);
-    chart.repaint();
-    QCOMPARE(chart.pictureRenders(), rendersAfterShowing + 1);
+    const QImage smaller = chart.grab().toImage();
+    QCOMPARE(smaller.size(), QSize(500, 260));
+    for (int y : { 60, 120, 200 }) {
+        QVERIFY2(qGray(smaller.pixel(482, y)) < 160 && qGray(smaller.pixel(483, y)) < 160, qPrintable(QString::number(y)));
+        QCOMPARE(smaller.pixelColor(484, y), QColor(Qt::white));
+    }
+
+    // The toolkit's focus mark: a dotted line along the edges while the chart has the keyboard.
+    chart.setFocusPolicy(Qt::StrongFocus);
+    chart.setFocus();
+    QVERIFY(chart.hasFocus());
+    QVERIFY(darkPixelsInRow(chart.grab().toImage(), 0) > 100);
+    chart.clearFocus();
+    QCOMPARE(darkPixelsInRow(chart.grab().toImage(), 0), 0);
 }
 
 void ScheduleViewsTest::threeYearWordsForEachCase()

@@ -16,6 +16,43 @@ Q_DECLARE_METATYPE(quenlow::PayoffInputs)
 
 namespace {
 
+// A reader of comma-separated text written apart from the writer: fields split at commas, a
+// quoted field runs to its closing quote with "" standing for one quote, records end in CR LF.
+QList<QStringList> ReadCsv(const QString& text)
+{
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            record << field;
+            field.clear();
+            records << record;
+            record.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
 PayoffRun plainRun(const PayoffInputs& inputs)
 {
     return RunToTheEnd(inputs);
@@ -37,6 +74,7 @@ private Q_SLOTS:
     void aPaymentBelowTheInterestNeverPaysOff();
     void csvOfAShortRun();
     void csvOfTwoRunsSideBySide();
+    void csvTitlesWithCommasAndQuotesReadBack();
     void plainMoney_data();
     void plainMoney();
 };
@@ -192,6 +230,23 @@ void TestPayoffSchedule::csvOfTwoRunsSideBySide()
                        "1,100.00,40.00,1.00,39.00,61.00,100.00,70.00,1.00,69.00,31.00\r\n"
                        "2,61.00,40.00,0.61,39.39,21.61,31.00,31.31,0.31,31.00,0.00\r\n"
                        "3,21.61,21.83,0.22,21.61,0.00,,,,,\r\n"));
+}
+
+void TestPayoffSchedule::csvTitlesWithCommasAndQuotesReadBack()
+{
+    // $100.00 at 12% paying $40.00 the loan way, under two titles a spreadsheet must not split.
+    const PayoffSchedule schedule = BuildSchedule({ 12.0, 100.00, 40.00, PaymentMode::Constant, 0 });
+    const CsvRun runs[] = { { &schedule, "Smith, J." }, { &schedule, "The \"big\" one" } };
+    const QList<QStringList> records = ReadCsv(Q(ScheduleCsv(runs)));
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(records[0],
+        (QStringList { "Month", "Balance (Smith, J.)", "Payment (Smith, J.)", "Interest (Smith, J.)",
+            "Principal (Smith, J.)", "New Balance (Smith, J.)", "Balance (The \"big\" one)",
+            "Payment (The \"big\" one)", "Interest (The \"big\" one)", "Principal (The \"big\" one)",
+            "New Balance (The \"big\" one)" }));
+    QCOMPARE(records[1], (QStringList { "1", "100.00", "40.00", "1.00", "39.00", "61.00", "100.00", "40.00", "1.00",
+                             "39.00", "61.00" }));
+    QCOMPARE(records[3].first(), QStringLiteral("3"));
 }
 
 void TestPayoffSchedule::plainMoney_data()

@@ -2,6 +2,7 @@
 // progress gauge, the report cadence and stopping from inside the event pump.
 #include "EngineTestSupport.h"
 
+#include "engine/PayoffSchedule.h"
 #include "engine/PayoffSimulation.h"
 
 #include <QTest>
@@ -63,6 +64,8 @@ private Q_SLOTS:
     void runWorksOnItsOwnCopyOfTheInputs();
     void zeroRateShortcut_data();
     void zeroRateShortcut();
+    void zeroRateMonthKeepsWholeCents_data();
+    void zeroRateMonthKeepsWholeCents();
     void zeroRateRunEqualsTheMonthLoop_data();
     void zeroRateRunEqualsTheMonthLoop();
     void zeroRateRunEndsHugeRunsExactly_data();
@@ -164,25 +167,32 @@ void TestPayoffSimulation::firstTwoMonthsOfTheWorkedExample()
 void TestPayoffSimulation::decliningPaymentsFallToTheFloorAndTheLastClearsTheBalance()
 {
     const PayoffInputs inputs{0.0, 1000.0, 300.0, PaymentMode::Declining, 0};
-    std::vector<qint64> paymentCents;
-    PayoffRun run = StartRun(inputs);
-    run.Payment = inputs.FirstPayment;
-    SimulateMonth(run);
-    paymentCents.push_back(Cents(run.Payment));
-    while (run.Balance > 0.0 && paymentCents.size() < 100) {
-        run.Payment = ScheduledPayment(run, inputs) + inputs.Extra;
-        SimulateMonth(run);
-        paymentCents.push_back(Cents(run.Payment));
-    }
-
     const std::vector<qint64> expected{30000, 21000, 14700, 10300, 7200, 5000,
                                        3500,  2500,  1700,  1500,  1500, 1100};
-    QCOMPARE(paymentCents, expected);
-    QCOMPARE(run.Balance, 0.0);
 
-    const PayoffResult result = Record(inputs).result;
-    QCOMPARE(result.run.PaymentCount, static_cast<int>(expected.size()));
-    QCOMPARE(Cents(result.run.Payment), 1100);
+    // The run reports months 1 and 7: their payments, and what the payments so far leave.
+    const RecordedRun recorded = Record(inputs);
+    QCOMPARE(recorded.reports.size(), std::size_t(2));
+    for (const PayoffRun& report : recorded.reports) {
+        const std::size_t month = std::size_t(report.PaymentCount);
+        QVERIFY(month == 1 || month == 7);
+        QCOMPARE(Cents(report.Payment), expected[month - 1]);
+        qint64 left = 100000;
+        for (std::size_t i = 0; i < month; ++i)
+            left -= expected[i];
+        QCOMPARE(Cents(report.Balance), left);
+    }
+    const PayoffRun& run = recorded.result.run;
+    QCOMPARE(run.PaymentCount, static_cast<int>(expected.size()));
+    QCOMPARE(Cents(run.Payment), 1100);
+    QCOMPARE(run.Balance, 0.0);
+    QCOMPARE(Cents(run.TotalPaid), 100000);
+
+    // Every month of it, as the month log lists them.
+    std::vector<qint64> paymentCents;
+    for (const ScheduleMonth& month : BuildSchedule(inputs).months)
+        paymentCents.push_back(Cents(month.payment));
+    QCOMPARE(paymentCents, expected);
 }
 
 void TestPayoffSimulation::scheduledPayment_data()
@@ -374,6 +384,36 @@ void TestPayoffSimulation::zeroRateShortcut()
     QCOMPARE(shortcut.Months, loop.result.run.Months);
     QCOMPARE(Cents(shortcut.TotalInterest), Cents(loop.result.run.TotalInterest));
     QCOMPARE(Cents(shortcut.TotalPaid), Cents(loop.result.run.TotalPaid));
+}
+
+void TestPayoffSimulation::zeroRateMonthKeepsWholeCents_data()
+{
+    QTest::addColumn<qint64>("balanceCents");
+    QTest::addColumn<qint64>("paymentCents");
+    QTest::addColumn<qint64>("paidCents");
+    QTest::addColumn<double>("balanceLeft");
+    // In dollars 0.30 - 0.10 is 0.19999999999999998; the month leaves exactly 20 cents.
+    QTest::newRow("$0.30 paying $0.10") << qint64(30) << qint64(10) << qint64(10) << 0.20;
+    QTest::newRow("$1,000.00 paying $300.00") << qint64(100000) << qint64(30000) << qint64(30000) << 700.00;
+    QTest::newRow("a payment above the balance pays only what is owed")
+        << qint64(1100) << qint64(1500) << qint64(1100) << 0.0;
+    QTest::newRow("a payment of exactly the balance") << qint64(1500) << qint64(1500) << qint64(1500) << 0.0;
+    QTest::newRow("the largest balance, a cent off") << qint64(2147483647) << qint64(1) << qint64(1) << 21474836.46;
+}
+
+void TestPayoffSimulation::zeroRateMonthKeepsWholeCents()
+{
+    QFETCH(qint64, balanceCents);
+    QFETCH(qint64, paymentCents);
+    QFETCH(qint64, paidCents);
+    QFETCH(double, balanceLeft);
+    std::int64_t balance = balanceCents;
+    const MonthStep step = StepZeroRateMonth(balance, paymentCents);
+    QCOMPARE(balance, std::int64_t(balanceCents - paidCents));
+    QCOMPARE(Exact(step.Interest), Exact(0.0));
+    QCOMPARE(Cents(step.Payment), paidCents);
+    // The double nearest the cents, not the sum of two doubles' errors.
+    QCOMPARE(Exact(step.Balance), Exact(balanceLeft));
 }
 
 void TestPayoffSimulation::zeroRateRunEqualsTheMonthLoop_data()
