@@ -8,6 +8,7 @@
 #include "lessons/Chapt02.h"
 #include "lessons/Chapt07.h"
 #include "support/FakePlatform.h"
+#include "support/CalculatorFixture.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"
 #include "toolkit/PictureButton.h"
@@ -28,51 +29,30 @@ using namespace quenlow;
 
 namespace {
 
-// A chapter window paged to its calculator.
+// A calculator page with the creditor's name box and the way to its details window.
 template<typename Window>
-class CalculatorFixture {
+class DetailsFixture : public test::CalculatorFixture<Window> {
 public:
-    explicit CalculatorFixture(int calculatorPage)
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-        for (int page = 2; page <= calculatorPage; ++page)
-            QTest::mouseClick(window.template findChild<PictureButton*>("BtnNext"), Qt::LeftButton);
-    }
-    template<typename W = QWidget>
-    W* get(const char* name) const
-    {
-        return test::namedChild<W>(window, QString::fromLatin1(name));
-    }
-    QString text(const char* box) const { return get<QLineEdit>(box)->text(); }
+    DetailsFixture(int calculatorPage, const char* calculateName) : test::CalculatorFixture<Window>(calculatorPage, calculateName) { }
     void enter(const QString& name, const QString& apr, const QString& balance, const QString& payment)
     {
-        get<QLineEdit>("EditName")->setText(name);
-        test::fillAmountBoxes(window, apr, balance, payment);
+        this->template get<QLineEdit>("EditName")->setText(name);
+        test::CalculatorFixture<Window>::enter(apr, balance, payment);
     }
-    QPushButton* details() const { return get<QPushButton>("BtnDetails"); }
+    QPushButton* details() const { return this->template get<QPushButton>("BtnDetails"); }
     DetailsWindow* openDetails()
     {
         QTest::mouseClick(details(), Qt::LeftButton);
-        return window.template findChild<DetailsWindow*>();
+        return this->window.template findChild<DetailsWindow*>();
     }
-
-    Window window;
 };
 
-struct Chapter2 : CalculatorFixture<TermsChapter> {
-    Chapter2() : CalculatorFixture(8) { }
-    void calculate() { QTest::mouseClick(get<QPushButton>("BtnGoFigure"), Qt::LeftButton); }
+struct Chapter2 : DetailsFixture<TermsChapter> {
+    Chapter2() : DetailsFixture(8, "BtnGoFigure") { }
 };
 
-struct Chapter7 : CalculatorFixture<ExtraPaymentChapter> {
-    Chapter7() : CalculatorFixture(5) { }
-    void calculate() { QTest::mouseClick(get<QPushButton>("BtnCalculate"), Qt::LeftButton); }
-    void choose(const char* list, const QString& item)
-    {
-        auto* box = get<QComboBox>(list);
-        box->setCurrentIndex(box->findText(item));
-    }
+struct Chapter7 : DetailsFixture<ExtraPaymentChapter> {
+    Chapter7() : DetailsFixture(5, "BtnCalculate") { }
 };
 
 QStringList totalRow(const DetailsWindow& details)
