@@ -8,6 +8,7 @@
 // accepted only when they are zeros); an APR 19.8 or 19.8%. Blanks around a value are ignored.
 
 #include "engine/DebtPlan.h"
+#include "engine/MoneyText.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,13 +36,6 @@ std::optional<std::int64_t> ReadAmountCents(std::string_view text);
 /// Nothing for text that is not one ("abc", "19.875", "", "%"). A whole part of more than 6
 /// digits reads as PercentBeyondRange with the text's sign.
 std::optional<std::int32_t> ReadPercentHundredths(std::string_view text);
-
-/// Whole cents as plain text with two decimals, a dot and no thousands separator:
-/// 154368 -> "1543.68", 5 -> "0.05", -1250 -> "-12.50".
-std::string CentsText(std::int64_t cents);
-
-/// Whole cents as a user reads them: 154368 -> "$1,543.68", 100000000000 -> "$1,000,000,000.00".
-std::string DollarsText(std::int64_t cents);
 
 /// Hundredths of a percent as plain text, without trailing zeros: 1980 -> "19.8", 2100 -> "21",
 /// 5 -> "0.05".

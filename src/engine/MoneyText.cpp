@@ -52,6 +52,24 @@ std::string DollarsToStr(double amount)
     return text;
 }
 
+std::string CentsText(std::int64_t cents)
+{
+    const bool negative = cents < 0;
+    const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / 100);
+    text += '.';
+    text += char('0' + magnitude % 100 / 10);
+    text += char('0' + magnitude % 10);
+    return text;
+}
+
+std::string DollarsText(std::int64_t cents)
+{
+    // Exact for every amount a plan can hold (far below 2^53 cents).
+    return DollarsToStr(static_cast<double>(cents) / 100.0);
+}
+
 std::string IntToCommaStr(std::int32_t value)
 {
     std::array<char, 16> buffer{};

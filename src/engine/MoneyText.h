@@ -18,6 +18,13 @@ std::string MoneyToStr(double amount);
 /// MoneyToStr with the dollar sign in front: 1234.5 -> "$1,234.50".
 std::string DollarsToStr(double amount);
 
+/// Whole cents as plain text with two decimals, a dot and no thousands separator:
+/// 154368 -> "1543.68", 5 -> "0.05", -1250 -> "-12.50".
+std::string CentsText(std::int64_t cents);
+
+/// Whole cents as a user reads them: 154368 -> "$1,543.68", 100000000000 -> "$1,000,000,000.00".
+std::string DollarsText(std::int64_t cents);
+
 /// `value` in decimal with thousands commas: 999 -> "999", 2147483647 -> "2,147,483,647",
 /// -1000 -> "-1,000".
 std::string IntToCommaStr(std::int32_t value);

@@ -2,6 +2,7 @@
 #include "engine/ScheduleCsv.h"
 
 #include "engine/CsvText.h"
+#include "engine/MoneyText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,14 +25,7 @@ void appendMonth(std::vector<std::string>& fields, const ScheduleMonth* month)
 
 std::string PlainMoney(double amount)
 {
-    const std::int64_t cents = std::llround(amount * 100.0);
-    const std::int64_t magnitude = cents < 0 ? -cents : cents;
-    std::string text = cents < 0 ? "-" : "";
-    text += std::to_string(magnitude / 100);
-    text += '.';
-    text += char('0' + magnitude % 100 / 10);
-    text += char('0' + magnitude % 10);
-    return text;
+    return CentsText(std::llround(amount * 100.0));
 }
 
 std::string ScheduleCsv(std::span<const CsvRun> runs)
