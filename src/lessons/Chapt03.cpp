@@ -158,8 +158,7 @@ void MinimumVsConstantChapter::nextPageSteps(int page, int from)
         completeTable(explanationOf(from));
 
     if (Notebook2->pageIndex() == LoanStepsExplanation) {
-        for (QLabel* label : steps_.loan)
-            label->show();
+        steps_.loan->show();
         restartTable(LoanTitle);
         LoadConstantPayments();
         AddPaymentRow();
@@ -277,11 +276,9 @@ void MinimumVsConstantChapter::completeTable(int explanationIndex)
 void MinimumVsConstantChapter::hideStepInstructions(int explanationIndex)
 {
     if (explanationIndex == CardStepsExplanation)
-        for (QLabel* label : steps_.card)
-            label->hide();
+        steps_.card->hide();
     else if (explanationIndex == LoanStepsExplanation)
-        for (QLabel* label : steps_.loan)
-            label->hide();
+        steps_.loan->hide();
 }
 
 void MinimumVsConstantChapter::setStepButtonsVisible(bool visible)

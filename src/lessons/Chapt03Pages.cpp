@@ -3,9 +3,8 @@
 #include "lessons/kit/PageContent.h"
 #include "toolkit/Colors.h"
 #include "toolkit/PageBook.h"
-#include "toolkit/PlainControls.h"
 
-#include <QLabel>
+#include <QWidget>
 
 namespace quenlow {
 
@@ -69,11 +68,6 @@ constexpr Placement Paragraph = below(6, PageMargin, TextWidth);
 
 constexpr const char* CompareNext = "Next, we will compare these two columns.";
 
-constexpr Piece CardStepsPieces[] = {
-    { Look::Text, FirstParagraph,
-        "Here is the first year of payments on our $2100 example card when only the "
-        "minimum monthly payment is made.", SameColor, MinimumWords },
-};
 constexpr Piece DecliningPieces[] = {
     { Look::Text, FirstParagraph,
         "Look at the Payment column: the minimum payment drops by a dollar every other month or so. "
@@ -91,16 +85,6 @@ constexpr Piece CardRatioPieces[] = {
         "Only about 40% of every payment reduces the balance; the other 60% is interest. This ratio "
         "of 60% interest to 40% principal never changes as long as only the suggested minimum "
         "is paid.", SameColor, RatioWords },
-};
-constexpr Piece LoanIntroPieces[] = {
-    { Look::Text, FirstParagraph,
-        "Auto and home loans work differently: the payment is calculated once, and that amount "
-        "must be paid each month. This is called a constant payment.", SameColor, LoanWords },
-};
-constexpr Piece LoanStepsPieces[] = {
-    { Look::Text, FirstParagraph,
-        "Here is the first year of the same $2100 debt paid like a loan, with a "
-        "constant monthly payment of $53.00.", SameColor, ConstantWords },
 };
 constexpr Piece ConstantPieces[] = {
     { Look::Text, FirstParagraph,
@@ -129,6 +113,59 @@ constexpr Piece RememberPieces[] = {
         "constant payment that is calculated one time.", SameColor, RememberWords },
 };
 
+// The step instructions and the "Next Page" sentences, each one paragraph: the button names
+// stand out like the buttons they name ("Next Pmt", "Show All" on a push button's grey,
+// "Next Page" white on black as the frame's button). The six spans of a step instruction keep
+// the names code and tests know them by; code hides the instruction once its table is full.
+constexpr Span stepButton(const char* words, const char* name)
+{
+    return { words, colors::Black, false, false, colors::Silver, name };
+}
+
+constexpr Span CardSteps[] = {
+    named("The 1st payment is already filled in for you.  Click the", "vLabel01"),
+    stepButton(" Next Pmt ", "VLabel02"),
+    named("button to add", "VLabel03"),
+    named("the payments one at a time, or click the", "VLabel04"),
+    stepButton(" Show All ", "VLabel05"),
+    named("button to add them all at once.", "VLabel06"),
+};
+constexpr Span LoanSteps[] = {
+    named("The 1st payment is already filled in for you.  Click on", "VLabel11"),
+    stepButton(" Next Pmt ", "VLabel12"),
+    named("to add the payments one", "VLabel13"),
+    named("at a time, or click the", "VLabel14"),
+    stepButton(" Show All ", "VLabel15"),
+    named("button to add them all at once.", "VLabel16"),
+};
+constexpr Span ReadyToContinue[] = { { "When you are ready to continue, click the" }, NextPageButton, { "button." } };
+constexpr Span SeeConstantEffect[] = { { "Click" }, NextPageButton,
+    { "to see the effect of making a constant payment." } };
+constexpr Span LoanContinue[] = { NextPageButton, { "to continue." } };
+
+constexpr Placement StepParagraph = below(4, PageMargin, TextWidth);
+
+constexpr Piece CardStepsPieces[] = {
+    { Look::Text, FirstParagraph,
+        "Here is the first year of card payments when only the minimum monthly payment is made.", SameColor,
+        MinimumWords },
+    sentence(StepParagraph, CardSteps, "CardSteps"),
+    sentence(StepParagraph, ReadyToContinue),
+};
+constexpr Piece LoanIntroPieces[] = {
+    { Look::Text, FirstParagraph,
+        "Auto and home loans work differently: the payment is calculated once, and that amount "
+        "must be paid each month. This is called a constant payment.", SameColor, LoanWords },
+    sentence(Paragraph, SeeConstantEffect),
+};
+constexpr Piece LoanStepsPieces[] = {
+    { Look::Text, FirstParagraph,
+        "Here is the first year of loan payments, with a constant monthly payment of $53.00.", SameColor,
+        ConstantWords },
+    sentence(StepParagraph, LoanSteps, "LoanSteps"),
+    sentence(StepParagraph, LoanContinue),
+};
+
 constexpr PageContent ExplanationPages[] = {
     { "page00", CardStepsPieces },
     { "page01", DecliningPieces },
@@ -142,108 +179,6 @@ constexpr PageContent ExplanationPages[] = {
     { "page09", RememberPieces },
 };
 
-// Lines made of several labels side by side: the button names stand out like the buttons.
-enum class RunLook {
-    Plain,
-    StepButton, // "Next Pmt", "Show All": black on the grey of a push button
-    PageButton, // "Next Page": white on black, as the frame's button
-};
-
-struct Run {
-    const char* text;
-    RunLook look = RunLook::Plain;
-    const char* name = nullptr; // the labels of a step instruction, which code hides and shows
-};
-
-struct RunLine {
-    const char* page;
-    int y;
-    std::span<const Run> runs;
-    StepInstruction StepInstructions::*instruction = nullptr; // which one its named labels belong to
-    int firstStep = 0;                                        // their place in it
-};
-
-constexpr int RunHeight = 16;
-constexpr int StepLine1 = 38;
-constexpr int StepLine2 = StepLine1 + RunHeight;
-constexpr int ContinueLine = StepLine2 + RunHeight + 2;
-constexpr int ClickNextLine = 40;
-
-constexpr Run CardStepsLine1[] = {
-    { "The 1st payment is already filled in for you.  Click the", RunLook::Plain, "vLabel01" },
-    { " Next Pmt ", RunLook::StepButton, "VLabel02" },
-    { "button to add", RunLook::Plain, "VLabel03" },
-};
-constexpr Run CardStepsLine2[] = {
-    { "the payments one at a time, or click the", RunLook::Plain, "VLabel04" },
-    { " Show All ", RunLook::StepButton, "VLabel05" },
-    { "button to add them all at once.", RunLook::Plain, "VLabel06" },
-};
-constexpr Run LoanStepsLine1[] = {
-    { "The 1st payment is already filled in for you.  Click on", RunLook::Plain, "VLabel11" },
-    { " Next Pmt ", RunLook::StepButton, "VLabel12" },
-    { "to add the payments one", RunLook::Plain, "VLabel13" },
-};
-constexpr Run LoanStepsLine2[] = {
-    { "at a time, or click the", RunLook::Plain, "VLabel14" },
-    { " Show All ", RunLook::StepButton, "VLabel15" },
-    { "button to add them all at once.", RunLook::Plain, "VLabel16" },
-};
-constexpr Run ReadyToContinue[] = {
-    { "When you are ready to continue, click the" },
-    { " Next Page ", RunLook::PageButton },
-    { "button." },
-};
-constexpr Run SeeConstantEffect[] = {
-    { "Click" },
-    { " Next Page ", RunLook::PageButton },
-    { "to see the effect of making a constant payment." },
-};
-constexpr Run LoanContinue[] = {
-    { " Next Page ", RunLook::PageButton },
-    { "to continue." },
-};
-
-constexpr RunLine RunLines[] = {
-    { "page00", StepLine1, CardStepsLine1, &StepInstructions::card, 0 },
-    { "page00", StepLine2, CardStepsLine2, &StepInstructions::card, 3 },
-    { "page00", ContinueLine, ReadyToContinue },
-    { "page04", ClickNextLine, SeeConstantEffect },
-    { "page05", StepLine1, LoanStepsLine1, &StepInstructions::loan, 0 },
-    { "page05", StepLine2, LoanStepsLine2, &StepInstructions::loan, 3 },
-    { "page05", ContinueLine, LoanContinue },
-};
-
-// One line of labels from the left margin on, each as wide as its text.
-void addRunLine(QWidget* page, const RunLine& line, StepInstructions& steps)
-{
-    int x = PageMargin;
-    int step = line.firstStep;
-    for (const Run& run : line.runs) {
-        auto* label = new QLabel(QString::fromLatin1(run.text), page);
-        label->setTextFormat(Qt::PlainText); // keeps the blanks around the button names
-        label->setFont(page->font());
-        switch (run.look) {
-        case RunLook::Plain:
-            setTextColor(label, Qt::black);
-            break;
-        case RunLook::StepButton:
-            setColors(label, Qt::black, colors::color(colors::Silver));
-            break;
-        case RunLook::PageButton:
-            setColors(label, Qt::white, Qt::black);
-            break;
-        }
-        label->adjustSize();
-        label->setGeometry(x, line.y, label->width(), RunHeight);
-        x += label->width();
-        if (run.name)
-            label->setObjectName(QString::fromLatin1(run.name));
-        if (line.instruction)
-            (steps.*line.instruction)[std::size_t(step++)] = label;
-    }
-}
-
 } // namespace
 
 void buildOverviewPage(PageBook& notebook1)
@@ -254,13 +189,13 @@ void buildOverviewPage(PageBook& notebook1)
 StepInstructions buildExplanationPages(PageBook& notebook2)
 {
     buildPageContent(notebook2, ExplanationPages);
-    StepInstructions steps {};
-    for (const RunLine& line : RunLines) {
-        const int index = notebook2.indexOf(QString::fromLatin1(line.page));
-        Q_ASSERT(index >= 0);
-        addRunLine(notebook2.page(index), line, steps);
-    }
-    return steps;
+    const auto instruction = [&notebook2](const char* name) {
+        auto* paragraph = notebook2.findChild<QWidget*>(QString::fromLatin1(name));
+        if (!paragraph)
+            qFatal("Notebook2 has no step instruction %s", name);
+        return paragraph;
+    };
+    return { instruction("CardSteps"), instruction("LoanSteps") };
 }
 
 } // namespace quenlow

@@ -2,20 +2,19 @@
 // The reading parts of Chapter 3: the overview page, and the ten explanation texts under the
 // payment grid, with the step instructions that tell the user how to fill the grid.
 
-#include <array>
-
-class QLabel;
+class QWidget;
 
 namespace quenlow {
 
 class PageBook;
 
-// The six labels of one step instruction, in reading order.
-using StepInstruction = std::array<QLabel*, 6>;
+// One step instruction: a paragraph whose six spans, in reading order, are named vLabel01,
+// VLabel02 .. VLabel06 (under the card table) or VLabel11 .. VLabel16 (under the loan table).
+using StepInstruction = QWidget*;
 
 struct StepInstructions {
-    StepInstruction card; // vLabel01, VLabel02 .. VLabel06, under the card table
-    StepInstruction loan; // VLabel11 .. VLabel16, under the loan table
+    StepInstruction card;
+    StepInstruction loan;
 };
 
 // Fills Notebook1's "Summary".

@@ -19,27 +19,23 @@ namespace {
 // ---- Page 1: the overview ----------------------------------------------------------------
 
 constexpr int ItemX = 40;
-constexpr int LeadWidth = 176;
-constexpr int TagX = ItemX + LeadWidth;
-constexpr int TagWidth = 214;
-constexpr int TrailX = TagX + TagWidth + 6;
 constexpr int ItemHeight = 18;
 
-constexpr Placement itemAt(int y, int width = TextWidth - ItemX) { return at({ ItemX, y, width, ItemHeight }); }
-constexpr Placement tagAt(int y, int width = TagWidth) { return at({ TagX, y, width, ItemHeight }); }
-constexpr Placement trailAt(int y) { return at({ TrailX, y, PageWidth - PageMargin - TrailX, ItemHeight }); }
+constexpr Placement itemAt(int y) { return at({ ItemX, y, TextWidth - ItemX, ItemHeight }); }
+
+// Each topic is one sentence, its key phrase on a coloured block in the run of the words.
+constexpr Span TotalsTopic[] = { { "Look at the" }, { " year to date totals ", colors::White, false, false, colors::DarkBlue },
+    { "for 5 years of payments." } };
+constexpr Span MinimumTopic[] = { { "See the effect of making" },
+    { " Minimum Monthly Payments ", colors::White, false, false, colors::Maroon }, { "over 5 years." } };
+constexpr Span ConstantTopic[] = { { "See the effect of making" },
+    { " Constant Monthly Payments ", colors::White, false, false, colors::Green }, { "over 5 years." } };
 
 constexpr Piece SummaryPieces[] = {
     { Look::Overview, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will:" },
-    { Look::Aside, itemAt(78, LeadWidth), "Look at the" },
-    { Look::Tag, tagAt(78, 164), " year to date totals ", colors::DarkBlue },
-    { Look::Aside, at({ TagX + 170, 78, PageWidth - PageMargin - TagX - 170, ItemHeight }), "for 5 years of payments." },
-    { Look::Aside, itemAt(108, LeadWidth), "See the effect of making" },
-    { Look::Tag, tagAt(108), " Minimum Monthly Payments ", colors::Maroon },
-    { Look::Aside, trailAt(108), "over 5 years." },
-    { Look::Aside, itemAt(138, LeadWidth), "See the effect of making" },
-    { Look::Tag, tagAt(138), " Constant Monthly Payments ", colors::Green },
-    { Look::Aside, trailAt(138), "over 5 years." },
+    sentence(itemAt(78), TotalsTopic),
+    sentence(itemAt(108), MinimumTopic),
+    sentence(itemAt(138), ConstantTopic),
     { Look::Aside, itemAt(168), "Look at the difference between the two." },
 };
 

@@ -14,13 +14,17 @@ namespace {
 
 constexpr int ItemX = 40;
 constexpr int ItemHeight = 20;
+constexpr Placement itemAt(int y) { return at({ ItemX, y, TextWidth - ItemX, ItemHeight }); }
+
+// The two key phrases white on their blocks, each opening its line so that the blocks stand
+// one under the other; the full stop closes up to the second.
+constexpr Span PurchasesTopic[] = { { " New Purchases ", colors::White, false, false, colors::Maroon },
+    { "are added to a credit card balance, and when" } };
+constexpr Span SkippedTopic[] = { { " Payments are Skipped ", colors::White, false, false, colors::Green }, { "." } };
 constexpr Piece OverviewPieces[] = {
     { Look::Overview, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will look at what happens when" },
-    { Look::Tag, at({ ItemX, 80, 112, ItemHeight }), " New Purchases ", colors::Maroon },
-    { Look::Aside, at({ ItemX + 118, 80, 300, ItemHeight }), "are added to a credit card balance," },
-    { Look::Aside, at({ ItemX, 116, 74, ItemHeight }), "and when" },
-    { Look::Tag, at({ ItemX + 80, 116, 164, ItemHeight }), " Payments are Skipped ", colors::Green },
-    { Look::Aside, at({ ItemX + 246, 116, 20, ItemHeight }), "." },
+    sentence(itemAt(80), PurchasesTopic),
+    sentence(itemAt(116), SkippedTopic),
 };
 
 // ---- Page 2 to 5: the heading over the table ------------------------------------------------
@@ -80,13 +84,12 @@ constexpr Emphasis TreadmillWords[] = { { "debt", colors::Red, true }, { "treadm
     { "Next, we'll look at the effect of skipping payments.", colors::Maroon } };
 
 constexpr int ContinueY = 62;
+constexpr Span ReadyToContinue[] = { { "When you are ready to continue, click the" }, NextPageButton, { "button." } };
 constexpr Piece FirstPurchasePieces[] = {
     { Look::Text, FirstParagraph,
         "Here are the first payments on our example card, and the effect of adding $60.00 in new purchases "
         "after 3 months.", SameColor, SixtyWords },
-    { Look::Aside, at({ PageMargin, ContinueY, 246, 18 }), "When you are ready to continue, click the" },
-    { Look::Tag, at({ PageMargin + 248, ContinueY, 80, 18 }), " Next Page ", colors::Black },
-    { Look::Aside, at({ PageMargin + 334, ContinueY, 60, 18 }), "button." },
+    sentence(at({ PageMargin, ContinueY, TextWidth, 18 }), ReadyToContinue),
 };
 constexpr Piece WipedOutPieces[] = {
     { Look::Text, FirstParagraph,

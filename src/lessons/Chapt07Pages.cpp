@@ -2,6 +2,7 @@
 
 #include "lessons/kit/CardTable.h"
 #include "lessons/kit/PageContent.h"
+#include "lessons/kit/Sentence.h"
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/CellGrid.h"
@@ -104,59 +105,49 @@ constexpr LevelButton LevelButtons[] = {
     { "BtnPlus20", "$20 Extra", "Changes extra amount to $20", { 470, 164, 90, 25 } },
 };
 
-// One piece of a summary line: fixed words, or a label the code fills (a name and a width).
-struct SummaryPiece {
-    const char* text;
-    const char* name = nullptr;
-    int width = 0;
-};
-struct SummaryLine {
-    int y;
-    std::span<const SummaryPiece> pieces;
-};
-
-constexpr SummaryPiece DecliningLine1[] = { { "In this example, by adding " }, { "", "lblExtraPg2", 34 },
-    { "to each payment you will save " }, { "", "lblSavingsPg2", 80 }, { "in interest." } };
-constexpr SummaryPiece DecliningLine2[] = { { "That's a savings of" }, { "", "lblPercentPg2", 60 } };
-constexpr SummaryLine DecliningSummary[] = { { 44, DecliningLine1 }, { 66, DecliningLine2 } };
-
-constexpr SummaryPiece ConstantLine1[] = { { "By adding an extra" }, { "", "lblExtraPg3", 34 },
-    { "to each payment you will save an additional " }, { "", "lblSavingsPg3", 80 }, { ".  When you" } };
-// The sentence after "When you" is too long for one line: it breaks after "brings".
-constexpr SummaryPiece ConstantLine2[] = {
-    { "add this to the $5,032.14 that has already been saved by using the constant payment method, it brings" } };
-constexpr SummaryPiece ConstantLine3[] = { { "the total savings to " }, { "", "lblTotalSavingsPg3", 80 } };
-constexpr SummaryPiece ConstantLine4[] = { { "That's an overall savings of" }, { "", "lblPercentPg3", 64 } };
-constexpr SummaryLine ConstantSummary[] = { { 42, ConstantLine1 }, { 60, ConstantLine2 }, { 78, ConstantLine3 },
-    { 96, ConstantLine4 } };
-
-constexpr QRect DecliningIntro { PageMargin, 2, TextWidth, 40 };
-constexpr QRect ConstantIntro { PageMargin, 2, TextWidth, 36 };
-constexpr const char* ConstantIntroText = "Constant payments alone already save $5,032.14 against the declining payment "
-                                          "method. Keep this in mind as you look at these examples.";
+// The summaries under the table, one paragraph each however many figures they hold: the
+// figures FillBaseColumn and the level buttons change are named spans, maroon as the labels
+// they stand for always were.
+constexpr Span figure(const char* name)
+{
+    return { "", colors::Maroon, true, false, SameColor, name };
+}
+constexpr Span DecliningSavings[] = { { "In this example, by adding " }, figure("lblExtraPg2"),
+    { "to each payment you will save " }, figure("lblSavingsPg2"), { "in interest." } };
+constexpr Span DecliningPercent[] = { { "That's a savings of" }, figure("lblPercentPg2") };
 // The saving stands out white on green; the reminder is underlined.
-constexpr Emphasis ConstantIntroEmphasis[] = {
+constexpr Span ConstantReminder[] = {
+    { "Constant payments alone already save" },
     { " $5,032.14 ", colors::White, true, false, colors::Green },
+    { "against the declining payment method." },
     { "Keep this in mind as", SameColor, false, true },
     { "you look at these examples", SameColor, false, true },
+    { "." },
 };
+constexpr Span ConstantSavings[] = { { "By adding an extra" }, figure("lblExtraPg3"),
+    { "to each payment you will save an additional " }, figure("lblSavingsPg3"), { ".  When you" },
+    { "add this to the " }, { "$5,032.14", colors::Green, true },
+    { " that has already been saved by using the constant payment method, it brings the total savings to " },
+    figure("lblTotalSavingsPg3") };
+constexpr Span OverallPercent[] = { { "That's an overall savings of" }, figure("lblPercentPg3") };
+
+constexpr Piece DecliningSummary[] = {
+    { Look::Text, below(2, PageMargin, TextWidth),
+        "With declining payments the payment falls with the balance, so every extra dollar goes straight to "
+        "the balance and keeps working month after month.", SameColor, {}, "DecliningIntro" },
+    sentence(below(8, PageMargin, TextWidth, 18), DecliningSavings, "DecliningSavings"),
+    sentence(below(6, PageMargin, TextWidth, 18), DecliningPercent, "DecliningPercent"),
+};
+constexpr Piece ConstantSummary[] = {
+    sentence(below(2, PageMargin, TextWidth), ConstantReminder, "ConstantIntro"),
+    sentence(below(8, PageMargin, TextWidth, 52), ConstantSavings, "ConstantSavings"),
+    sentence(below(6, PageMargin, TextWidth, 18), OverallPercent, "ConstantPercent"),
+};
+constexpr PageContent SummaryPages[] = { { "Page01", DecliningSummary }, { "Page02", ConstantSummary } };
 
 QString cellMoney(double amount)
 {
     return amountText(amount) + QStringLiteral("   ");
-}
-
-// Lays one summary line out left to right; the labels the code fills are found by name later.
-void layoutSummaryLine(QWidget* page, const SummaryLine& line)
-{
-    int x = PageMargin;
-    for (const SummaryPiece& piece : line.pieces) {
-        QLabel* label = makeLabel(page, piece.name, QString::fromLatin1(piece.text), { x, line.y },
-            fonts::arial(12, piece.name != nullptr), piece.name ? colors::color(colors::Maroon) : QColor(Qt::black));
-        if (piece.name)
-            label->resize(piece.width, label->height());
-        x += label->width();
-    }
 }
 
 } // namespace
@@ -191,27 +182,20 @@ SampleTablePage::SampleTablePage(QWidget* tablePage, PageBook& notebook2) : QObj
         connect(button, &QPushButton::clicked, this, clicks[i]);
     }
 
-    QWidget* decliningPage = notebook2.page(0);
-    makeWrappedLabel(decliningPage, "DecliningIntro",
-        QStringLiteral("With declining payments the payment falls with the balance, so every extra dollar goes "
-                       "straight to the balance and keeps working month after month."),
-        DecliningIntro, fonts::arial(12), Qt::black);
-    for (const SummaryLine& line : DecliningSummary)
-        layoutSummaryLine(decliningPage, line);
-    QWidget* constantPage = notebook2.page(1);
-    QLabel* constantIntro = makeWrappedLabel(constantPage, "ConstantIntro",
-        emphasisedHtml(ConstantIntroText, ConstantIntroEmphasis), ConstantIntro, fonts::arial(12), Qt::black);
-    constantIntro->setTextFormat(Qt::RichText);
-    for (const SummaryLine& line : ConstantSummary)
-        layoutSummaryLine(constantPage, line);
-
-    lblExtraPg2 = decliningPage->findChild<QLabel*>(QStringLiteral("lblExtraPg2"));
-    lblSavingsPg2 = decliningPage->findChild<QLabel*>(QStringLiteral("lblSavingsPg2"));
-    lblPercentPg2 = decliningPage->findChild<QLabel*>(QStringLiteral("lblPercentPg2"));
-    lblExtraPg3 = constantPage->findChild<QLabel*>(QStringLiteral("lblExtraPg3"));
-    lblSavingsPg3 = constantPage->findChild<QLabel*>(QStringLiteral("lblSavingsPg3"));
-    lblTotalSavingsPg3 = constantPage->findChild<QLabel*>(QStringLiteral("lblTotalSavingsPg3"));
-    lblPercentPg3 = constantPage->findChild<QLabel*>(QStringLiteral("lblPercentPg3"));
+    buildPageContent(notebook2, SummaryPages);
+    const auto figureSpan = [&notebook2](const char* name) {
+        auto* span = notebook2.findChild<FigureSpan*>(QString::fromLatin1(name));
+        if (!span)
+            qFatal("Notebook2 has no figure %s", name);
+        return span;
+    };
+    lblExtraPg2 = figureSpan("lblExtraPg2");
+    lblSavingsPg2 = figureSpan("lblSavingsPg2");
+    lblPercentPg2 = figureSpan("lblPercentPg2");
+    lblExtraPg3 = figureSpan("lblExtraPg3");
+    lblSavingsPg3 = figureSpan("lblSavingsPg3");
+    lblTotalSavingsPg3 = figureSpan("lblTotalSavingsPg3");
+    lblPercentPg3 = figureSpan("lblPercentPg3");
 }
 
 void SampleTablePage::resetForActivation()

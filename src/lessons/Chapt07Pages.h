@@ -13,6 +13,7 @@ class QPushButton;
 namespace quenlow {
 
 class CellGrid;
+class FigureSpan;
 class PageBook;
 
 // The lesson texts of the overview and the card page.
@@ -52,13 +53,14 @@ private:
     QLabel* Title01 = nullptr;
     Method method_ = Method::Declining;
     SampleTable table_;
-    QLabel* lblExtraPg2 = nullptr;
-    QLabel* lblSavingsPg2 = nullptr;
-    QLabel* lblPercentPg2 = nullptr;
-    QLabel* lblExtraPg3 = nullptr;
-    QLabel* lblSavingsPg3 = nullptr;
-    QLabel* lblTotalSavingsPg3 = nullptr;
-    QLabel* lblPercentPg3 = nullptr;
+    // The figures of the two summaries, spans of their sentences.
+    FigureSpan* lblExtraPg2 = nullptr;
+    FigureSpan* lblSavingsPg2 = nullptr;
+    FigureSpan* lblPercentPg2 = nullptr;
+    FigureSpan* lblExtraPg3 = nullptr;
+    FigureSpan* lblSavingsPg3 = nullptr;
+    FigureSpan* lblTotalSavingsPg3 = nullptr;
+    FigureSpan* lblPercentPg3 = nullptr;
 };
 
 } // namespace quenlow

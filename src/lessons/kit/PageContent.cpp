@@ -1,5 +1,6 @@
 #include "lessons/kit/PageContent.h"
 
+#include "lessons/kit/Sentence.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
@@ -31,12 +32,9 @@ QLabel* addLine(QWidget* parent, const QString& text, const QRect& box, const QF
     return label;
 }
 
-// Bold 12-pixel lines set close together read as a block; a little air between them helps.
-// Blanks are kept as written: two after a full stop stay two.
 QString paragraphHtml(const Piece& piece)
 {
-    return QStringLiteral("<div style='line-height:118%; white-space:pre-wrap'>%1</div>")
-        .arg(emphasisedHtml(piece.text, piece.emphasis));
+    return paragraphMarkup(emphasisedHtml(piece.text, piece.emphasis));
 }
 
 QWidget* addPiece(QWidget* page, const Piece& piece, const QRect& box)
@@ -70,6 +68,13 @@ QWidget* addPiece(QWidget* page, const Piece& piece, const QRect& box)
     case Look::Text:
     case Look::Note: {
         const QRgb fallback = piece.look == Look::Note ? DefaultNoteColor : colors::Black;
+        if (!piece.spans.empty()) {
+            auto* sentence = new SentenceLabel(page, piece.spans);
+            sentence->setFont(page->font());
+            setTextColor(sentence, colorOr(piece.color, fallback));
+            sentence->setGeometry(box);
+            return sentence;
+        }
         auto* paragraph = makeWrappedLabel(page, nullptr, paragraphHtml(piece), box, page->font(),
             colorOr(piece.color, fallback));
         paragraph->setTextFormat(Qt::RichText);
@@ -117,7 +122,16 @@ QString escaped(const QString& text)
     return text.toHtmlEscaped();
 }
 
-QString wrapped(const QString& phrase, const Emphasis& emphasis)
+
+} // namespace
+
+// Bold 12-pixel lines set close together read as a block; a little air between them helps.
+QString paragraphMarkup(const QString& richText)
+{
+    return QStringLiteral("<div style='line-height:118%; white-space:pre-wrap'>%1</div>").arg(richText);
+}
+
+QString emphasisedWords(const QString& phrase, const Emphasis& emphasis)
 {
     QString style;
     if (emphasis.color != SameColor)
@@ -126,15 +140,20 @@ QString wrapped(const QString& phrase, const Emphasis& emphasis)
         style += QStringLiteral("font-weight:bold;");
     if (emphasis.underline)
         style += QStringLiteral("text-decoration:underline;");
-    QString letters = escaped(phrase);
     if (emphasis.background != SameColor) {
         style += QStringLiteral("background-color:%1;").arg(colors::color(emphasis.background).name());
+        QString letters = escaped(phrase);
         letters.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
+        return QStringLiteral("<span style='%1'>%2</span>").arg(style, letters);
     }
-    return QStringLiteral("<span style='%1'>%2</span>").arg(style, letters);
+    // Without a box the blanks around the words are ordinary blanks: no underline under them.
+    const QString words = phrase.trimmed();
+    if (words.isEmpty())
+        return escaped(phrase);
+    const qsizetype first = phrase.indexOf(words);
+    return escaped(phrase.left(first)) + QStringLiteral("<span style='%1'>%2</span>").arg(style, escaped(words))
+        + escaped(phrase.mid(first + words.size()));
 }
-
-} // namespace
 
 QString emphasisedHtml(const char* text, std::span<const Emphasis> emphasis)
 {
@@ -153,7 +172,7 @@ QString emphasisedHtml(const char* text, std::span<const Emphasis> emphasis)
             }
         }
         if (match) {
-            html += wrapped(plain.mid(position, matchLength), *match);
+            html += emphasisedWords(plain.mid(position, matchLength), *match);
             position += matchLength;
         } else {
             html += escaped(plain.mid(position, 1));

@@ -70,6 +70,27 @@ struct Emphasis {
     QRgb background = SameColor;  // a block behind the phrase; its blanks then stay blanks
 };
 
+// One stretch of a sentence pieced from parts (see lessons/kit/Sentence.h): words as written,
+// or words set apart inline. A named span is found by its name and its words can be changed
+// later, as a figure the chapter fills in; its text may then start empty.
+struct Span {
+    const char* text;
+    QRgb color = SameColor;
+    bool bold = false;
+    bool underline = false;
+    QRgb background = SameColor;  // a box behind the words; their blanks stay inside it
+    const char* name = nullptr;
+};
+
+// Plain words of a sentence that code or tests reach by `name`.
+constexpr Span named(const char* words, const char* name)
+{
+    return { words, SameColor, false, false, SameColor, name };
+}
+
+// The frame's Next Page button named in a sentence: white on black, as the button is.
+inline constexpr Span NextPageButton { " Next Page ", colors::White, false, false, colors::Black };
+
 struct Piece {
     Look look;
     Placement place;
@@ -78,7 +99,17 @@ struct Piece {
     QRgb color = SameColor;
     std::span<const Emphasis> emphasis = {};
     const char* name = nullptr;  // object name, for pieces the chapter reaches later
+    // A paragraph (Text or Note) pieced from spans instead of `text`: one label that reads as
+    // one sentence, however its spans are styled.
+    std::span<const Span> spans = {};
 };
+
+// A paragraph pieced from spans, with the running text's look; `name` names the paragraph.
+constexpr Piece sentence(Placement place, std::span<const Span> spans, const char* name = nullptr,
+    QRgb color = SameColor)
+{
+    return { Look::Text, place, "", color, {}, name, spans };
+}
 
 struct ExampleRow {
     const char* description;
@@ -125,7 +156,15 @@ inline constexpr int ExampleValueColumn = 306;
 void buildPageContent(PageBook& book, std::span<const PageContent> pages);
 
 // A paragraph's rich text: the text with HTML's special characters escaped and every
-// occurrence of each phrase wrapped in its emphasis.
+// occurrence of each phrase wrapped in its emphasis. An underline starts under the phrase's
+// first letter and ends under its last: blanks around the words stay ordinary blanks.
 QString emphasisedHtml(const char* text, std::span<const Emphasis> emphasis);
+
+// `phrase` drawn with an emphasis's look (its `phrase` member is not read).
+QString emphasisedWords(const QString& phrase, const Emphasis& emphasis);
+
+// The markup around a paragraph's rich text: a little air between its lines, blanks kept as
+// written (two after a full stop stay two).
+QString paragraphMarkup(const QString& richText);
 
 } // namespace quenlow
