@@ -19,6 +19,7 @@ namespace {
 constexpr int ItemX = 40;
 constexpr int LeadWidth = 164;  // "The effect of making", before its tag
 constexpr int TagX = ItemX + LeadWidth;
+constexpr int LeadGap = 6;      // keeps the lead words' box off the tag
 constexpr int TagWidth = 214;
 constexpr int ItemHeight = 18;
 
@@ -31,9 +32,9 @@ constexpr Emphasis ExampleWords[] = { { "$2100", colors::DarkBlue }, { "17.9%", 
 constexpr Piece OverviewPieces[] = {
     { Look::Overview, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will look at:" },
     { Look::Aside, itemAt(78), "A year's worth of credit card payments." },
-    { Look::Aside, itemAt(108, LeadWidth), "The effect of making" },
+    { Look::Aside, itemAt(108, LeadWidth - LeadGap), "The effect of making" },
     { Look::Tag, tagAt(108), " Minimum Monthly Payments ", colors::Maroon },
-    { Look::Aside, itemAt(138, LeadWidth), "The effect of making" },
+    { Look::Aside, itemAt(138, LeadWidth - LeadGap), "The effect of making" },
     { Look::Tag, tagAt(138), " Constant Monthly Payments ", colors::DarkBlue },
     { Look::Aside, itemAt(168), "The difference between the two." },
     { Look::Note, at({ 16, 214, TextWidth - 8, 40 }),

@@ -96,11 +96,12 @@ constexpr Piece InterestConstantPieces[] = {
     { Look::Note, SideNext, BarHint, colors::Maroon },
 };
 
-constexpr int FigureX = 133; // where "$9,897.00" starts on the line above
+constexpr int FigureX = 133; // where "$9,897.00" starts on the line above; the words before it end
+                             // a blank earlier, their box clear of the figure's
 constexpr Emphasis UnderlinedTotal[] = { { "$4,864.86", SameColor, false, true } };
 constexpr Piece InterestBothPieces[] = {
     { Look::Aside, at({ SideMargin, 8, SideWidth, 18 }), "Minimum Payments - $9,897.00" },
-    { Look::Aside, at({ SideMargin, 30, FigureX - SideMargin, 18 }), "Constant Payments -" },
+    { Look::Aside, at({ SideMargin, 30, FigureX - SideMargin - 4, 18 }), "Constant Payments -" },
     { Look::Aside, at({ FigureX, 30, SideWidth + SideMargin - FigureX, 18 }), "$4,864.86", SameColor, UnderlinedTotal },
     { Look::Picture, at({ SideMargin, 58, 22, 14 }), "", SameColor, {}, "SavingsArrow" },
     { Look::Aside, at({ SideMargin + 28, 56, SideWidth - 28, 18 }), "SAVINGS - $5,032.14", colors::Green },

@@ -5,6 +5,7 @@
 
 #include "lessons/Chapters.h"
 #include "lessons/kit/ChapterWindow.h"
+#include "lessons/kit/Sentence.h"
 #include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
@@ -95,7 +96,18 @@ struct Chapter3 : test::ChapterFixture {
                 rows = r;
         return rows;
     }
-    bool shown(const QString& name) const { return find(name)->isVisible(); }
+    // A control, or a span of a step instruction: shown while its paragraph is.
+    bool shown(const QString& name) const
+    {
+        if (const auto* span = window->findChild<FigureSpan*>(name))
+            return span->sentence()->isVisible();
+        return find(name)->isVisible();
+    }
+    // The step instruction whose first span is `name`, as the user reads it.
+    QString instruction(const QString& name) const
+    {
+        return test::shownText(find<FigureSpan>(name)->sentence()).replace(QChar::Nbsp, QLatin1Char(' '));
+    }
     bool allShown(const QStringList& names) const
     {
         return std::all_of(names.begin(), names.end(), [this](const QString& name) { return shown(name); });
@@ -213,17 +225,23 @@ void Chapter3GridTest::firstArrivalOnPage2()
     QCOMPARE(chapter.find<QPushButton>("NextPmt")->text(), "Next Pmt");
     QCOMPARE(chapter.find<QPushButton>("ShowAll")->text(), "Show All");
 
-    // The step instruction, its six pieces read in order.
+    // The step instruction, its six pieces read in order, and read as one sentence: one
+    // blank on each side of a button name, whose own blanks stay on its silver.
     QVERIFY(chapter.allShown(CardSteps));
     QStringList words;
     for (const QString& name : CardSteps)
-        words << test::shownText(chapter.find<QLabel>(name));
+        words << chapter.find<FigureSpan>(name)->text();
     QCOMPARE(words,
         QStringList({ "The 1st payment is already filled in for you.  Click the", " Next Pmt ", "button to add",
             "the payments one at a time, or click the", " Show All ", "button to add them all at once." }));
-    // The button names stand on silver.
-    QCOMPARE(lookOf(chapter.find("VLabel02")).background, 0xC0C0C0u);
-    QCOMPARE(lookOf(chapter.find("VLabel05")).background, 0xC0C0C0u);
+    QCOMPARE(chapter.instruction("vLabel01"),
+        "The 1st payment is already filled in for you.  Click the  Next Pmt  button to add the payments one at a "
+        "time, or click the  Show All  button to add them all at once.");
+    const QLabel* sentence = chapter.find<FigureSpan>("VLabel02")->sentence();
+    QCOMPARE(test::formatOf(sentence, " Next Pmt ").background().color(), QColor(0xC0, 0xC0, 0xC0));
+    QCOMPARE(test::formatOf(sentence, " Show All ").background().color(), QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(!test::formatOf(sentence, " button to add the payments one at a time, or click the ").hasProperty(
+        QTextFormat::BackgroundBrush));
 }
 
 void Chapter3GridTest::steppingThroughTheCardYear_data()
@@ -334,10 +352,13 @@ void Chapter3GridTest::page7RestartsWithTheLoan()
     QVERIFY(chapter.allShown(LoanSteps));
     QStringList words;
     for (const QString& name : LoanSteps)
-        words << test::shownText(chapter.find<QLabel>(name));
+        words << chapter.find<FigureSpan>(name)->text();
     QCOMPARE(words,
         QStringList({ "The 1st payment is already filled in for you.  Click on", " Next Pmt ", "to add the payments one",
             "at a time, or click the", " Show All ", "button to add them all at once." }));
+    QCOMPARE(chapter.instruction("VLabel11"),
+        "The 1st payment is already filled in for you.  Click on  Next Pmt  to add the payments one at a time, or "
+        "click the  Show All  button to add them all at once.");
 
     chapter.click("NextPmt", 3);
     QVERIFY(showsRows(chapter, LoanRows, 4));
@@ -424,7 +445,7 @@ void Chapter3GridTest::columnColours()
 
     const auto check = [&](const QString& name, QRgb background, QRgb ink) {
         TableCell* cell = chapter.find<TableCell>(name);
-        const Look look = lookOf(cell);
+        const auto look = lookOf(cell);
         QVERIFY2(look.background == background,
             qPrintable(QStringLiteral("%1 background %2").arg(name, QColor(look.background).name())));
         if (!cell->caption().isEmpty())
