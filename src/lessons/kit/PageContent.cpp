@@ -146,8 +146,10 @@ QString emphasisedWords(const QString& phrase, const Emphasis& emphasis)
         letters.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
         return QStringLiteral("<span style='%1'>%2</span>").arg(style, letters);
     }
-    // Without a box the blanks around the words are ordinary blanks: no underline under them.
+    // An underline starts under the first letter: the blanks around the words stay outside it.
     const QString words = phrase.trimmed();
+    if (!emphasis.underline || words.size() == phrase.size())
+        return QStringLiteral("<span style='%1'>%2</span>").arg(style, escaped(phrase));
     if (words.isEmpty())
         return escaped(phrase);
     const qsizetype first = phrase.indexOf(words);

@@ -157,7 +157,7 @@ void buildPageContent(PageBook& book, std::span<const PageContent> pages);
 
 // A paragraph's rich text: the text with HTML's special characters escaped and every
 // occurrence of each phrase wrapped in its emphasis. An underline starts under the phrase's
-// first letter and ends under its last: blanks around the words stay ordinary blanks.
+// first letter and ends under its last: the blanks around its words are not underlined.
 QString emphasisedHtml(const char* text, std::span<const Emphasis> emphasis);
 
 // `phrase` drawn with an emphasis's look (its `phrase` member is not read).
