@@ -30,13 +30,14 @@ constexpr Span MinimumTopic[] = { { "See the effect of making" },
     { " Minimum Monthly Payments ", colors::White, false, false, colors::Maroon }, { "over 5 years." } };
 constexpr Span ConstantTopic[] = { { "See the effect of making" },
     { " Constant Monthly Payments ", colors::White, false, false, colors::Green }, { "over 5 years." } };
+constexpr Span DifferenceTopic[] = { { "Look at the difference between the two." } }; // set as the lines above
 
 constexpr Piece SummaryPieces[] = {
     { Look::Overview, at({ 16, 46, TextWidth - 8, 18 }), "In this chapter we will:" },
     sentence(itemAt(78), TotalsTopic),
     sentence(itemAt(108), MinimumTopic),
     sentence(itemAt(138), ConstantTopic),
-    { Look::Aside, itemAt(168), "Look at the difference between the two." },
+    sentence(itemAt(168), DifferenceTopic),
 };
 
 // ---- The captions left of the tables -----------------------------------------------------
