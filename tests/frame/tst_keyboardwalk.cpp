@@ -107,12 +107,6 @@ private:
     QObject counter_;
 };
 
-// Every chapter's way out, with the outcome its window closes with.
-struct WayOut {
-    const char* button;
-    ChapterOutcome outcome;
-};
-
 } // namespace
 
 class KeyboardWalkTest final : public QObject {
