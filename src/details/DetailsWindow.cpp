@@ -144,6 +144,8 @@ QWidget* DetailsWindow::buildScheduleTab()
     table_->setModel(model_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move through the rows; Tab leaves the table for the buttons below.
+    table_->setTabKeyNavigation(false);
     table_->setWordWrap(false);
     table_->setCornerButtonEnabled(false);
     table_->verticalHeader()->hide();

@@ -80,6 +80,8 @@ UpdateNotice::UpdateNotice(QWidget* parent)
 {
     setObjectName(QStringLiteral("StaleDate"));
     keepCaptionEmpty(this);
+    // The caption bar stays blank, but a screen reader still needs to say what opened.
+    setAccessibleName(QStringLiteral("Update notice"));
     setFont(fonts::system(TextPixels));
     setAutoFillBackground(true);
     QPalette silver = palette();

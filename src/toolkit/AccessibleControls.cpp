@@ -11,10 +11,42 @@ namespace quenlow {
 
 namespace {
 
-// A panel reads as its caption; an empty panel is a pane that only groups its children.
-class PanelAccessible final : public QAccessibleWidget {
+constexpr const char* HiddenLayer = "quenlowHiddenFromAssistiveTools";
+
+// A widget that lists its children as Qt does, less the layers kept out of the tree.
+class LayerSkippingWidget : public QAccessibleWidget {
 public:
-    explicit PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) { }
+    explicit LayerSkippingWidget(QWidget* widget, QAccessible::Role role = QAccessible::Client)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+
+    int childCount() const override { return int(listedChildren().size()); }
+    QAccessibleInterface* child(int index) const override { return listedChildren().value(index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return int(listedChildren().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> listedChildren() const
+    {
+        QList<QAccessibleInterface*> listed;
+        const int all = QAccessibleWidget::childCount();
+        for (int i = 0; i < all; ++i) {
+            QAccessibleInterface* face = QAccessibleWidget::child(i);
+            if (face && !(face->object() && face->object()->isWidgetType()
+                    && isHiddenFromAssistiveTools(static_cast<QWidget*>(face->object()))))
+                listed << face;
+        }
+        return listed;
+    }
+};
+
+// A panel reads as its caption; an empty panel is a pane that only groups its children.
+class PanelAccessible final : public LayerSkippingWidget {
+public:
+    explicit PanelAccessible(Panel* panel) : LayerSkippingWidget(panel, QAccessible::Pane) { }
 
     // Asked each time: a counter panel gets its caption only when the window opens.
     QAccessible::Role role() const override
@@ -102,6 +134,9 @@ QAccessibleInterface* controlAccessible(const QString& className, QObject* objec
         return new SpinButtonAccessible(static_cast<SpinButton*>(object));
     if (className == QLatin1String("quenlow::Panel"))
         return new PanelAccessible(static_cast<Panel*>(object));
+    // What Qt makes of a plain widget (a page, a graph's holder), but without the hidden layers.
+    if (className == QLatin1String("QWidget"))
+        return new LayerSkippingWidget(static_cast<QWidget*>(object));
     return nullptr;
 }
 
@@ -114,6 +149,17 @@ void installControlAccessibility()
         return true;
     }();
     Q_UNUSED(installed)
+}
+
+void setHiddenFromAssistiveTools(QWidget* layer, bool hidden)
+{
+    installControlAccessibility();
+    layer->setProperty(HiddenLayer, hidden);
+}
+
+bool isHiddenFromAssistiveTools(const QWidget* widget)
+{
+    return widget->property(HiddenLayer).toBool();
 }
 
 } // namespace quenlow

@@ -1,5 +1,7 @@
 #include "toolkit/HoverBar.h"
 
+#include "toolkit/AccessibleControls.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -87,6 +89,8 @@ HoverBackground::HoverBackground(QWidget* graph) : QWidget(graph)
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
     setGeometry(graph->rect());
+    // The graph's holder already names and describes the graph; this layer adds nothing to read.
+    setHiddenFromAssistiveTools(this);
 }
 
 void HoverBackground::mouseMoveEvent(QMouseEvent* event)

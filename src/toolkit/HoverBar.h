@@ -63,7 +63,8 @@ private:
 };
 
 // The background of a hover graph, laid over its scale and labels and under its bars: moving
-// over it is what clears the graph's readout. Invisible; it paints nothing.
+// over it is what clears the graph's readout. Invisible; it paints nothing, and assistive tools
+// do not meet it.
 class HoverBackground final : public QWidget {
     Q_OBJECT
 public:

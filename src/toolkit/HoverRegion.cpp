@@ -1,5 +1,6 @@
 #include "toolkit/HoverRegion.h"
 
+#include "toolkit/AccessibleControls.h"
 #include "toolkit/FocusMark.h"
 
 #include <QEnterEvent>
@@ -12,12 +13,15 @@ HoverRegion::HoverRegion(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Until the keyboard can reach it, it is only a place the mouse moves over.
+    setHiddenFromAssistiveTools(this);
 }
 
 void HoverRegion::makeKeyboardReachable(const QString& name, const QColor& markColor)
 {
     setFocusPolicy(Qt::TabFocus);
     setAccessibleName(name);
+    setHiddenFromAssistiveTools(this, false);
     markColor_ = markColor;
 }
 

@@ -2,7 +2,8 @@
 // An invisible rectangle that reports mouse movement over it, laid over pictures and graphs.
 // A region the keyboard should reach is named with makeKeyboardReachable(): Tab then focuses
 // it, and focusing it reports a move to its centre, so the page shows what the mouse would
-// show there; the focused region wears the focus mark.
+// show there; the focused region wears the focus mark. A region the keyboard does not reach is
+// left out of what assistive tools read: it shows nothing.
 
 #include <QColor>
 #include <QWidget>

@@ -2,6 +2,7 @@
 
 #include "toolkit/Bevel.h"
 #include "toolkit/Colors.h"
+#include "toolkit/EnterPressesButton.h"
 #include "toolkit/FocusMark.h"
 
 #include <QApplication>
@@ -96,6 +97,8 @@ void applyProgramLook(QApplication& application)
     if (dynamic_cast<ProgramStyle*>(application.style()))
         return;
     application.setStyle(new ProgramStyle);
+    // The buttons it draws also share one keyboard rule, installed with the look.
+    letEnterPressFocusedButtons(application);
 }
 
 } // namespace quenlow

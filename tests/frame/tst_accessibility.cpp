@@ -12,6 +12,7 @@
 #include "support/FakePlatform.h"
 #include "toolkit/BoundedSpin.h"
 #include "toolkit/Gauge.h"
+#include "toolkit/HoverBar.h"
 #include "toolkit/HoverRegion.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
@@ -76,6 +77,10 @@ private Q_SLOTS:
     void pictureButtonTakesEnterOutsideDialogs();
     void spinButtonStepsWithArrowKeys();
     void focusedRegionShowsWhatHoverShows();
+    void mouseLayersStayOutOfTheTree_data();
+    void mouseLayersStayOutOfTheTree();
+    void chapterWindowReadByItsTitle_data();
+    void chapterWindowReadByItsTitle();
     void gaugeReadsAsProgress();
     void calculatorAnnouncesResultsOnce();
     void keyboardOnlyWalk();
@@ -199,6 +204,85 @@ void AccessibilityTest::focusedRegionShowsWhatHoverShows()
     QCOMPARE(moves.first().first().toPoint(), QPoint(29, 9)); // the middle of 60 x 20
     QCOMPARE(accessibleText(region, QAccessible::Name), QStringLiteral("Start month"));
     QVERIFY(!test::reachableByTab(plain));
+}
+
+void AccessibilityTest::mouseLayersStayOutOfTheTree_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QStringList>("hiddenRegions");  // named mouse layers no key reaches
+    QTest::addColumn<QStringList>("spokenRegions");  // regions the keyboard reaches, with their names
+    QTest::addColumn<bool>("hasGraphBackgrounds");
+
+    QTest::newRow("chapter 6: the graphs' backgrounds") << 6 << QStringList() << QStringList() << true;
+    QTest::newRow("chapter 8: the charts' backgrounds and the pie page's reset areas")
+        << 8 << QStringList { "PiePaintBox1", "PiePaintBox2", "PaintBox1", "PaintBox2" }
+        << QStringList { "PieImage1=Stage 1", "PieImage3=Stage 3", "PieImage5=Stage 5" } << true;
+    QTest::newRow("chapter 9: the ordering strip's band")
+        << 9 << QStringList { "OrderStripBand" }
+        << QStringList { "PaintBox1=Start month", "PaintBox3=Pledge Money button", "PaintBox8=Reduction note" } << false;
+}
+
+void AccessibilityTest::mouseLayersStayOutOfTheTree()
+{
+    QFETCH(int, chapter);
+    QFETCH(QStringList, hiddenRegions);
+    QFETCH(QStringList, spokenRegions);
+    QFETCH(bool, hasGraphBackgrounds);
+    const std::unique_ptr<ChapterWindow> window = createChapterWindow(chapter);
+
+    QStringList listed;
+    for (const QString& name : hiddenRegions) {
+        auto* region = window->findChild<HoverRegion*>(name);
+        QVERIFY2(region, qPrintable(name));
+        if (test::inAccessibilityTree(region))
+            listed << name;
+        // Its parent still lists what else it holds, mouse layers apart.
+        QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(region->parentWidget());
+        QList<QObject*> shown;
+        for (int i = 0; i < parent->childCount(); ++i)
+            shown << parent->child(i)->object();
+        for (QWidget* held : region->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!qobject_cast<HoverRegion*>(held) && !qobject_cast<HoverBackground*>(held))
+                QVERIFY2(shown.contains(held), qPrintable(test::whoIs(held)));
+    }
+    const QList<HoverBackground*> backgrounds = window->findChildren<HoverBackground*>();
+    QCOMPARE(!backgrounds.isEmpty(), hasGraphBackgrounds);
+    for (HoverBackground* background : backgrounds)
+        if (test::inAccessibilityTree(background))
+            listed << QStringLiteral("the background of %1").arg(background->parentWidget()->objectName());
+    QCOMPARE(listed, QStringList());
+
+    for (const QString& spoken : spokenRegions) {
+        const QString name = spoken.section(u'=', 0, 0);
+        auto* region = window->findChild<HoverRegion*>(name);
+        QVERIFY2(region && test::inAccessibilityTree(region), qPrintable(name));
+        QCOMPARE(accessibleText(region, QAccessible::Name), spoken.section(u'=', 1));
+    }
+}
+
+void AccessibilityTest::chapterWindowReadByItsTitle_data()
+{
+    QTest::addColumn<int>("chapter");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("chapter 1") << 1 << "Chapter 1: Quenlow Introduction";
+    QTest::newRow("chapter 2") << 2 << "Chapter 2: Terms and Definitions";
+    QTest::newRow("chapter 3") << 3 << "Chapter 3: Minimum Payments vs Constant Payments";
+    QTest::newRow("chapter 4") << 4 << "Chapter 4: Year to Date Totals";
+    QTest::newRow("chapter 5") << 5 << "Chapter 5: New Charges & Skipped Payments";
+    QTest::newRow("chapter 6") << 6 << "Chapter 6: The Effect of Multiple Credit Cards";
+    QTest::newRow("chapter 7") << 7 << "Chapter 7: The Effect of Adding $5 to Each Payment";
+    QTest::newRow("chapter 8") << 8 << "Chapter 8: Maximizing the Use of Your Money";
+    QTest::newRow("chapter 9") << 9 << "Chapter 9: A Computer Based Rapid Debt Program";
+}
+
+void AccessibilityTest::chapterWindowReadByItsTitle()
+{
+    QFETCH(int, chapter);
+    QFETCH(QString, name);
+    const std::unique_ptr<ChapterWindow> window = createChapterWindow(chapter);
+    QCOMPARE(accessibleText(window.get(), QAccessible::Name), name);
+    // The caption is the number alone, for the runner to prefix.
+    QCOMPARE(window->windowTitle(), QStringLiteral("Chapter %1").arg(chapter));
 }
 
 void AccessibilityTest::gaugeReadsAsProgress()

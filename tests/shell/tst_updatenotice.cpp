@@ -9,6 +9,7 @@
 #include "support/FakePlatform.h"
 #include "toolkit/PictureButton.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void oncePerRun_data();
     void oncePerRun();
     void orderingButtonShowsItEveryTime();
+    void blankCaptionButANameToBeReadBy();
 };
 
 void UpdateNoticeTest::oncePerRun_data()
@@ -151,6 +153,17 @@ void UpdateNoticeTest::orderingButtonShowsItEveryTime()
     QCOMPARE(notices, 2);
     QVERIFY(answerer.unexpected.isEmpty());
     QVERIFY(visibleNotices().isEmpty());
+}
+
+void UpdateNoticeTest::blankCaptionButANameToBeReadBy()
+{
+    UpdateNotice notice;
+    notice.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&notice));
+    QCOMPARE(notice.windowTitle(), QString());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&notice);
+    QCOMPARE(face->role(), QAccessible::Dialog);
+    QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Update notice"));
 }
 
 QTEST_MAIN(UpdateNoticeTest)

@@ -132,6 +132,8 @@ ChapterWindow::ChapterWindow(const ChapterInfo& info, PageTable pages, QWidget* 
 {
     setObjectName(QStringLiteral("TChapter_00%1").arg(info.number));
     setWindowTitle(QStringLiteral("Chapter %1").arg(info.number));
+    // The caption names the number only; a screen reader announces the chapter by its title too.
+    setAccessibleName(QStringLiteral("Chapter %1: %2").arg(info.number).arg(QString::fromLatin1(info.contentsTitle)));
     setFixedSize(info.clientSize);
     setFont(fonts::system(13));
     setAutoFillBackground(true);
