@@ -7,8 +7,6 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"
 
-#include <QStringList>
-
 #include <algorithm>
 
 namespace quenlow {
@@ -73,12 +71,10 @@ QString StrategyComparisonModel::cellText(int row, int column) const
     case InterestColumn:
         return outcome.PaysOff ? dollarText(double(outcome.TotalInterestCents) / 100.0) : QString();
     case MarkColumn: {
-        QStringList marks;
-        if (best_[std::size_t(row)])
-            marks << QStringLiteral("Best");
-        if (outcome.Strategy == results_->Plan.Strategy)
-            marks << QStringLiteral("In use");
-        return marks.join(QStringLiteral(", "));
+        const bool best = best_[std::size_t(row)];
+        if (outcome.Strategy != results_->Plan.Strategy)
+            return best ? QStringLiteral("Best") : QString();
+        return best ? QStringLiteral("Best, in use") : QStringLiteral("In use");
     }
     default:
         return {};
