@@ -238,7 +238,6 @@ QWidget* PlanResultsView::buildAnalysisTab()
 
 void PlanResultsView::setPlan(const DebtPlan& plan, int selectedDebt)
 {
-    pendingChoice_.reset();
     if (plan.Debts.empty()) {
         results_.reset();
         selectedDebt_ = -1;
@@ -317,9 +316,10 @@ void PlanResultsView::chooseRow(int row)
     if (!results_ || row < 0 || row >= strategyModel_->rowCount())
         return;
     const PlanStrategy strategy = strategyModel_->strategyAt(row);
-    if (strategy == results_->Plan.Strategy || strategy == pendingChoice_)
+    // The strategy in use is chosen already; the window answers a choice with a new plan, so the
+    // second click of a double click finds it in use.
+    if (strategy == results_->Plan.Strategy)
         return;
-    pendingChoice_ = strategy;
     Q_EMIT strategyChosen(strategy);
 }
 

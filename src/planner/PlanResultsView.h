@@ -23,7 +23,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -79,8 +78,6 @@ private:
 
     std::shared_ptr<const PlanResults> results_;
     int selectedDebt_ = -1;
-    // A strategy chosen but not yet back in a plan: a double click clicks twice.
-    std::optional<PlanStrategy> pendingChoice_;
 
     QWidget* content_ = nullptr;
     QLabel* debtFree_ = nullptr;
