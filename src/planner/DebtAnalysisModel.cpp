@@ -52,8 +52,9 @@ QString DebtAnalysisModel::cellText(int row, int column) const
     case PaymentColumn:
         return money(debt_->MonthlyPaymentCents + outcome.ExtraCents);
     case MonthsColumn:
-        return paysOff ? QStringLiteral("%1 (%2)").arg(outcome.Run.Months).arg(DurationText(outcome.Run.Months))
-                       : QStringLiteral("Never");
+        return paysOff ? QString::number(outcome.Run.Months) : QStringLiteral("Never");
+    case TimeColumn:
+        return paysOff ? DurationText(outcome.Run.Months) : QString();
     case InterestColumn:
         return paysOff ? money(outcome.Run.InterestCents) : NotKnown;
     case MonthsSavedColumn:
@@ -90,7 +91,7 @@ QVariant DebtAnalysisModel::headerData(int section, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Titles[ColumnCount] = {"More a month", "Monthly payment", "Months",
+    static const char* const Titles[ColumnCount] = {"More a month", "Monthly payment", "Months",        "Takes",
                                                     "Interest",     "Months saved",    "Interest saved"};
     return QString::fromLatin1(Titles[section]);
 }

@@ -18,6 +18,7 @@ public:
         ExtraColumn,
         PaymentColumn,
         MonthsColumn,
+        TimeColumn,
         InterestColumn,
         MonthsSavedColumn,
         InterestSavedColumn,

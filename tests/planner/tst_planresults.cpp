@@ -175,13 +175,13 @@ void TestPlanResults::analysisFollowsTheSelectedDebt()
     QCOMPARE(textOf(shown.view, "AnalysisSummary"),
              "Card 2 on its own: $2,100.00 owed at 17.9% APR, paying $53.00 a month, and with more each month");
     DebtAnalysisModel* analysis = shown.view.analysisModel();
-    QCOMPARE(analysis->index(1, DebtAnalysisModel::MonthsColumn).data().toString(), "53 (4 years 5 months)");
+    QCOMPARE(analysis->index(1, DebtAnalysisModel::MonthsColumn).data().toString(), "53");
     QCOMPARE(analysis->index(1, DebtAnalysisModel::InterestSavedColumn).data().toString(), "$157.97");
     // Card 5 alone at $19.00: 71 months, $572.26 of interest.
     shown.view.setSelectedDebt(4);
     auto* choice = shown.view.findChild<QComboBox*>("AnalysisDebtChoice");
     QCOMPARE(choice->currentText(), "Card 5");
-    QCOMPARE(analysis->index(0, DebtAnalysisModel::MonthsColumn).data().toString(), "71 (5 years 11 months)");
+    QCOMPARE(analysis->index(0, DebtAnalysisModel::TimeColumn).data().toString(), "5 years 11 months");
     QCOMPARE(analysis->index(0, DebtAnalysisModel::InterestColumn).data().toString(), "$572.26");
     // No debt selected: the first.
     shown.view.setPlan(LessonPlan(PlanStrategy::Custom), -1);

@@ -280,14 +280,14 @@ void TestResultModels::analysisOfOneDebt()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setDebt(ExampleCardDebts()[1]);
     QCOMPARE(headerText(model),
-             (QStringList{"More a month", "Monthly payment", "Months", "Interest", "Months saved", "Interest saved"}));
+             (QStringList{"More a month", "Monthly payment", "Months", "Takes", "Interest", "Months saved", "Interest saved"}));
     const QList<QStringList> expected{
-        {"$0.00", "$53.00", "61 (5 years 1 month)", "$1,100.63", "", ""},
-        {"$5.00", "$58.00", "53 (4 years 5 months)", "$942.66", "8", "$157.97"},
-        {"$10.00", "$63.00", "47 (3 years 11 months)", "$825.83", "14", "$274.80"},
-        {"$20.00", "$73.00", "38 (3 years 2 months)", "$663.75", "23", "$436.88"},
-        {"$50.00", "$103.00", "25 (2 years 1 month)", "$422.54", "36", "$678.09"},
-        {"$100.00", "$153.00", "16 (1 year 4 months)", "$267.50", "45", "$833.13"},
+        {"$0.00", "$53.00", "61", "5 years 1 month", "$1,100.63", "", ""},
+        {"$5.00", "$58.00", "53", "4 years 5 months", "$942.66", "8", "$157.97"},
+        {"$10.00", "$63.00", "47", "3 years 11 months", "$825.83", "14", "$274.80"},
+        {"$20.00", "$73.00", "38", "3 years 2 months", "$663.75", "23", "$436.88"},
+        {"$50.00", "$103.00", "25", "2 years 1 month", "$422.54", "36", "$678.09"},
+        {"$100.00", "$153.00", "16", "1 year 4 months", "$267.50", "45", "$833.13"},
     };
     QCOMPARE(model.rowCount(), 6);
     for (int row = 0; row < 6; ++row)
@@ -301,10 +301,10 @@ void TestResultModels::analysisOfADebtThatNeverPaysOff()
     DebtAnalysisModel model;
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     model.setDebt(Hopeless);
-    QCOMPARE(rowText(model, 0), (QStringList{"$0.00", "$10.00", "Never", "\u2014", "", ""}));
-    QCOMPARE(rowText(model, 2), (QStringList{"$10.00", "$20.00", "Never", "\u2014", "\u2014", "\u2014"}));
-    QCOMPARE(rowText(model, 3), (QStringList{"$20.00", "$30.00", "56 (4 years 8 months)", "$664.43", "\u2014", "\u2014"}));
-    QCOMPARE(rowText(model, 5), (QStringList{"$100.00", "$110.00", "11 (11 months)", "$114.81", "\u2014", "\u2014"}));
+    QCOMPARE(rowText(model, 0), (QStringList{"$0.00", "$10.00", "Never", "", "\u2014", "", ""}));
+    QCOMPARE(rowText(model, 2), (QStringList{"$10.00", "$20.00", "Never", "", "\u2014", "\u2014", "\u2014"}));
+    QCOMPARE(rowText(model, 3), (QStringList{"$20.00", "$30.00", "56", "4 years 8 months", "$664.43", "\u2014", "\u2014"}));
+    QCOMPARE(rowText(model, 5), (QStringList{"$100.00", "$110.00", "11", "11 months", "$114.81", "\u2014", "\u2014"}));
     QCOMPARE(model.index(5, DebtAnalysisModel::MonthsSavedColumn).data(Qt::AccessibleTextRole).toString(), "not known");
 }
 
