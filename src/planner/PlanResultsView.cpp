@@ -30,11 +30,12 @@ constexpr int RowHeight = 20;
 constexpr int MonthColumnWidth = 120;
 constexpr int ScheduleColumnWidth = 96;
 
-QLabel* headlineLabel(const char* name, const QString& accessibleName, const QFont& font, QWidget* parent)
+// A line of words; a screen reader reads its text as its name, so it is given no other.
+QLabel* headlineLabel(const char* name, const QString& description, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(accessibleName);
+    label->setAccessibleDescription(description);
     label->setFont(font);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -112,9 +113,9 @@ PlanResultsView::PlanResultsView(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(Spacing / 2);
 
-    debtFree_ = headlineLabel("DebtFreeLine", QStringLiteral("Debt free"), fonts::arial(18, true), content_);
-    totals_ = headlineLabel("PlanTotals", QStringLiteral("Totals"), fonts::arial(12, true), content_);
-    saving_ = headlineLabel("PlanSaving", QStringLiteral("Saving"), fonts::arial(12, true), content_);
+    debtFree_ = headlineLabel("DebtFreeLine", QStringLiteral("When the plan makes you debt free"), fonts::arial(18, true), content_);
+    totals_ = headlineLabel("PlanTotals", QStringLiteral("What the plan costs"), fonts::arial(12, true), content_);
+    saving_ = headlineLabel("PlanSaving", QStringLiteral("What the plan saves"), fonts::arial(12, true), content_);
     layout->addWidget(debtFree_);
     layout->addWidget(totals_);
     layout->addWidget(saving_);
@@ -218,7 +219,7 @@ QWidget* PlanResultsView::buildAnalysisTab()
     row->addStretch(1);
     layout->addLayout(row);
 
-    analysisSummary_ = headlineLabel("AnalysisSummary", QStringLiteral("Analysed debt"), fonts::arial(12, true), page);
+    analysisSummary_ = headlineLabel("AnalysisSummary", QStringLiteral("The debt analysed"), fonts::arial(12, true), page);
     layout->addWidget(analysisSummary_);
     analysisTable_ = resultTable("AnalysisTable", QStringLiteral("Debt analysis"),
                                  QStringLiteral("The debt on its own at its monthly payment and at $5, $10, $20, $50 "
@@ -256,6 +257,9 @@ void PlanResultsView::setPlan(const DebtPlan& plan, int selectedDebt)
         debtModel_->setResults(results_);
         scheduleModel_->setResults(results_);
         chart_->setPlan(results_->Plan, results_->Outcome, results_->Alone);
+        // What the chart was handed stays alive until it is handed the next plan, even while an
+        // empty plan shows nothing.
+        charted_ = results_;
         showHeadline();
         // The strategy in use is the current row, so the button and Enter start from it.
         const int inUse = int(std::find(AllStrategies.begin(), AllStrategies.end(), plan.Strategy) - AllStrategies.begin());

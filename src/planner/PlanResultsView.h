@@ -77,6 +77,7 @@ private:
     void chooseRow(int row);
 
     std::shared_ptr<const PlanResults> results_;
+    std::shared_ptr<const PlanResults> charted_;
     int selectedDebt_ = -1;
 
     QWidget* content_ = nullptr;

@@ -91,6 +91,9 @@ void TestPlanResults::headlineOfTheLessonPlan()
     QCOMPARE(textOf(shown.view, "PlanSaving"),
              "Against paying each debt on its own: $1,570.82 less interest, debt free 3 years 8 months sooner.");
     QVERIFY(shown.view.findChild<QLabel*>("PlanSaving")->isVisible());
+    // A screen reader reads the sentence itself.
+    QCOMPARE(test::accessibleText(shown.view.findChild<QLabel*>("DebtFreeLine"), QAccessible::Name),
+             "Debt free in September 2031, in 4 years 9 months");
     // The tabs below hold the chart the window's other part draws.
     auto* tabs = shown.view.findChild<QTabWidget*>("ResultTabs");
     QVERIFY(tabs->isVisible());
