@@ -10,6 +10,7 @@
 //   PlanSaving            what the plan saves, or the monthly amount that would pay it off
 //   ResultTabs            the tabs below: Strategies, Debts, Schedule, Chart, Analysis
 //   StrategyTable         every strategy side by side (click or Enter on a row uses it)
+//   StrategyHint          how to use a strategy from the table
 //   BtnUseStrategy        uses the strategy of the table's current row
 //   DebtOutcomeTable      each debt in plan order: paid off in, interest, total paid
 //   PlanScheduleTable     month by month, with a subtotal row per calendar year
