@@ -1,0 +1,31 @@
+#include "planner/PlanResults.h"
+
+#include "planner/PlanWords.h"
+
+namespace quenlow {
+
+std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan)
+{
+    auto results = std::make_shared<PlanResults>();
+    results->Plan = plan;
+    results->Outcome = RunPlan(plan, KeepSchedule::Yes);
+    results->Alone = RunBaseline(plan.Debts);
+    results->Strategies = CompareStrategies(plan);
+    if (!results->Outcome.PaysOff) {
+        results->Shortfalls = PaymentShortfalls(plan.Debts);
+        results->Suggestion = SuggestPledge(plan);
+    }
+    return results;
+}
+
+PlanHeadline HeadlineOf(const PlanResults& results)
+{
+    const PlanOutcome& outcome = results.Outcome;
+    if (!outcome.PaysOff)
+        return {NeverPaysOffLine(), ShortfallLine(results.Plan, results.Shortfalls),
+                SuggestionLine(results.Plan, results.Suggestion)};
+    return {DebtFreeLine(results.Plan.Start, outcome.Months),
+            TotalsLine(outcome.TotalInterestCents, outcome.TotalPaidCents), SavingLine(outcome, results.Alone)};
+}
+
+}  // namespace quenlow

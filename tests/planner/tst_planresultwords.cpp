@@ -1,0 +1,252 @@
+// The words a plan's results are told in, against figures worked out apart from the code (the
+// lesson's $25 snowball on the five example cards, and a separate re-working of the plan rule for
+// the never-paying plans and the pledge that rescues them): months and years with their singular
+// and plural, the debt-free line, totals and savings, and a plan that never pays off: the
+// payments that fall short and the smallest whole-dollar pledge that pays it off.
+
+#include "engine/ExampleDebts.h"
+#include "planner/NeverPaysOff.h"
+#include "planner/PlanResults.h"
+#include "planner/PlanWords.h"
+
+#include <QTest>
+
+using namespace quenlow;
+
+Q_DECLARE_METATYPE(quenlow::DebtPlan)
+
+namespace {
+
+Debt D(std::string name, std::int32_t apr, std::int64_t balance, std::int64_t monthly, std::int64_t minimum = 0)
+{
+    return {std::move(name), apr, balance, monthly, minimum ? minimum : monthly, {}};
+}
+
+DebtPlan Plan(std::vector<Debt> debts, PlanStrategy strategy = PlanStrategy::Custom, std::int64_t pledge = 0,
+              bool deferred = false)
+{
+    return {std::move(debts), strategy, pledge, deferred, {2027, 1}};
+}
+
+// 24% on $1,000 is $20.00 of interest a month; its $10.00 never keeps up.
+const Debt Hopeless = D("Hopeless", 2400, 100000, 1000);
+
+}  // namespace
+
+class TestPlanResultWords : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void durations_data();
+    void durations();
+    void debtFreeLines_data();
+    void debtFreeLines();
+    void headlineOfTheLessonPlan();
+    void savingWords_data();
+    void savingWords();
+    void neverPaysOff_data();
+    void neverPaysOff();
+    void shortfallsNamed_data();
+    void shortfallsNamed();
+    void nothingWouldPayItOff();
+};
+
+void TestPlanResultWords::durations_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << "0 months";
+    QTest::newRow("one month") << 1 << "1 month";
+    QTest::newRow("months") << 2 << "2 months";
+    QTest::newRow("under a year has no years part") << 11 << "11 months";
+    QTest::newRow("one year has no months part") << 12 << "1 year";
+    QTest::newRow("one of each") << 13 << "1 year 1 month";
+    QTest::newRow("one year, months") << 14 << "1 year 2 months";
+    QTest::newRow("whole years") << 24 << "2 years";
+    QTest::newRow("years, one month") << 25 << "2 years 1 month";
+    QTest::newRow("the lesson's $25 plan") << 57 << "4 years 9 months";
+    QTest::newRow("the longest plan") << 1200 << "100 years";
+}
+
+void TestPlanResultWords::durations()
+{
+    QFETCH(int, months);
+    QFETCH(QString, text);
+    QCOMPARE(DurationText(months), text);
+}
+
+void TestPlanResultWords::debtFreeLines_data()
+{
+    QTest::addColumn<int>("startYear");
+    QTest::addColumn<int>("startMonth");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the lesson's $25 plan") << 2027 << 1 << 57 << "Debt free in September 2031, in 4 years 9 months";
+    QTest::newRow("paid off in its first month") << 2027 << 1 << 1 << "Debt free in January 2027, in 1 month";
+    QTest::newRow("into the next year") << 2027 << 11 << 3 << "Debt free in January 2028, in 3 months";
+    QTest::newRow("a year to the month") << 2027 << 1 << 12 << "Debt free in December 2027, in 1 year";
+    QTest::newRow("one year one month") << 2026 << 12 << 13 << "Debt free in December 2027, in 1 year 1 month";
+    QTest::newRow("a hundred years") << 2027 << 6 << 1200 << "Debt free in May 2127, in 100 years";
+}
+
+void TestPlanResultWords::debtFreeLines()
+{
+    QFETCH(int, startYear);
+    QFETCH(int, startMonth);
+    QFETCH(int, months);
+    QFETCH(QString, line);
+    QCOMPARE(DebtFreeLine({startYear, startMonth}, months), line);
+}
+
+void TestPlanResultWords::headlineOfTheLessonPlan()
+{
+    // Chapter 8's $25 snowball: 57 months, $3,294.04 of interest, $10,320.67 paid. Each card on
+    // its own takes up to 101 months (Card 4) and $4,864.86 of interest.
+    const auto results = WorkOutResults(Plan(ExampleCardDebts(), PlanStrategy::HighestApr, 2500));
+    const PlanHeadline headline = HeadlineOf(*results);
+    QCOMPARE(headline.DebtFree, "Debt free in September 2031, in 4 years 9 months");
+    QCOMPARE(headline.Totals, "Total interest $3,294.04, total paid $10,320.67");
+    QCOMPARE(headline.Saving, "Against paying each debt on its own: $1,570.82 less interest, debt free 3 years 8 months sooner.");
+    QVERIFY(results->Shortfalls.empty());
+    QVERIFY(!results->Suggestion.Found);
+}
+
+void TestPlanResultWords::savingWords_data()
+{
+    QTest::addColumn<qint64>("planInterest");
+    QTest::addColumn<int>("planMonths");
+    QTest::addColumn<bool>("alonePaysOff");
+    QTest::addColumn<QString>("line");
+    // Against a baseline of $500.00 of interest over 30 months.
+    QTest::newRow("saves both") << 40000LL << 18 << true
+                                << "Against paying each debt on its own: $100.00 less interest, debt free 1 year sooner.";
+    QTest::newRow("one month sooner") << 49999LL << 29 << true
+                                      << "Against paying each debt on its own: $0.01 less interest, debt free 1 month sooner.";
+    QTest::newRow("costs more, takes longer")
+        << 51234LL << 43 << true << "Against paying each debt on its own: $12.34 more interest, debt free 1 year 1 month later.";
+    QTest::newRow("the same") << 50000LL << 30 << true
+                              << "Against paying each debt on its own: the same interest, debt free in the same month.";
+    QTest::newRow("alone they never pay off")
+        << 40000LL << 18 << false << "Paid each on its own at its own payment, the debts would never all be paid off.";
+}
+
+void TestPlanResultWords::savingWords()
+{
+    QFETCH(qint64, planInterest);
+    QFETCH(int, planMonths);
+    QFETCH(bool, alonePaysOff);
+    QFETCH(QString, line);
+    PlanOutcome plan;
+    plan.PaysOff = true;
+    plan.Months = planMonths;
+    plan.TotalInterestCents = planInterest;
+    Baseline alone;
+    alone.PaysOff = alonePaysOff;
+    alone.Months = alonePaysOff ? 30 : 0;
+    alone.TotalInterestCents = alonePaysOff ? 50000 : 0;
+    QCOMPARE(SavingLine(plan, alone), line);
+    // A plan that never pays off saves nothing to speak of.
+    plan = PlanOutcome{};
+    QCOMPARE(SavingLine(plan, alone), QString());
+}
+
+void TestPlanResultWords::neverPaysOff_data()
+{
+    QTest::addColumn<DebtPlan>("plan");
+    QTest::addColumn<qint64>("extraCents");
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QString>("shortfall");
+    QTest::addColumn<QString>("suggestion");
+    const QString hopelessShort = "Monthly payment that does not cover its interest: Hopeless, $10.00 a month against $20.00 of interest.";
+    // $21.00 a month beats the $20.00 of interest by a dollar: 154 months; $20.00 never would.
+    QTest::newRow("one debt short of its interest")
+        << Plan({Hopeless}) << 1100LL << 154 << hopelessShort
+        << "Paying $21.00 a month in all, $11.00 more than now, would pay it off: debt free in October 2039, in 12 years 10 months.";
+    QTest::newRow("a pledge already there counts")
+        << Plan({Hopeless}, PlanStrategy::Custom, 500) << 600LL << 154 << hopelessShort
+        << "Paying $21.00 a month in all, $6.00 more than now, would pay it off: debt free in October 2039, in 12 years 10 months.";
+    QTest::newRow("deferred: the first month without it")
+        << Plan({Hopeless}, PlanStrategy::Custom, 0, true) << 1100LL << 166 << hopelessShort
+        << "Paying $21.00 a month in all, $11.00 more than now, would pay it off: debt free in October 2040, in 13 years 10 months.";
+    // Small is paid off in month 20 and its $5 joins Hopeless's $10: still short. $7 more pays
+    // Small off sooner and then $22 a month beats Hopeless's interest, in 245 months.
+    QTest::newRow("a debt that pays off beside it")
+        << Plan({D("Small", 0, 10000, 500), Hopeless}) << 700LL << 245 << hopelessShort
+        << "Paying $22.00 a month in all, $7.00 more than now, would pay it off: debt free in May 2047, in 20 years 5 months.";
+    // $10,000.01 against $10,000.00 of interest would take 1,388 months: past the plan's 100
+    // years, though the payment does cover the interest. A dollar more: 925 months.
+    QTest::newRow("covered, but too slowly")
+        << Plan({D("Slow", 1200, 100000000, 1000001)}) << 100LL << 925
+        << "The monthly budget of $10,000.01 does not keep up with the interest."
+        << "Paying $10,001.01 a month in all, $1.00 more than now, would pay it off: debt free in January 2104, in 77 years 1 month.";
+}
+
+void TestPlanResultWords::neverPaysOff()
+{
+    QFETCH(DebtPlan, plan);
+    QFETCH(qint64, extraCents);
+    QFETCH(int, months);
+    QFETCH(QString, shortfall);
+    QFETCH(QString, suggestion);
+    const auto results = WorkOutResults(plan);
+    QVERIFY(!results->Outcome.PaysOff);
+    QVERIFY(results->Suggestion.Found);
+    QCOMPARE(results->Suggestion.ExtraCents, extraCents);
+    QCOMPARE(results->Suggestion.PledgeCents, plan.PledgeCents + extraCents);
+    QCOMPARE(results->Suggestion.Months, months);
+    const PlanHeadline headline = HeadlineOf(*results);
+    QCOMPARE(headline.DebtFree, "This plan never pays off: the payments do not keep up with the interest.");
+    QCOMPARE(headline.Totals, shortfall);
+    QCOMPARE(headline.Saving, suggestion);
+
+    // The suggestion is the smallest: a dollar less still never pays off.
+    DebtPlan less = plan;
+    less.PledgeCents = results->Suggestion.PledgeCents - 100;
+    QVERIFY(!RunPlan(less, KeepSchedule::No).PaysOff);
+}
+
+void TestPlanResultWords::shortfallsNamed_data()
+{
+    QTest::addColumn<DebtPlan>("plan");
+    QTest::addColumn<QString>("line");
+    // Paying exactly the interest ($10.00 on $1,000 at 12%) never lowers the balance either.
+    QTest::newRow("two, in list order, the one that covers left out")
+        << Plan({D("Stuck", 1200, 100000, 1000), D("Fine", 1200, 100000, 5000), Hopeless})
+        << "Monthly payments that do not cover their interest: Stuck, $10.00 a month against $10.00 of interest; "
+           "Hopeless, $10.00 a month against $20.00 of interest.";
+    std::vector<Debt> seven;
+    for (int i = 1; i <= 7; ++i)
+        seven.push_back(D("Card " + std::to_string(i), 2400, 100000 * i, 1000));
+    QTest::newRow("five named, the rest counted")
+        << Plan(seven)
+        << "Monthly payments that do not cover their interest: Card 1, $10.00 a month against $20.00 of interest; "
+           "Card 2, $10.00 a month against $40.00 of interest; Card 3, $10.00 a month against $60.00 of interest; "
+           "Card 4, $10.00 a month against $80.00 of interest; Card 5, $10.00 a month against $100.00 of interest; "
+           "and 2 more.";
+}
+
+void TestPlanResultWords::shortfallsNamed()
+{
+    QFETCH(DebtPlan, plan);
+    QFETCH(QString, line);
+    QCOMPARE(ShortfallLine(plan, PaymentShortfalls(plan.Debts)), line);
+}
+
+void TestPlanResultWords::nothingWouldPayItOff()
+{
+    // A hundred of the largest debts at 100% paying a cent: $833,333.00 of interest each a
+    // month, far more than the largest pledge of $10,000,000.00 could ever meet.
+    std::vector<Debt> debts;
+    for (int i = 0; i < 100; ++i)
+        debts.push_back(D("H" + std::to_string(i), 10000, 1000000000, 1));
+    const auto results = WorkOutResults(Plan(debts, PlanStrategy::HighestApr));
+    QVERIFY(!results->Suggestion.Found);
+    const PlanHeadline headline = HeadlineOf(*results);
+    QCOMPARE(headline.Saving, "Even $10,000,000.00 more a month would not pay it off.");
+    QVERIFY(headline.Totals.startsWith("Monthly payments that do not cover their interest: H0, $0.01 a month against "
+                                       "$833,333.00 of interest; H1,"));
+    QVERIFY(headline.Totals.endsWith("; and 95 more."));
+}
+
+QTEST_APPLESS_MAIN(TestPlanResultWords)
+#include "tst_planresultwords.moc"
