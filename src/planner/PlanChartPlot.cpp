@@ -67,7 +67,6 @@ PlanChartPlot::PlanChartPlot(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Plan balances chart"));
     setAccessibleDescription(data_.summary());
-    layOut();
 }
 
 void PlanChartPlot::setData(PlanChartData data)
@@ -75,7 +74,7 @@ void PlanChartPlot::setData(PlanChartData data)
     data_ = std::move(data);
     // The month picked stays picked while the plan is edited, within the new span.
     month_ = std::min(month_, data_.lastMonth());
-    layOut();
+    layoutStale_ = true;
     cacheStale_ = true;
     update();
     announce();
@@ -109,8 +108,12 @@ void PlanChartPlot::announce()
     Q_EMIT readoutChanged(text);
 }
 
-void PlanChartPlot::layOut()
+void PlanChartPlot::layOut() const
 {
+    if (!layoutStale_ && laidOutFor_ == size())
+        return;
+    layoutStale_ = false;
+    laidOutFor_ = size();
     legend_.clear();
     const QFontMetrics legendMetrics(fonts::arial(12));
     const int right = width() - RightGap;
@@ -234,7 +237,7 @@ void PlanChartPlot::drawAxes(QPainter& painter) const
             if (x - width / 2.0 < labelEnd + LegendGap || x + width / 2.0 > this->width())
                 continue;
             painter.setPen(ink);
-            painter.drawText(QRectF(x - width / 2.0 - 1, plot_.bottom() + 4, width + 2, 16), Qt::AlignCenter, label);
+            painter.drawText(QRectF(x - width / 2.0 - 1, plot_.bottom() + 4, width + 2, 16), Qt::AlignHCenter | Qt::AlignTop, label);
             labelEnd = x + width / 2.0;
         }
     }
@@ -305,6 +308,7 @@ void PlanChartPlot::drawLegend(QPainter& painter) const
 
 QImage PlanChartPlot::picture(qreal ratio) const
 {
+    layOut();
     QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
@@ -334,6 +338,7 @@ QImage PlanChartPlot::picture(qreal ratio) const
 void PlanChartPlot::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
+    layOut();
     if (cacheStale_ || cache_.devicePixelRatio() != ratio || cache_.size() != (QSizeF(size()) * ratio).toSize()) {
         cache_ = picture(ratio);
         cacheStale_ = false;
@@ -359,13 +364,13 @@ void PlanChartPlot::paintEvent(QPaintEvent*)
 
 void PlanChartPlot::resizeEvent(QResizeEvent* event)
 {
-    layOut();
     cacheStale_ = true;
     QWidget::resizeEvent(event);
 }
 
 void PlanChartPlot::mouseMoveEvent(QMouseEvent* event)
 {
+    layOut();
     if (data_.empty() || plot_.width() <= 0 || !plot_.adjusted(-4, 0, 4, 0).contains(event->position().toPoint()))
         return;
     const double share = (event->position().x() - plot_.left()) / plot_.width();

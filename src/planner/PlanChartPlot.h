@@ -27,7 +27,11 @@ public:
     QString readout() const;
 
     /// Where the bands are drawn; the picture's size is the widget's.
-    QRect plotArea() const { return plot_; }
+    QRect plotArea() const
+    {
+        layOut();
+        return plot_;
+    }
     /// The chart without the month marker and the focus mark, drawn for `ratio` device pixels
     /// per pixel.
     QImage picture(qreal ratio) const;
@@ -55,7 +59,7 @@ private:
         bool line = false;  ///< the baseline's entry shows a line, the debts' a filled box
     };
 
-    void layOut();
+    void layOut() const;  // for the current size and data, when either changed
     void announce();
     double xOf(double month) const;
     double yOf(double cents) const;
@@ -67,10 +71,14 @@ private:
 
     PlanChartData data_;
     int month_ = 0;
-    QRect plot_;
-    std::vector<LegendEntry> legend_;
-    double yStep_ = 1;       ///< dollars between the balance grid lines
-    double yTopCents_ = 1;  ///< the balance at the top of the plot, a whole number of steps
+    // The layout, worked out again when the size or the data changed (a hidden widget gets
+    // no resize event until it is shown, yet may be drawn).
+    mutable bool layoutStale_ = true;
+    mutable QSize laidOutFor_;
+    mutable QRect plot_;
+    mutable std::vector<LegendEntry> legend_;
+    mutable double yStep_ = 1;       ///< dollars between the balance grid lines
+    mutable double yTopCents_ = 1;  ///< the balance at the top of the plot, a whole number of steps
     QImage cache_;
     bool cacheStale_ = true;
 };
