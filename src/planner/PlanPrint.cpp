@@ -291,6 +291,10 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
         page.paragraph(title, heading, page.lineHeight(heading) / 3);
         page.row(header, printColumns, bold, headerHeight, RowLook::Header);
 
+        // A debt's cells stay empty after the month it is paid off.
+        const auto over = [&](std::size_t place, int month) {
+            return outcome.Debts[place].PaidOff && month > outcome.Debts[place].PayoffMonth;
+        };
         QStringList cells;
         for (int month = 1; month <= months; ++month) {
             const PlanCell& total = totals[static_cast<std::size_t>(month - 1)];
@@ -299,8 +303,14 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
                 switch (column.kind) {
                 case Kind::Month: cells << QString::number(month); break;
                 case Kind::Date: cells << shortMonth(plan.Start, month); break;
-                case Kind::Payment: cells << dollars(outcome.Cell(month, column.place).PaymentCents); break;
-                case Kind::Balance: cells << dollars(outcome.Cell(month, column.place).BalanceCents); break;
+                case Kind::Payment:
+                    cells << (over(column.place, month) ? QString()
+                                                         : dollars(outcome.Cell(month, column.place).PaymentCents));
+                    break;
+                case Kind::Balance:
+                    cells << (over(column.place, month) ? QString()
+                                                         : dollars(outcome.Cell(month, column.place).BalanceCents));
+                    break;
                 case Kind::TotalPayment: cells << dollars(total.PaymentCents); break;
                 case Kind::TotalInterest: cells << dollars(total.InterestCents); break;
                 case Kind::TotalBalance: cells << dollars(total.BalanceCents); break;
