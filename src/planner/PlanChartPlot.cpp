@@ -163,7 +163,7 @@ void PlanChartPlot::layOut() const
 
     // The balance axis: round steps up to a round top, its figures right-aligned before the plot.
     const double topDollars = static_cast<double>(data_.topCents()) / 100.0;
-    yStep_ = niceStep(topDollars, TargetYTicks);
+    yStep_ = std::max(1.0, niceStep(topDollars, TargetYTicks));  // whole dollars: the figures show no cents
     const double axisTop = std::max(yStep_, std::ceil(topDollars / yStep_) * yStep_);
     const QFontMetrics axisMetrics(fonts::arial(11));
     const int labelWidth = data_.empty() ? 0 : axisMetrics.horizontalAdvance(wholeDollars(axisTop));

@@ -223,7 +223,10 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
         largestTotal.BalanceCents = std::max(largestTotal.BalanceCents, std::abs(total.BalanceCents));
     }
     // Header words should not break inside a word where the figures leave room.
-    const qreal wordRoom = metrics.horizontalAdvance(QStringLiteral("interest"));
+    const QFontMetricsF headerMetrics = page.metrics(bold);
+    qreal wordRoom = 0;
+    for (const QString& word : {QStringLiteral("payment"), QStringLiteral("interest"), QStringLiteral("balance")})
+        wordRoom = std::max(wordRoom, headerMetrics.horizontalAdvance(word));
     const auto widthFor = [&](const QString& widest) {
         return std::max(metrics.horizontalAdvance(widest), wordRoom) + 2 * pad;
     };
@@ -386,7 +389,7 @@ bool ChooseAndPrintPlan(QWidget* parent, const QString& planName, const DebtPlan
     dialog.setWindowTitle(QStringLiteral("Print %1").arg(titleOf(planName)));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (PrintPlan(printer, planName, plan) == 0) {
+    if (PrintPlan(printer, planName, plan) == 0 || printer.printerState() == QPrinter::Error) {
         showError(QStringLiteral("The plan could not be printed: the printer or the file it prints to could not be "
                                  "opened."),
                   parent);

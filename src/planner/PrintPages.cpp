@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QTextOption>
 #include <algorithm>
 
 namespace quenlow {
@@ -13,6 +14,14 @@ namespace {
 constexpr qreal RowPaddingShare = 0.3;  // of a line's height, above and below a table row
 constexpr qreal FooterPoints = 7;
 constexpr qreal CellPaddingShare = 0.4;  // of a line's height, at each side of a cell
+
+// Wrapped at words, and inside a word only when it is wider than the room (a long name).
+QTextOption wrapping(Qt::Alignment align = Qt::AlignLeft)
+{
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
 
 }  // namespace
 
@@ -83,9 +92,9 @@ void PrintPages::skip(qreal height)
 void PrintPages::paragraph(const QString& text, const QFont& font, qreal gapAfter)
 {
     painter_.setFont(font);
-    const QRectF bounds = painter_.boundingRect(QRectF(0, 0, width(), 1e9), Qt::TextWordWrap, text);
+    const QRectF bounds = painter_.boundingRect(QRectF(0, 0, width(), 1e9), text, wrapping());
     ensureRoom(bounds.height());
-    painter_.drawText(QRectF(area_.left(), y_, width(), bounds.height()), Qt::TextWordWrap, text);
+    painter_.drawText(QRectF(area_.left(), y_, width(), bounds.height()), text, wrapping());
     y_ += bounds.height() + gapAfter;
 }
 
@@ -97,7 +106,7 @@ qreal PrintPages::rowHeight(const QStringList& cells, const std::vector<PrintCol
     qreal textHeight = line;
     for (std::size_t i = 0; i < columns.size() && i < std::size_t(cells.size()); ++i) {
         const QRectF room(0, 0, std::max<qreal>(columns[i].width - 2 * pad, 1), 1e9);
-        textHeight = std::max(textHeight, painter_.boundingRect(room, Qt::TextWordWrap, cells[qsizetype(i)]).height());
+        textHeight = std::max(textHeight, painter_.boundingRect(room, cells[qsizetype(i)], wrapping()).height());
     }
     return textHeight + 2 * line * RowPaddingShare;
 }
@@ -111,8 +120,11 @@ void PrintPages::row(const QStringList& cells, const std::vector<PrintColumn>& c
     qreal x = area_.left();
     for (std::size_t i = 0; i < columns.size() && i < std::size_t(cells.size()); ++i) {
         const QRectF box(x + pad, y_, columns[i].width - 2 * pad, height);
-        const int wrap = look == RowLook::Plain ? 0 : int(Qt::TextWordWrap);
-        painter_.drawText(box, int(columns[i].align | Qt::AlignVCenter) | wrap, cells[qsizetype(i)]);
+        const Qt::Alignment align = columns[i].align | Qt::AlignVCenter;
+        if (look == RowLook::Plain)
+            painter_.drawText(box, int(align), cells[qsizetype(i)]);
+        else
+            painter_.drawText(box, cells[qsizetype(i)], wrapping(align));
         x += columns[i].width;
     }
     y_ += height;
