@@ -245,7 +245,7 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
                       {widthFor(dollars(largestTotal.PaymentCents)), widthFor(dollars(largestTotal.InterestCents)),
                        widthFor(dollars(largestTotal.BalanceCents))}});
     const std::vector<ScheduleColumn> leading{{Kind::Month}, {Kind::Date}};
-    const std::vector<qreal> leadingWidths{std::max(metrics.horizontalAdvance(QStringLiteral("Month")),
+    const std::vector<qreal> leadingWidths{std::max(headerMetrics.horizontalAdvance(QStringLiteral("Month")),
                                                     metrics.horizontalAdvance(QString::number(months))) + 2 * pad,
                                            metrics.horizontalAdvance(QStringLiteral("May 20000")) + 2 * pad};
 
