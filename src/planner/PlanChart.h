@@ -1,20 +1,40 @@
 #pragma once
 // The plan's balances over time: one band per debt, stacked in plan order, with the total owed
-// without the plan (each debt alone at its own payment) as a line.
+// without the plan (each debt alone at its own payment) as a line, and under it the readout of
+// the month the pointer or the arrow keys pick.
 
 #include "engine/Planner.h"
 
+#include <QString>
 #include <QWidget>
 
+class QLabel;
+
 namespace quenlow {
+
+class PlanChartPlot;
 
 class PlanChart : public QWidget {
     Q_OBJECT
 public:
     explicit PlanChart(QWidget* parent = nullptr);
 
-    /// `outcome` must hold its schedule (KeepSchedule::Yes); `plan` names the debts.
+    /// `outcome` must hold its schedule (KeepSchedule::Yes); `plan` names the debts. A plan
+    /// without debts is shown with an empty outcome and baseline.
     void setPlan(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline);
+
+    int month() const;  ///< the month read out, 0 while none is picked
+    void setMonth(int month);
+    int lastMonth() const;
+    QString readout() const;
+    PlanChartPlot* plot() const { return plot_; }
+
+Q_SIGNALS:
+    void readoutChanged(const QString& text);
+
+private:
+    PlanChartPlot* plot_;
+    QLabel* readout_;
 };
 
 }  // namespace quenlow

@@ -1,0 +1,61 @@
+#pragma once
+// What the plan chart draws and reads out, taken from a worked-out plan: each debt's balance
+// month by month in plan order, the total owed without the plan, the months and amounts the
+// axes span, and the words for a month and for the whole chart. No widget: the chart, its tests
+// and the readout share this.
+
+#include "engine/Planner.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace quenlow {
+
+class PlanChartData {
+public:
+    PlanChartData() = default;
+    /// `outcome` is RunPlan(plan) with its schedule; an outcome without it charts no months.
+    PlanChartData(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline);
+
+    YearMonth start() const { return start_; }  ///< the plan's month 1
+    std::size_t debtCount() const { return names_.size(); }
+    const QStringList& names() const { return names_; }  ///< in plan order
+    bool empty() const { return lastMonth_ == 0; }
+
+    /// The months the chart spans: the plan's, or the baseline's when it pays off later.
+    int lastMonth() const { return lastMonth_; }
+    /// The most owed in any month of the span, plan or baseline (at least one cent).
+    std::int64_t topCents() const { return topCents_; }
+
+    /// The debt at `place` in plan order at the end of `month` (0: the starting balance).
+    std::int64_t balance(int month, std::size_t place) const;
+    /// Owed in all at the end of `month` under the plan.
+    std::int64_t owed(int month) const;
+    /// Owed in all at the end of `month` without the plan; nothing where it was not worked out
+    /// (a debt that never pays off on its own).
+    std::optional<std::int64_t> baselineOwed(int month) const;
+    /// The last month the baseline is known for (its end when it pays off).
+    int baselineMonths() const { return static_cast<int>(baseline_.size()); }
+
+    /// The month in words, each debt's balance, the total and the total without the plan.
+    QString readout(int month) const;
+    /// What the chart shows, in a few sentences, for screen readers.
+    QString summary() const;
+
+private:
+    YearMonth start_;
+    QStringList names_;
+    std::vector<std::int64_t> startBalances_;
+    int planMonths_ = 0;
+    bool paysOff_ = false;
+    std::vector<std::int64_t> balances_;  ///< planMonths_ rows of debtCount() cells
+    bool baselinePaysOff_ = false;
+    std::vector<std::int64_t> baseline_;  ///< element m - 1: month m
+    int lastMonth_ = 0;
+    std::int64_t topCents_ = 1;
+};
+
+}  // namespace quenlow
