@@ -1,6 +1,7 @@
 #include "details/DetailsWindow.h"
 
 #include "details/BalanceChart.h"
+#include "details/CalculatorDebt.h"
 #include "details/SchedulePrint.h"
 #include "details/ScheduleModel.h"
 #include "details/ThreeYearPanel.h"
@@ -11,6 +12,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
+#include "toolkit/PlannerLink.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -98,18 +100,32 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
     tabs_->addTab(box, QStringLiteral("&Three years"));
     layout->addWidget(tabs_, 1);
 
+    // What "Add to my plan" came to, said where the button is.
+    planAnswer_ = new QLabel(this);
+    planAnswer_->setObjectName(QStringLiteral("PlanAnswer"));
+    planAnswer_->setFont(fonts::arial(12, true));
+    planAnswer_->setWordWrap(true);
+    planAnswer_->setTextFormat(Qt::PlainText);
+    planAnswer_->hide();
+    layout->addWidget(planAnswer_);
+
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("DetailsButtons"));
     auto* save = button(QStringLiteral("Save as &CSV..."), "BtnSaveCsv",
         QStringLiteral("Saves the schedule, one row per month, as a comma-separated file"), this);
     auto* print = button(QStringLiteral("&Print..."), "BtnPrint",
         QStringLiteral("Shows the schedule and the three-year box as they will print"), this);
+    auto* addToPlan = button(QStringLiteral("&Add to my plan"), "BtnAddToPlan",
+        QStringLiteral("Adds this card to your debt plan, with its APR, balance and payment"), this);
     auto* close = button(QStringLiteral("Close"), "BtnClose", QStringLiteral("Closes this window"), this);
     // Save and Print stand at the left edge and Close at the right, on every platform: ResetRole
     // is the one role that every platform's button order puts first (it only places a button,
     // it signals neither accepted nor rejected).
     buttons->addButton(save, QDialogButtonBox::ResetRole);
     buttons->addButton(print, QDialogButtonBox::ResetRole);
+    buttons->addButton(addToPlan, QDialogButtonBox::ResetRole);
+    // Offered only where the program has a planner to add to.
+    addToPlan->setVisible(plannerLinked());
     buttons->addButton(close, QDialogButtonBox::RejectRole);
     // The same gap between the buttons as between the window's other parts (the style's own is
     // a little narrower).
@@ -117,6 +133,7 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
     layout->addWidget(buttons);
     connect(save, &QPushButton::clicked, this, &DetailsWindow::BtnSaveCsvClick);
     connect(print, &QPushButton::clicked, this, &DetailsWindow::BtnPrintClick);
+    connect(addToPlan, &QPushButton::clicked, this, &DetailsWindow::BtnAddToPlanClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 }
 
@@ -243,6 +260,15 @@ void DetailsWindow::BtnSaveCsvClick()
         QStringLiteral("CSV files (*.csv);;All files (*)"), this);
     if (!path.isEmpty())
         saveCsv(path);
+}
+
+void DetailsWindow::BtnAddToPlanClick()
+{
+    const PlannerAnswer answer = addDebtToPlanner(DebtFromCalculator(request_));
+    setTextColor(planAnswer_, colors::color(answer.added ? colors::Black : colors::Maroon));
+    planAnswer_->setText(answer.words);
+    planAnswer_->setAccessibleName(answer.words);
+    planAnswer_->show();
 }
 
 int DetailsWindow::print(QPagedPaintDevice& device) const
