@@ -120,7 +120,8 @@ PlannerAnswer PlannerHost::addDebt(const Debt& given)
 {
     const QString debtName = words(given.Name);
     const auto notAdded = [&](const QString& why) {
-        return PlannerAnswer { false, QStringLiteral("%1 was not added to your plan: %2").arg(debtName, why) };
+        const QString what = debtName.trimmed().isEmpty() ? QStringLiteral("The debt") : debtName;
+        return PlannerAnswer { false, QStringLiteral("%1 was not added to your plan: %2").arg(what, why) };
     };
     if (const std::string reason = DebtRefusal(given); !reason.empty())
         return notAdded(words(reason) + u'.');
