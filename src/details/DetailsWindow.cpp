@@ -115,17 +115,20 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
         QStringLiteral("Saves the schedule, one row per month, as a comma-separated file"), this);
     auto* print = button(QStringLiteral("&Print..."), "BtnPrint",
         QStringLiteral("Shows the schedule and the three-year box as they will print"), this);
-    auto* addToPlan = button(QStringLiteral("&Add to my plan"), "BtnAddToPlan",
-        QStringLiteral("Adds this card to your debt plan, with its APR, balance and payment"), this);
     auto* close = button(QStringLiteral("Close"), "BtnClose", QStringLiteral("Closes this window"), this);
     // Save and Print stand at the left edge and Close at the right, on every platform: ResetRole
     // is the one role that every platform's button order puts first (it only places a button,
     // it signals neither accepted nor rejected).
     buttons->addButton(save, QDialogButtonBox::ResetRole);
     buttons->addButton(print, QDialogButtonBox::ResetRole);
-    buttons->addButton(addToPlan, QDialogButtonBox::ResetRole);
-    // Offered only where the program has a planner to add to.
-    addToPlan->setVisible(plannerLinked());
+    // Offered only where the program has a planner to add to (the button box shows every button
+    // it holds, so one that is not offered is not made).
+    if (plannerLinked()) {
+        auto* addToPlan = button(QStringLiteral("&Add to my plan"), "BtnAddToPlan",
+            QStringLiteral("Adds this card to your debt plan, with its APR, balance and payment"), this);
+        buttons->addButton(addToPlan, QDialogButtonBox::ResetRole);
+        connect(addToPlan, &QPushButton::clicked, this, &DetailsWindow::BtnAddToPlanClick);
+    }
     buttons->addButton(close, QDialogButtonBox::RejectRole);
     // The same gap between the buttons as between the window's other parts (the style's own is
     // a little narrower).
@@ -133,7 +136,6 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
     layout->addWidget(buttons);
     connect(save, &QPushButton::clicked, this, &DetailsWindow::BtnSaveCsvClick);
     connect(print, &QPushButton::clicked, this, &DetailsWindow::BtnPrintClick);
-    connect(addToPlan, &QPushButton::clicked, this, &DetailsWindow::BtnAddToPlanClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 }
 
