@@ -4,6 +4,7 @@
 // adding a debt from elsewhere in the program (the Details window's "Add to my plan") to the plan
 // open last, through the window when it is open, so that the change is shown and can be undone.
 
+#include "planner/PlannerWindow.h"
 #include "store/PlanStore.h"
 #include "toolkit/PlannerLink.h"
 
@@ -12,11 +13,7 @@
 
 #include <memory>
 
-class QWidget;
-
 namespace quenlow {
-
-class PlannerWindow;
 
 class PlannerHost final : public QObject {
     Q_OBJECT
