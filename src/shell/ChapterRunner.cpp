@@ -2,8 +2,8 @@
 //
 // Flow of one pass: loading notice up (Quit and Start grey) -> chapter window created -> at
 // least 1000 ms after the pass began, the notice goes -> the chapter window, captioned
-// "Quenlow - Chapter n", runs modally over the contents window -> it is released -> its outcome picks the next chapter,
-// the contents window, or the end of the program.
+// "Quenlow - Chapter n", runs modally over the contents window -> it is released -> its outcome
+// picks the next chapter, the contents window, or the end of the program.
 
 #include "shell/ContentsWindow.h"
 

@@ -2,6 +2,7 @@
 // planner closing with the program, and chapters that stay modal to the contents window only,
 // so that the planner window beside them still takes the keyboard.
 
+#include "lessons/Chapters.h"
 #include "planner/LastPlan.h"
 #include "planner/PlannerHost.h"
 #include "planner/PlannerWindow.h"
@@ -146,8 +147,12 @@ void PlannerEntryTest::plannerUsableWhileAChapterRuns()
     KeyCounter toContents(contents);
     ModalAnswerer answerer;
     bool chapterWasModal = false;
+    bool chapterLooksAsAlone = false;
     answerer.expect([&](QWidget* chapter) {
         chapterWasModal = QApplication::activeModalWidget() == chapter;
+        // A window does not take its parent's font or colours: the chapter looks as it does alone.
+        const std::unique_ptr<ChapterWindow> alone = createChapterWindow(1);
+        chapterLooksAsAlone = chapter->font() == alone->font() && chapter->palette() == alone->palette();
         // Keys the window system delivers: a window a modal one blocks never sees them.
         QTest::keyClick(plannerWindow->windowHandle(), Qt::Key_Shift);
         QTest::keyClick(contents->windowHandle(), Qt::Key_Shift);
@@ -158,6 +163,7 @@ void PlannerEntryTest::plannerUsableWhileAChapterRuns()
     QVERIFY(answerer.allAnswered());
     QVERIFY(answerer.unexpected.isEmpty());
     QVERIFY(chapterWasModal);
+    QVERIFY(chapterLooksAsAlone);
     QCOMPARE(toPlanner.presses, 1);   // the planner beside the chapter takes the keyboard
     QCOMPARE(toContents.presses, 0);  // the contents window under it is still blocked
     QVERIFY(contents->isVisible());
