@@ -13,6 +13,7 @@
 #include "art/AppIcon.h"
 #include "lessons/Chapters.h"
 #include "platform/QtPlatform.h"
+#include "toolkit/PlannerLink.h"
 #include "toolkit/ProgramLook.h"
 
 #include <QAbstractButton>
@@ -82,6 +83,10 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "render_screens: cannot create %s\n", qPrintable(out.path()));
         return 1;
     }
+
+    // The planner's buttons show only where there is a planner to open; these are pictures, so a
+    // link that opens nothing will do.
+    const ScopedPlannerLink plannerButtonsShown({ .open = [](QWidget*) {} });
 
     bool ok = true;
     {

@@ -1,6 +1,7 @@
 #include "details/DetailsWindow.h"
 
 #include "details/BalanceChart.h"
+#include "details/CalculatorDebt.h"
 #include "details/SchedulePrint.h"
 #include "details/ScheduleModel.h"
 #include "details/ThreeYearPanel.h"
@@ -11,6 +12,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
+#include "toolkit/PlannerLink.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -98,6 +100,15 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
     tabs_->addTab(box, QStringLiteral("&Three years"));
     layout->addWidget(tabs_, 1);
 
+    // What "Add to my plan" came to, said where the button is.
+    planAnswer_ = new QLabel(this);
+    planAnswer_->setObjectName(QStringLiteral("PlanAnswer"));
+    planAnswer_->setFont(fonts::arial(12, true));
+    planAnswer_->setWordWrap(true);
+    planAnswer_->setTextFormat(Qt::PlainText);
+    planAnswer_->hide();
+    layout->addWidget(planAnswer_);
+
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("DetailsButtons"));
     auto* save = button(QStringLiteral("Save as &CSV..."), "BtnSaveCsv",
@@ -110,6 +121,14 @@ DetailsWindow::DetailsWindow(const DetailsRequest& request, QWidget* parent)
     // it signals neither accepted nor rejected).
     buttons->addButton(save, QDialogButtonBox::ResetRole);
     buttons->addButton(print, QDialogButtonBox::ResetRole);
+    // Offered only where the program has a planner to add to (the button box shows every button
+    // it holds, so one that is not offered is not made).
+    if (plannerLinked()) {
+        auto* addToPlan = button(QStringLiteral("&Add to my plan"), "BtnAddToPlan",
+            QStringLiteral("Adds this card to your debt plan, with its APR, balance and payment"), this);
+        buttons->addButton(addToPlan, QDialogButtonBox::ResetRole);
+        connect(addToPlan, &QPushButton::clicked, this, &DetailsWindow::BtnAddToPlanClick);
+    }
     buttons->addButton(close, QDialogButtonBox::RejectRole);
     // The same gap between the buttons as between the window's other parts (the style's own is
     // a little narrower).
@@ -245,6 +264,15 @@ void DetailsWindow::BtnSaveCsvClick()
         QStringLiteral("CSV files (*.csv);;All files (*)"), this);
     if (!path.isEmpty())
         saveCsv(path);
+}
+
+void DetailsWindow::BtnAddToPlanClick()
+{
+    const PlannerAnswer answer = addDebtToPlanner(DebtFromCalculator(request_));
+    setTextColor(planAnswer_, colors::color(answer.added ? colors::Black : colors::Maroon));
+    planAnswer_->setText(answer.words);
+    planAnswer_->setAccessibleName(answer.words);
+    planAnswer_->show();
 }
 
 int DetailsWindow::print(QPagedPaintDevice& device) const

@@ -38,6 +38,8 @@ public:
 public Q_SLOTS:
     void BtnSaveCsvClick();
     void BtnPrintClick();
+    // Adds the card to the plan open last in the planner and says what came of it.
+    void BtnAddToPlanClick();
 
 private:
     QWidget* buildScheduleTab();
@@ -52,6 +54,7 @@ private:
     QTableView* table_ = nullptr;
     BalanceChart* chart_ = nullptr;
     QLabel* readout_ = nullptr;
+    QLabel* planAnswer_ = nullptr;
 };
 
 } // namespace quenlow

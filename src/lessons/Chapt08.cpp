@@ -9,8 +9,12 @@
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
+#include "toolkit/PlainControls.h"
+#include "toolkit/PlannerLink.h"
+#include "toolkit/Fonts.h"
 
 #include <QEvent>
+#include <QPushButton>
 
 namespace quenlow {
 
@@ -20,6 +24,11 @@ constexpr NestedBook Notebook3 { "Notebook3", { 168, 40, 395, 169 }, PieStagePag
 constexpr const char* SnowballChartPages[] = { "page01", "page02", "page03" };
 constexpr NestedBook Notebook2 { "Notebook2", acrossPage(100, 225), SnowballChartPages };
 constexpr OuterPage Pages[] = { { "Overview" }, { "MaximizingYourMoney" }, { "PieCharts", &Notebook3 }, { "WhatIsPledgeMoney" }, { "DeterminingPledgeMoney" }, { "CombiningTheTwo" }, { "page01", &Notebook2 } };
+
+// "Plan your own debts..." under the $100 chart, right-aligned with the chart's shadow, in the
+// strip between the shadow and the foot of the page.
+constexpr int LastChartPage = 2;  // of Notebook2
+constexpr QRect PlanButtonPlace { 384, 205, 170, 20 };
 
 constexpr int PiePage = 3;
 constexpr int FirstChartPage = 7;
@@ -46,6 +55,17 @@ SnowballChapter::SnowballChapter(QWidget* parent) : ChapterWindow(chapterInfo(8)
             connect(bar, &HoverBar::hovered, this, [this, chart](HoverBar* hovered) { BarMouseMove(chart, hovered); });
             connect(bar, &HoverBar::focused, this, [this, chart](HoverBar* hovered) { BarMouseMove(chart, hovered); });
         }
+    }
+
+    // The lesson ends on the $100 chart: from here the user can plan their own debts.
+    if (plannerLinked()) {
+        auto* plan = place(new QPushButton(QStringLiteral("Plan your own debts..."), book->page(LastChartPage)), "BtnPlan",
+            PlanButtonPlace);
+        plan->setFont(fonts::arial(11, true));
+        plan->setAutoDefault(false);
+        plan->setAccessibleName(QStringLiteral("Plan your own debts"));
+        plan->setAccessibleDescription(QStringLiteral("Opens My Debt Plan, where you plan paying off your own debts"));
+        connect(plan, &QPushButton::clicked, this, [this] { openPlanner(this); });
     }
 
     // Moving onto any of the buttons resets the pie page, wherever the chapter is.

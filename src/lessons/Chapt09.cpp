@@ -10,6 +10,7 @@
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
 #include "toolkit/PlainControls.h"
+#include "toolkit/PlannerLink.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -42,6 +43,10 @@ constexpr ShowcaseLayout Layout {
     .panel3 = { 352, 428, 261, 18 },
     .panel3TextTop = 1,
 };
+
+// The program's own planner, offered beside the overview's description of a planner: under the
+// price, right of the logo.
+constexpr QRect PlanButtonPlace { 404, 190, 160, 23 };
 
 // The band of Panel1 under the pages, behind the ordering strip's labels and button.
 constexpr QRect OrderStripBand { 0, Layout.notebookHeight, Layout.panel1.width(), Layout.panel1.height() - Layout.notebookHeight };
@@ -98,6 +103,19 @@ DebtProgramChapter::DebtProgramChapter(QWidget* parent) : ChapterWindow(chapterI
     buildHoverRegions();
     buildOrderingStrip();
     buildDownloadStrip();
+    buildPlanButton();
+}
+
+void DebtProgramChapter::buildPlanButton()
+{
+    if (!plannerLinked())
+        return;
+    BtnPlan = place(new QPushButton(QStringLiteral("Plan your own debts..."), page("Overview")), "BtnPlan", PlanButtonPlace);
+    BtnPlan->setFont(fonts::system(13));
+    BtnPlan->setAutoDefault(false);
+    BtnPlan->setAccessibleName(QStringLiteral("Plan your own debts"));
+    BtnPlan->setAccessibleDescription(QStringLiteral("Opens My Debt Plan, the planner built into Quenlow"));
+    connect(BtnPlan, &QPushButton::clicked, this, [this] { openPlanner(this); });
 }
 
 void DebtProgramChapter::buildHoverRegions()

@@ -36,6 +36,8 @@ private:
     void buildOrderingStrip();
     void buildDownloadStrip();
     void buildHoverRegions();
+    // "Plan your own debts...", where the program has a planner to open.
+    void buildPlanButton();
     void showDescription(int index);
 
     // Fixed at activation: from 1 July 1999 the maker has moved.
@@ -46,6 +48,7 @@ private:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* Button1 = nullptr;
+    QPushButton* BtnPlan = nullptr;
     Panel* Panel3 = nullptr;
 };
 

@@ -2,8 +2,8 @@
 //
 // Flow of one pass: loading notice up (Quit and Start grey) -> chapter window created -> at
 // least 1000 ms after the pass began, the notice goes -> the chapter window, captioned
-// "Quenlow - Chapter n", runs modally -> it is released -> its outcome picks the next chapter,
-// the contents window, or the end of the program.
+// "Quenlow - Chapter n", runs modally over the contents window -> it is released -> its outcome
+// picks the next chapter, the contents window, or the end of the program.
 
 #include "shell/ContentsWindow.h"
 
@@ -59,7 +59,10 @@ void ContentsWindow::RunChapters()
         setQuitAndStartEnabled(false);
         notice->showAtOnce();
 
-        std::unique_ptr<ChapterWindow> chapter = createChapterWindow(CurrentChapter, nullptr);
+        // Modal to the contents window only: the planner window, a window of its own, stays
+        // usable beside the lessons, while the contents window is blocked as before.
+        std::unique_ptr<ChapterWindow> chapter = createChapterWindow(CurrentChapter, this);
+        chapter->setWindowModality(Qt::WindowModal);
 
         // No messages are processed here: clicks made meanwhile wait, and Quit and Start are
         // grey so that none of them can act on a half-made chapter.

@@ -13,6 +13,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureButton.h"
+#include "toolkit/PlannerLink.h"
 #include "toolkit/WebsiteStrip.h"
 #include "toolkit/PlainControls.h"
 
@@ -62,6 +63,10 @@ constexpr QSize ChapterButtonSize { 307, 33 };
 constexpr QRect BadgePanelPlace { 19, 89, 113, 105 };
 constexpr QRect BadgePlace { 16, 2, 81, 81 };
 constexpr QRect BadgeCaptionPlace { 0, 86, 113, 16 };
+
+// "My Debt Plan" in the free column under the badge, as wide as the badge's panel and as tall as
+// the buttons at the foot.
+constexpr QRect PlanButtonPlace { 19, 214, 113, 29 };
 
 constexpr QRect QuitPlace { 22, 402, 91, 29 };
 constexpr QRect WebsiteButtonPlace { 236, 402, 161, 29 };
@@ -129,6 +134,14 @@ void ContentsWindow::buildFooter()
     new PaintedPicture(badgePanel, "Image1", BadgePlace, paintAwardBadge, describeAwardBadge());
     makeWrappedLabel(badgePanel, "Label7", QStringLiteral("April 1998"), BadgeCaptionPlace, font(), Qt::black,
         Qt::AlignHCenter | Qt::AlignTop);
+
+    BtnPlan = place(new QPushButton(QStringLiteral("My Debt Plan"), this), "BtnPlan", PlanButtonPlace);
+    BtnPlan->setAccessibleDescription(QStringLiteral("Opens the planner, where you plan paying off your own debts"));
+    // Tab reaches it right after the chapters.
+    setTabOrder(chapterButtons.back(), BtnPlan);
+    // Shown only where the program has a planner to open (tests may have none).
+    BtnPlan->setVisible(plannerLinked());
+    connect(BtnPlan, &QPushButton::clicked, this, &ContentsWindow::BtnPlanClick);
 
     BtnQuit = place(new PictureButton(QStringLiteral("Quit"), colors::color(colors::Maroon), this), "BtnQuit", QuitPlace);
     Button1 = place(new QPushButton(QStringLiteral("Visit Our Website"), this), "Button1", WebsiteButtonPlace);
@@ -216,6 +229,11 @@ void ContentsWindow::Panel2DblClick()
     ShowWebsitePage(this);
 }
 
+void ContentsWindow::BtnPlanClick()
+{
+    openPlanner(this);
+}
+
 void ContentsWindow::closeEvent(QCloseEvent* event)
 {
     FormClose(event);
@@ -230,6 +248,8 @@ void ContentsWindow::FormClose(QCloseEvent* event)
     }
     closing_ = true;
     hide();
+    // The program ends with this window: the planner, which saves every change, goes with it.
+    closePlanner();
     if (goodbye_)
         goodbye_->exec();
     event->accept();

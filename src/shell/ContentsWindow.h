@@ -39,6 +39,7 @@ public:
     PictureButton* BtnQuit = nullptr;
     PictureButton* BtnStart = nullptr;
     QPushButton* Button1 = nullptr;
+    QPushButton* BtnPlan = nullptr; // "My Debt Plan"
 
 public Q_SLOTS:
     void FormActivate();
@@ -55,6 +56,7 @@ public Q_SLOTS:
     void BtnQuitClick();
     void Button1Click();
     void Panel2DblClick();
+    void BtnPlanClick();
     void RunChapters();
 
 Q_SIGNALS:

@@ -64,10 +64,8 @@ struct Options {
                                 QStringLiteral("out.csv")};
     QCommandLineOption compare{QStringLiteral("compare"), QStringLiteral("Also show all seven strategies side by side.")};
     QCommandLineOption json{QStringLiteral("json"), QStringLiteral("Print the plan as one JSON object.")};
-    // Accepted now, listed once the planner window it opens is there.
-    QCommandLineOption planner{QStringLiteral("planner"), QStringLiteral("Start the program at the debt planner.")};
-
-    Options() { planner.setFlags(QCommandLineOption::HiddenFromHelp); }
+    QCommandLineOption planner{QStringLiteral("planner"), QStringLiteral("Start straight at My Debt Plan, the planner window, without the "
+                                                                         "lessons; the program ends when it is closed.")};
 };
 
 // The plan the options ask for, less its debts, or nothing after saying what is wrong.
@@ -185,7 +183,7 @@ QList<QCommandLineOption> ToolkitOptions()
     return list;
 }
 
-std::optional<int> RunCommandLine(int argc, char* argv[])
+std::optional<int> RunCommandLine(int argc, char* argv[], bool* startAtPlanner)
 {
     if (argc <= 1)
         return std::nullopt;
@@ -196,8 +194,8 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Quenlow teaches how credit-card debt works and plans paying off your own debts.\n"
-        "Without options it opens its windows. With --plan it works out a plan for your debts and prints it,\n"
-        "without a window or a display."));
+        "Without options it opens its windows; with --planner it opens only the planner window. With --plan it\n"
+        "works out a plan for your debts and prints it, without a window or a display."));
     // Qt's own options (-platform, -style, -reverse ...) are written with one dash and are the
     // windows' business: they are accepted here, left out of the help, and passed on untouched.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -241,7 +239,9 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
             return ExitBadInput;
         }
     }
-    return std::nullopt;  // --planner: the windows start as usual
+    if (startAtPlanner)
+        *startAtPlanner = parser.isSet(options.planner);
+    return std::nullopt;  // the windows start
 }
 
 } // namespace quenlow

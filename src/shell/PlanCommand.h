@@ -1,6 +1,6 @@
 #pragma once
 // The command line: --help, --version and --plan work without a display and end the program;
-// anything else leaves the start to the windows.
+// --planner starts the windows at the planner; anything else leaves the start to the windows.
 
 #include <optional>
 
@@ -12,8 +12,8 @@ inline constexpr int ExitBadInput = 2;     ///< a bad option or debts file; noth
 
 /// Reads the arguments on a QCoreApplication of its own (gone again when this returns) and does
 /// what they ask when it needs no window: prints help or the version, or works out a plan.
-/// Returns the exit status then; nothing when the program should start its windows as usual
-/// (no arguments, or --planner).
-std::optional<int> RunCommandLine(int argc, char* argv[]);
+/// Returns the exit status then; nothing when the program should start its windows (no arguments,
+/// or --planner, which sets `*startAtPlanner` when given).
+std::optional<int> RunCommandLine(int argc, char* argv[], bool* startAtPlanner = nullptr);
 
 } // namespace quenlow

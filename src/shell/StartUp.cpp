@@ -33,6 +33,15 @@ std::unique_ptr<ShellWindows> createShellWindows()
     return std::make_unique<ShellWindows>();
 }
 
+void NameTheApplication()
+{
+    // The application name only: a display name would make X11 captions end in " - Quenlow"
+    // ("Quenlow - Chapter 3 - Quenlow"), while the name alone already titles the task bar entry.
+    QGuiApplication::setApplicationName(maker::ProgramTitle);
+    // Ties the windows to the installed menu entry, whose icon the desktop then shows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlow.Quenlow"));
+}
+
 void StartUp(const std::function<void()>& createLongLivedWindows)
 {
     // The count starts before the splash exists, so the splash shows for 3000 ms minus the time
@@ -44,11 +53,7 @@ void StartUp(const std::function<void()>& createLongLivedWindows)
     splash->repaint();
     QCoreApplication::processEvents();
 
-    // The application name only: a display name would make X11 captions end in " - Quenlow"
-    // ("Quenlow - Chapter 3 - Quenlow"), while the name alone already titles the task bar entry.
-    QGuiApplication::setApplicationName(maker::ProgramTitle);
-    // Ties the windows to the installed menu entry, whose icon the desktop then shows.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlow.Quenlow"));
+    NameTheApplication();
 
     createLongLivedWindows();
 

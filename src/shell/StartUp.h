@@ -29,6 +29,10 @@ struct ShellWindows {
 // Creates the three long-lived windows, hidden, and wires them together.
 std::unique_ptr<ShellWindows> createShellWindows();
 
+// Names the application and ties its windows to the menu entry: the plans and settings are kept
+// under this name, so every way of starting calls it before opening any of them.
+void NameTheApplication();
+
 // Shows the splash, names the application, runs `createLongLivedWindows` and keeps the splash
 // up until SplashMinimumMs have passed since the start, then removes it. Processes no window
 // messages while it waits, so nothing typed or clicked meanwhile acts.

@@ -1,10 +1,12 @@
 // The program's entry: the command line's --help, --version and --plan first, which need no
 // display; then, without a display, it explains how to run; otherwise it starts up and runs the
-// message loop until the farewell window has closed.
+// message loop until the farewell window has closed, or, started with --planner, opens only the
+// planner window and runs until that closes.
 
 #include "shell/ContentsWindow.h"
 #include "shell/PlanCommand.h"
 #include "shell/StartUp.h"
+#include "planner/PlannerHost.h"
 #include "art/AppIcon.h"
 #include "platform/QtPlatform.h"
 #include "toolkit/ProgramLook.h"
@@ -42,7 +44,8 @@ bool canOpenWindows(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> status = quenlow::RunCommandLine(argc, argv))
+    bool startAtPlanner = false;
+    if (const std::optional<int> status = quenlow::RunCommandLine(argc, argv, &startAtPlanner))
         return *status;
 
     if (!canOpenWindows(argc, argv)) {
@@ -60,9 +63,20 @@ int main(int argc, char* argv[])
     quenlow::applyProgramLook(application);
     QApplication::setWindowIcon(quenlow::appIcon());
 
+    // One planner for the run, reached from the lessons and the Details window through the link.
+    quenlow::PlannerHost planner;
+    const quenlow::ScopedPlannerLink plannerLink(planner.link());
+
     std::unique_ptr<quenlow::ShellWindows> windows;
-    quenlow::StartUp([&windows] { windows = quenlow::createShellWindows(); });
-    windows->contents->show();
+    if (startAtPlanner) {
+        quenlow::NameTheApplication();
+        QObject::connect(&planner, &quenlow::PlannerHost::windowClosed, &application, &QCoreApplication::quit,
+            Qt::QueuedConnection);
+        planner.showPlanner();
+    } else {
+        quenlow::StartUp([&windows] { windows = quenlow::createShellWindows(); });
+        windows->contents->show();
+    }
     const int exitCode = QApplication::exec();
 
     windows.reset();

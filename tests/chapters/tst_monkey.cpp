@@ -1,5 +1,5 @@
-// Random user events from fixed seeds on every chapter window, and on the chapter runner with its
-// contents window: nothing crashes (the sanitizer build catches misuse), the windows keep
+// Random user events from fixed seeds on every chapter window, on the chapter runner with its
+// contents window, and on the planner window with a plan of 30 debts: nothing crashes (the sanitizer build catches misuse), the windows keep
 // answering, and each session's windows go without leaving a widget behind. The first case
 // proves that the monkey's own checks fire on windows that break them.
 
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
@@ -67,6 +68,8 @@ class MonkeyTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The planner remembers the plan open last in the settings: the test's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init() { guard_ = std::make_unique<FakePlatformGuard>(); }
     void cleanup() { guard_.reset(); }
 
@@ -140,7 +143,7 @@ void MonkeyTest::replaysTheSameStreamFromTheSameSeed()
 
 void MonkeyTest::survivesRandomUse_data()
 {
-    QTest::addColumn<int>("chapter"); // 0: the runner, started from the contents window
+    QTest::addColumn<int>("chapter"); // 0: the runner, started from the contents window; -1: the planner
     QTest::addColumn<uint>("seed");
     QTest::addColumn<int>("actions");
 
@@ -154,6 +157,7 @@ void MonkeyTest::survivesRandomUse_data()
     QTest::newRow("chapter 8") << 8 << 808u << 600;
     QTest::newRow("chapter 9") << 9 << 909u << 600;
     QTest::newRow("runner with its contents window") << 0 << 1000u << 1500;
+    QTest::newRow("planner window, 30 debts") << -1 << 1100u << 1500;
 }
 
 void MonkeyTest::survivesRandomUse()
@@ -167,7 +171,9 @@ void MonkeyTest::survivesRandomUse()
     options.seed = seed;
     options.actions = actions;
     Monkey monkey(options);
-    const MonkeyReport report = monkey.run(chapter == 0 ? runnerSessions(guard_->fake) : chapterSessions(chapter));
+    const MonkeyReport report = monkey.run(chapter == 0 ? runnerSessions(guard_->fake)
+            : chapter < 0                               ? plannerSessions()
+                                                        : chapterSessions(chapter));
     qInfo("%s", qPrintable(report.stats.summary()));
     for (const QString& note : report.stats.notes)
         qInfo("note: %s", qPrintable(note));
@@ -181,6 +187,11 @@ void MonkeyTest::survivesRandomUse()
         // of them from inside their own event pump.
         QVERIFY2(report.stats.runsStarted > 0, qPrintable(report.stats.summary()));
         QVERIFY2(report.stats.runsStopped > 0, qPrintable(report.stats.summary()));
+    }
+    if (chapter < 0) {
+        // The stream edited the plan, and the window was closed and opened again.
+        QVERIFY2(report.stats.actionCounts.value(QStringLiteral("plan edit")) > 0, qPrintable(report.stats.summary()));
+        QVERIFY2(report.stats.sessions > 1, qPrintable(report.stats.summary()));
     }
     if (chapter == 0) {
         // Chapters ran modally under the runner, and the farewell window and update notice opened.

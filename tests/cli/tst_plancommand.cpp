@@ -84,6 +84,9 @@ private Q_SLOTS:
     void helpListsThePlannersOptions();
     void version();
     void toolkitOptionsPassOn();
+    void plannerOption_data();
+    void plannerOption();
+    void plannerStartOpensThePlans();
     void lessonPlanAsJson();
     void comparedAndDeferred();
     void neverPaysOffAsJson();
@@ -104,7 +107,7 @@ void TestPlanCommand::helpListsThePlannersOptions()
     QCOMPARE(run.err, QByteArray());
     for (const char* option : {"--plan <debts.csv>", "--strategy <strategy>", "highest-apr", "quick-elimination",
                                "lowest-payment", "--pledge <amount>", "--deferred", "--start <YYYY-MM>",
-                               "--schedule <out.csv>", "--compare", "--json", "--version"})
+                               "--schedule <out.csv>", "--compare", "--json", "--planner", "--version"})
         QVERIFY2(run.out.contains(option), option);
     QVERIFY(!run.out.contains("no display"));
 }
@@ -129,6 +132,60 @@ void TestPlanCommand::toolkitOptionsPassOn()
     const Run windows = folder.quenlow({"-style", "fusion"});
     QCOMPARE(windows.status, 1);
     QVERIFY2(windows.err.startsWith("quenlow: no display found"), windows.err.constData());
+}
+
+void TestPlanCommand::plannerOption_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("message");
+
+    // Alone it starts the windows: here, with no display, the display message says so.
+    QTest::newRow("alone, no display") << QStringList{"--planner"} << 1 << QByteArray("quenlow: no display found");
+    QTest::newRow("with Qt's own options") << QStringList{"--planner", "-style", "fusion"} << 1
+                                           << QByteArray("quenlow: no display found");
+    QTest::newRow("with --plan")
+        << QStringList{"--planner", "--plan", "debts.csv"} << 2
+        << QByteArray("quenlow: --plan works without a window and --planner opens one: give only one of them.\n");
+    QTest::newRow("with a plan-only option") << QStringList{"--planner", "--json"} << 2
+                                             << QByteArray("quenlow: --json goes with --plan <debts.csv>.\nTry 'quenlow --help'.\n");
+    QTest::newRow("with a stray argument") << QStringList{"--planner", "debts.csv"} << 2
+                                           << QByteArray("quenlow: unexpected argument \"debts.csv\".\nTry 'quenlow --help'.\n");
+}
+
+void TestPlanCommand::plannerOption()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, message);
+    Folder folder;
+    const Run run = folder.quenlow(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.startsWith(message), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+}
+
+void TestPlanCommand::plannerStartOpensThePlans()
+{
+    // With a display, --planner opens the planner window at once, and with it the user's plans:
+    // the plans file and its lock appear in the data folder. (Started without it, the program shows
+    // the splash and the contents window and opens no plans until asked.)
+    Folder folder;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.path(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path(QStringLiteral("config")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUENLOW_EXECUTABLE), {QStringLiteral("--planner")});
+    QVERIFY(process.waitForStarted());
+    const QString plans = folder.path(QStringLiteral("data/Quenlow/plans.sqlite"));
+    const bool opened = QTest::qWaitFor([&] { return QFile::exists(plans + QStringLiteral(".lock")); }, 20000);
+    const bool stillRunning = process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(opened, process.readAllStandardError().constData());
+    QVERIFY(stillRunning);  // the window stays up until the user closes it
 }
 
 void TestPlanCommand::lessonPlanAsJson()

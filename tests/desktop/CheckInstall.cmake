@@ -65,9 +65,28 @@ endforeach()
 
 # The entry starts the installed program and names the installed icon.
 file(STRINGS "${root}/share/applications/${app}.desktop" entry)
-foreach(line "Exec=quenlow" "Icon=${app}" "Terminal=false" "Categories=Education;Finance;")
+foreach(line "Exec=quenlow" "Icon=${app}" "Terminal=false" "Categories=Education;Finance;" "Actions=planner;")
     if(NOT line IN_LIST entry)
         message(FATAL_ERROR "the desktop entry lacks the line ${line}")
+    endif()
+endforeach()
+
+# The "My Debt Plan" action starts the program at the planner: its group holds its name and
+# command, and no other group does.
+set(group "")
+set(action_lines)
+foreach(line IN LISTS entry)
+    if(line MATCHES "^\\[(.*)\\]$")
+        set(group "${CMAKE_MATCH_1}")
+    elseif(group STREQUAL "Desktop Action planner")
+        list(APPEND action_lines "${line}")
+    elseif(line MATCHES "^Exec=quenlow --planner$")
+        message(FATAL_ERROR "--planner is started outside the planner action, in [${group}]")
+    endif()
+endforeach()
+foreach(line "Name=My Debt Plan" "Exec=quenlow --planner")
+    if(NOT line IN_LIST action_lines)
+        message(FATAL_ERROR "the desktop entry's planner action lacks the line ${line}")
     endif()
 endforeach()
 

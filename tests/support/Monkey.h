@@ -46,6 +46,13 @@ MonkeySessionFactory chapterSessions(int chapter);
 // Quit passes through the farewell window. Every other session starts on the update notice's
 // day, so the notice opens as well; `fake` is the installed platform whose date is set.
 MonkeySessionFactory runnerSessions(FakePlatform& fake);
+// The planner window on a plans file of the monkey's own (in a scratch folder), opened on a plan
+// of 30 debts: every session reopens the window on the plan as the last one left it, or on a
+// fresh plan of 30 when that one has no debts left. The remembered plan is kept in the settings,
+// so the caller runs with QStandardPaths' test mode on.
+MonkeySessionFactory plannerSessions();
+// The number of debts the planner sessions start on.
+inline constexpr int MonkeyPlanDebts = 30;
 
 struct MonkeyStats {
     int actions = 0;        // random actions done (the budget counts these)

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QTableView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -34,6 +36,7 @@ constexpr ActionWeight ActionWeights[] = {
     { Action::FillCalculator, "fill calculator", 8 },
     { Action::Stop, "stop", 8 },
     { Action::Close, "close", 0.4 },
+    { Action::PlanEdit, "plan edit", 14 },
 };
 
 // Clicks aim at controls this often, at any widget otherwise.
@@ -137,6 +140,38 @@ bool calculatorReady(const QWidget* window)
     return calculateButton(window) != nullptr;
 }
 
+// The planner window is driven through what any window of its kind has: tables, drop-down lists
+// and the usual keys, so the driver needs nothing of its inside.
+bool isPlannerWindow(const QWidget* window)
+{
+    return window->inherits("quenlow::PlannerWindow");
+}
+
+template<typename W>
+QList<W*> shownChildren(const QWidget* window)
+{
+    QList<W*> shown;
+    for (W* widget : window->findChildren<W*>())
+        if (widget->isVisible() && widget->isEnabled())
+            shown << widget;
+    return shown;
+}
+
+// What a person types into a debt's cell: good figures, figures out of range, words, nothing.
+constexpr const char* CellTexts[] = { "Sears", "Card 7", "Car loan", "19.8", "0", "101", "2,100.00", "$53", "1543.68",
+    "12.345", "-5", "abc", "", "99999999999", "17.9%", "Visa Gold Card With A Very Long Name That Goes On And On And On" };
+// Keys a planner user reaches for: undo and redo, adding, deleting and moving debts, editing.
+constexpr KeyStroke PlannerKeys[] = {
+    { Qt::Key_Z, Qt::ControlModifier, "", "Ctrl+Z" },
+    { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "", "Ctrl+Shift+Z" },
+    { Qt::Key_Y, Qt::ControlModifier, "", "Ctrl+Y" },
+    { Qt::Key_Insert, Qt::NoModifier, "", "Insert" },
+    { Qt::Key_Delete, Qt::NoModifier, "", "Delete" },
+    { Qt::Key_Up, Qt::ControlModifier, "", "Ctrl+Up" },
+    { Qt::Key_Down, Qt::ControlModifier, "", "Ctrl+Down" },
+    { Qt::Key_F2, Qt::NoModifier, "", "F2" },
+};
+
 bool runInProgress(const QWidget* window)
 {
     const auto* stop = window->findChild<QWidget*>(QStringLiteral("BtnStop"));
@@ -227,6 +262,9 @@ void Monkey::Driver::act(QWidget* target)
     case Action::Close:
         closeWindow(target, QStringLiteral("close"));
         break;
+    case Action::PlanEdit:
+        planEdit(target);
+        break;
     }
 }
 
@@ -240,6 +278,8 @@ Action Monkey::Driver::drawAction(QWidget* target)
             return calculatorReady(target);
         case Action::Stop:
             return shownEnabled(target, "BtnStop") != nullptr;
+        case Action::PlanEdit:
+            return isPlannerWindow(target);
         default:
             return true;
         }
@@ -403,6 +443,77 @@ void Monkey::Driver::queueCalculatorFill(QWidget* target)
                               sendKey(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
                           } });
     }
+}
+
+void Monkey::Driver::planEdit(QWidget* target)
+{
+    const int kind = below(3);
+    if (kind == 0) {
+        queueCellEdit(target);
+        return;
+    }
+    const QList<QComboBox*> lists = shownChildren<QComboBox>(target);
+    if (kind == 1 && !lists.isEmpty()) {
+        // A strategy (or month, or plan) stepped with the arrow keys, as from the keyboard.
+        QComboBox* list = lists[below(int(lists.size()))];
+        const bool down = chance(0.5);
+        const int steps = 1 + below(3);
+        log(QStringLiteral("plan: %1 %2 x%3 (now \"%4\")").arg(nameOf(list), down ? QStringLiteral("Down") : QStringLiteral("Up"))
+                .arg(steps)
+                .arg(list->currentText()));
+        list->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < steps; ++step)
+            sendKey(target, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
+        return;
+    }
+    const KeyStroke& stroke = PlannerKeys[below(int(std::size(PlannerKeys)))];
+    log(QStringLiteral("plan: key %1 to %2").arg(QLatin1String(stroke.name), nameOf(target->focusWidget())));
+    sendKey(target, stroke.key, stroke.modifiers, QString::fromLatin1(stroke.text));
+}
+
+void Monkey::Driver::queueCellEdit(QWidget* target)
+{
+    const QList<QTableView*> tables = shownChildren<QTableView>(target);
+    if (tables.isEmpty()) {
+        log(QStringLiteral("plan: no table to edit in %1").arg(nameOf(target)));
+        return;
+    }
+    QTableView* table = tables[below(int(tables.size()))];
+    const QAbstractItemModel* model = table->model();
+    if (!model || model->rowCount() == 0 || model->columnCount() == 0) {
+        log(QStringLiteral("plan: %1 is empty").arg(nameOf(table)));
+        return;
+    }
+    const int row = below(model->rowCount());
+    const int column = below(model->columnCount());
+    const QString text = QString::fromLatin1(CellTexts[below(int(std::size(CellTexts)))]);
+    const int ending = below(3);  // Return, Esc or Tab
+    log(QStringLiteral("plan: edit %1 row %2 column %3 to \"%4\"").arg(nameOf(table)).arg(row).arg(column).arg(text));
+
+    macro_.clear();
+    macroTarget_ = target;
+    const QPointer<QTableView> guard(table);
+    macro_.push_back({ QStringLiteral("click the cell"), [this, guard, row, column](QWidget* window) {
+                          if (!guard || !guard->model() || row >= guard->model()->rowCount() || column >= guard->model()->columnCount())
+                              return;
+                          const QModelIndex index = guard->model()->index(row, column);
+                          guard->scrollTo(index);
+                          const QRect cell = guard->visualRect(index);
+                          if (cell.isEmpty())
+                              return;
+                          const QPoint at = guard->viewport()->mapTo(window, cell.center());
+                          log(QStringLiteral("click cell at (%1,%2)").arg(at.x()).arg(at.y()));
+                          sendClick(window, at, false);
+                      } });
+    macro_.push_back({ QStringLiteral("F2"), [](QWidget* window) { sendKey(window, Qt::Key_F2, Qt::NoModifier, {}); } });
+    macro_.push_back({ QStringLiteral("Ctrl+A"), [](QWidget* window) { sendKey(window, Qt::Key_A, Qt::ControlModifier, {}); } });
+    macro_.push_back({ QStringLiteral("type \"%1\"").arg(text), [this, text](QWidget* window) { typeText(window, text); } });
+    if (ending == 0)
+        macro_.push_back({ QStringLiteral("Return"), [](QWidget* window) { sendKey(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); } });
+    else if (ending == 1)
+        macro_.push_back({ QStringLiteral("Esc"), [](QWidget* window) { sendKey(window, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); } });
+    else
+        macro_.push_back({ QStringLiteral("Tab"), [](QWidget* window) { sendKey(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); } });
 }
 
 void Monkey::Driver::closeWindow(QWidget* target, const QString& why)

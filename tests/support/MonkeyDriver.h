@@ -24,7 +24,7 @@
 
 namespace quenlow {
 
-enum class Action { Click, DoubleClick, Key, CursorMove, HoverMoves, PageForward, FillCalculator, Stop, Close };
+enum class Action { Click, DoubleClick, Key, CursorMove, HoverMoves, PageForward, FillCalculator, Stop, Close, PlanEdit };
 
 // How a widget or window is named in the action log.
 inline QString nameOf(const QObject* object)
@@ -80,6 +80,10 @@ private:
     void moveCursor(QWidget* target);
     void hoverMoves(QWidget* target);
     void queueCalculatorFill(QWidget* target);
+    // The planner window: an edit in its debts table, undo or redo, a strategy or other choice
+    // stepped with the keys, or a key that adds, deletes or moves a debt.
+    void planEdit(QWidget* target);
+    void queueCellEdit(QWidget* target);
     void closeWindow(QWidget* target, const QString& why);
 
     // Delivery through the window-system layer, as the platform plugin would.
