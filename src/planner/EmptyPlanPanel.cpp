@@ -5,6 +5,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,7 +37,12 @@ EmptyPlanPanel::EmptyPlanPanel(QWidget* parent)
     words->setWordWrap(true);
     words->setAlignment(Qt::AlignHCenter);
     words->setMaximumWidth(560);
-    layout->addWidget(words, 0, Qt::AlignHCenter);
+    // Centred between stretches rather than by alignment, so the label keeps its wrapped height.
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(words, 4);
+    row->addStretch(1);
+    layout->addLayout(row);
 
     auto* add = PlannerButton(QStringLiteral("Add a debt..."), "BtnEmptyAddDebt",
         QStringLiteral("Type in a card, loan or mortgage"), this);

@@ -17,9 +17,20 @@ const QString FirstPlanName = QStringLiteral("My plan");
 // leaves no step behind); the stack's first redo() is that change and is skipped.
 class PlanStep final : public QUndoCommand {
 public:
-    PlanStep(const QString& text, std::function<bool()> undo, std::function<bool()> redo)
-        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo))
+    PlanStep(const QString& text, std::function<bool()> undo, std::function<bool()> redo, QString mergeKey = {})
+        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)), mergeKey_(std::move(mergeKey))
     {
+    }
+
+    // Steps with one merge key join: arrowing through the strategies is one change, not seven.
+    int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        const auto* next = static_cast<const PlanStep*>(other);
+        if (next->mergeKey_ != mergeKey_)
+            return false;
+        redo_ = next->redo_;
+        return true;
     }
 
     void undo() override
@@ -41,6 +52,7 @@ public:
 private:
     std::function<bool()> undo_;
     std::function<bool()> redo_;
+    QString mergeKey_;
     bool firstRedo_ = true;
 };
 
@@ -100,11 +112,11 @@ void PlanSession::refresh()
         open_ = store_.plan(open_->Id);
 }
 
-bool PlanSession::record(bool done, const QString& text, Apply undo, Apply redo)
+bool PlanSession::record(bool done, const QString& text, Apply undo, Apply redo, const QString& mergeKey)
 {
     if (!done)
         return false;
-    undo_.push(new PlanStep(text, std::move(undo), std::move(redo)));
+    undo_.push(new PlanStep(text, std::move(undo), std::move(redo), mergeKey));
     return true;
 }
 
@@ -270,8 +282,25 @@ bool PlanSession::changeSettings(const PlanSettings& settings)
     if (before == settings)
         return true;
     const Handle plan = handleOf(currentPlan());
-    return record(applySettings(plan, settings), QStringLiteral("Change settings"),
-        [=, this] { return applySettings(plan, before); }, [=, this] { return applySettings(plan, settings); });
+    // One setting changed again right after itself merges into one step.
+    QString field;
+    int changes = 0;
+    const auto note = [&](bool differs, const char* name) {
+        if (differs) {
+            ++changes;
+            field = QString::fromLatin1(name);
+        }
+    };
+    note(before.Strategy != settings.Strategy, "strategy");
+    note(before.PledgeCents != settings.PledgeCents, "pledge");
+    note(before.Deferred != settings.Deferred, "deferred");
+    note(before.Start != settings.Start, "start");
+    const QString mergeKey = changes == 1 ? QStringLiteral("%1 %2").arg(field).arg(quintptr(plan.get())) : QString();
+    static const std::map<QString, QString> Titles { { "strategy", "Change strategy" }, { "pledge", "Change pledge money" },
+        { "deferred", "Change repayment plan" }, { "start", "Change start month" } };
+    const QString title = changes == 1 ? Titles.at(field) : QStringLiteral("Change settings");
+    return record(applySettings(plan, settings), title, [=, this] { return applySettings(plan, before); },
+        [=, this] { return applySettings(plan, settings); }, mergeKey);
 }
 
 // --- plans ------------------------------------------------------------------------------------

@@ -94,7 +94,7 @@ private:
     bool focus(const Handle& handle);
     void refresh();
     /// Pushes a step whose change `done` says was made already; `undo` and `redo` repeat it.
-    bool record(bool done, const QString& text, Apply undo, Apply redo);
+    bool record(bool done, const QString& text, Apply undo, Apply redo, const QString& mergeKey = {});
     bool afterDebtChange(bool done);
 
     // The changes themselves, shared by the first doing, undo and redo.

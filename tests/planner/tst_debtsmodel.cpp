@@ -32,7 +32,7 @@ std::vector<Debt> cards()
 // A plan of the cards in a store of its own, with the model under watch.
 struct ModelFixture {
     QTemporaryDir folder;
-    PlanStore store { StoreOptions { .DatabasePath = folder.filePath(QStringLiteral("plans.sqlite")) } };
+    PlanStore store { StoreOptions { .DatabasePath = folder.filePath(QStringLiteral("plans.sqlite")), .Clock = {} } };
     PlanSession session { store };
     PlanId id = 0;
     std::unique_ptr<DebtsModel> model;
@@ -265,7 +265,7 @@ void TestDebtsModel::readOnlyStoreMakesNoCellEditable()
 {
     ModelFixture f;
     // A second store on the same file finds it held and shows it read-only.
-    PlanStore second(StoreOptions { .DatabasePath = f.folder.filePath(QStringLiteral("plans.sqlite")) });
+    PlanStore second(StoreOptions { .DatabasePath = f.folder.filePath(QStringLiteral("plans.sqlite")), .Clock = {} });
     QCOMPARE(second.saveState(), SaveState::ReadOnly);
     PlanSession session(second);
     QVERIFY(session.openPlan(f.id));
