@@ -117,9 +117,12 @@ DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
         Q_EMIT selectedDebtChanged(selectedDebt());
     });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        // A plan shown afresh starts on its first debt, so Edit and Delete work at once.
+        view_->selectRow(0);
         enableActions();
         Q_EMIT selectedDebtChanged(selectedDebt());
     });
+    view_->selectRow(0);
     showTotals();
 }
 

@@ -45,6 +45,8 @@ DebtsView::DebtsView(DebtsModel& model, QWidget* parent)
     problem_->setWordWrap(true);
     problem_->setMargin(3);
     problem_->setFrameShape(QFrame::Box);
+    // Its own yellow, not the table's white the viewport would hand down.
+    problem_->setBackgroundRole(QPalette::Window);
     setColors(problem_, colors::color(colors::Black), colors::color(colors::WhyYellow));
     problem_->hide();
 
@@ -127,7 +129,10 @@ void DebtsView::placeProblem()
         return;
     const QRect cell = visualRect(problemCell_);
     const QRect room = viewport()->rect();
-    const int width = std::min(problem_->sizeHint().width(), room.width() - 2 * ProblemGap);
+    // On one line where the table is wide enough, wrapped where it is not.
+    const int oneLine = problem_->fontMetrics().horizontalAdvance(problem_->text())
+        + 2 * (problem_->margin() + problem_->frameWidth()) + 2;
+    const int width = std::min(oneLine, room.width() - 2 * ProblemGap);
     const int height = problem_->heightForWidth(width);
     // Beside the cell where there is room, else under it; never outside the table.
     QPoint at(cell.right() + ProblemGap, cell.top());

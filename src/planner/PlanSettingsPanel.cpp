@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -35,9 +36,11 @@ PlanSettingsPanel::PlanSettingsPanel(PlanSession& session, QWidget* parent)
     : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("PlanSettings"));
-    auto* layout = new QHBoxLayout(this);
+    // Two rows: when the start month and strategy, then the money and when it starts.
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(PlannerSpacing);
+    layout->setHorizontalSpacing(PlannerSpacing);
+    layout->setVerticalSpacing(PlannerSpacing / 2);
 
     month_ = new QComboBox(this);
     month_->setObjectName(QStringLiteral("ChooseStartMonth"));
@@ -50,10 +53,12 @@ PlanSettingsPanel::PlanSettingsPanel(PlanSession& session, QWidget* parent)
     year_->setAccessibleName(QStringLiteral("Start year"));
     year_->setRange(FirstPlanYear, LastPlanYear);
     year_->setKeyboardTracking(false);  // a year typed digit by digit is one change
-    layout->addWidget(caption(QStringLiteral("Start mont&h:"), month_, this));
-    layout->addWidget(month_);
-    layout->addWidget(year_);
-    layout->addSpacing(PlannerSpacing);
+    auto* when = new QHBoxLayout;
+    when->setSpacing(PlannerSpacing);
+    when->addWidget(month_);
+    when->addWidget(year_);
+    layout->addWidget(caption(QStringLiteral("Start mont&h:"), month_, this), 0, 0);
+    layout->addLayout(when, 0, 1);
 
     strategy_ = new QComboBox(this);
     strategy_->setObjectName(QStringLiteral("ChooseStrategy"));
@@ -61,9 +66,8 @@ PlanSettingsPanel::PlanSettingsPanel(PlanSession& session, QWidget* parent)
     strategy_->setAccessibleDescription(QStringLiteral("The order the plan pays the debts off in"));
     for (PlanStrategy strategy : AllStrategies)
         strategy_->addItem(QString::fromUtf8(StrategyTitle(strategy)), int(strategy));
-    layout->addWidget(caption(QStringLiteral("&Strategy:"), strategy_, this));
-    layout->addWidget(strategy_);
-    layout->addSpacing(PlannerSpacing);
+    layout->addWidget(caption(QStringLiteral("&Strategy:"), strategy_, this), 0, 3);
+    layout->addWidget(strategy_, 0, 4);
 
     pledge_ = new QDoubleSpinBox(this);
     pledge_->setObjectName(QStringLiteral("EditPledge"));
@@ -76,8 +80,8 @@ PlanSettingsPanel::PlanSettingsPanel(PlanSession& session, QWidget* parent)
     pledge_->setRange(0.0, double(MaxMonthlyCents) / 100.0);
     pledge_->setSingleStep(10.0);
     pledge_->setKeyboardTracking(false);
-    layout->addWidget(caption(QStringLiteral("Pled&ge money:"), pledge_, this));
-    layout->addWidget(pledge_);
+    layout->addWidget(caption(QStringLiteral("Pled&ge money:"), pledge_, this), 1, 0);
+    layout->addWidget(pledge_, 1, 1);
 
     immediate_ = new QRadioButton(QStringLiteral("Immediate"), this);
     immediate_->setObjectName(QStringLiteral("RadioImmediate"));
@@ -88,12 +92,20 @@ PlanSettingsPanel::PlanSettingsPanel(PlanSession& session, QWidget* parent)
     deferred_->setToolTip(
         QStringLiteral("Deferred - The use of pledge money is delayed 1 month so you can plan for it in your budget."));
     deferred_->setAccessibleDescription(deferred_->toolTip());
+    auto* repayment = new QLabel(QStringLiteral("Repayment plan:"), this);
+    repayment->setFont(fonts::arial(12, true));
+    layout->addWidget(repayment, 1, 3);
     auto* group = new QButtonGroup(this);
     group->addButton(immediate_);
     group->addButton(deferred_);
-    layout->addWidget(immediate_);
-    layout->addWidget(deferred_);
-    layout->addStretch(1);
+    auto* plans = new QHBoxLayout;
+    plans->setSpacing(2 * PlannerSpacing);
+    plans->addWidget(immediate_);
+    plans->addWidget(deferred_);
+    plans->addStretch(1);
+    layout->addLayout(plans, 1, 4);
+    layout->setColumnMinimumWidth(2, 2 * PlannerSpacing);
+    layout->setColumnStretch(5, 1);
 
     showSettings();
     connect(&session_, &PlanSession::planOpened, this, &PlanSettingsPanel::showSettings);

@@ -58,7 +58,6 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     setObjectName(QStringLiteral("PlannerWindow"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     ApplyPlannerLook(this);
-    setMinimumSize(SmallestSize);
     session_ = new PlanSession(store_, this);
     openFirstPlan();
 
@@ -106,6 +105,8 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     for (QPushButton* button : { print_, exportSchedule_, close })
         bottom->addWidget(button);
     layout->addLayout(bottom);
+    // Never smaller than the controls need, whatever the fonts and scale.
+    setMinimumSize(layout->minimumSize().expandedTo(SmallestSize));
 
     // Undo and redo from anywhere in the window; a text box being typed in keeps its own.
     QUndoStack& stack = session_->undoStack();
