@@ -52,6 +52,12 @@ DebtsView::DebtsView(DebtsModel& model, QWidget* parent)
 
     connect(delegate_, &DebtCellDelegate::refused, this, &DebtsView::showProblem);
     connect(delegate_, &DebtCellDelegate::cleared, this, [this] { hideProblem(); });
+    // Another plan shown, or the row gone: the editor went with it, and so does its reason.
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { hideProblem(); });
+    connect(&model_, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!problemCell_.isValid())
+            hideProblem();
+    });
 }
 
 QString DebtsView::shownProblem() const
@@ -77,7 +83,7 @@ void DebtsView::selectRow(int row)
 void DebtsView::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier && state() != EditingState && currentIndex().isValid()
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState && currentIndex().isValid()
         && (model_.flags(currentIndex()) & Qt::ItemIsEditable)) {
         edit(currentIndex());
         event->accept();

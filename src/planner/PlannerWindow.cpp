@@ -56,7 +56,6 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     : QWidget(parent), store_(store)
 {
     setObjectName(QStringLiteral("PlannerWindow"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     ApplyPlannerLook(this);
     session_ = new PlanSession(store_, this);
     openFirstPlan();
@@ -127,11 +126,13 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     connect(redo_, &QPushButton::clicked, &stack, &QUndoStack::redo);
     connect(&stack, &QUndoStack::canUndoChanged, undo_, &QPushButton::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, redo_, &QPushButton::setEnabled);
-    connect(&stack, &QUndoStack::undoTextChanged, undo_, [this](const QString& text) {
-        undo_->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Undo %1 (Ctrl+Z)").arg(text));
+    // The buttons themselves, not the window, are captured: the stack says it is empty again
+    // while the window is being taken apart.
+    connect(&stack, &QUndoStack::undoTextChanged, undo_, [button = undo_](const QString& text) {
+        button->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Undo %1 (Ctrl+Z)").arg(text));
     });
-    connect(&stack, &QUndoStack::redoTextChanged, redo_, [this](const QString& text) {
-        redo_->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Redo %1 (Ctrl+Shift+Z)").arg(text));
+    connect(&stack, &QUndoStack::redoTextChanged, redo_, [button = redo_](const QString& text) {
+        button->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Redo %1 (Ctrl+Shift+Z)").arg(text));
     });
     undo_->setEnabled(false);
     redo_->setEnabled(false);

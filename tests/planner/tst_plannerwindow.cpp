@@ -209,6 +209,7 @@ private Q_SLOTS:
     void exportWritesTheDebtsFile();
     void readOnlyStoreShowsWhyAndTakesNoEdits();
     void storeNoticesAreShown();
+    void unsavedChangesAreShown();
     void settingsAreNamedAndUndoable();
     void sortOrdersByTheStrategy();
     void addDebtTakesAFreeName();
@@ -742,6 +743,30 @@ void TestPlannerWindow::storeNoticesAreShown()
     QVERIFY2(notice->text().startsWith(QStringLiteral("The plans file ")), qPrintable(notice->text()));
     QVERIFY(notice->text().contains(QStringLiteral("was moved to")));
     QVERIFY(store.takeNotices().isEmpty());  // taken once, by the window
+}
+
+void TestPlannerWindow::unsavedChangesAreShown()
+{
+    FakePlatformGuard guard;
+    QTemporaryDir folder;
+    // The plans' folder cannot be made where a file stands: nothing can be saved.
+    QFile blocker(folder.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PlanStore store(storeAt(folder.filePath(QStringLiteral("blocker/plans/plans.sqlite"))));
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    PlannerWindow window(store);
+    window.show();
+    auto* status = namedChild<QLabel>(window, "SaveStatus");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), store.stateReason());
+    QVERIFY(status->text().startsWith(QStringLiteral("Your plans are not saved: ")));
+    // The same words are not told twice.
+    QVERIFY(!namedChild<QLabel>(window, "PlannerNotice")->isVisible());
+    // Changes are still taken, kept while the window is open.
+    QTest::mouseClick(namedChild<QPushButton>(window, "BtnEmptyExamples"), Qt::LeftButton);
+    QCOMPARE(store.plan(window.currentPlan())->Plan.Debts.size(), std::size_t(5));
+    QVERIFY(status->isVisible());
 }
 
 void TestPlannerWindow::settingsAreNamedAndUndoable()
