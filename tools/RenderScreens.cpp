@@ -1,5 +1,6 @@
-// Renders every window of the program offscreen into PNG files: the shell's windows, and each
-// chapter window page by page, clicked through with its own Next Page button. Optionally also
+// Renders every window of the program offscreen into PNG files: the shell's windows, each
+// chapter window page by page, clicked through with its own Next Page button, and the planner
+// on a scratch store (empty, then the five example cards with each results tab). Optionally also
 // writes the contents window to a second path, for the README.
 //
 //   render_screens [output folder] [readme screenshot path]
@@ -11,7 +12,10 @@
 #include "shell/LoadingNotice.h"
 #include "shell/FarewellWindow.h"
 #include "art/AppIcon.h"
+#include "engine/ExampleDebts.h"
 #include "lessons/Chapters.h"
+#include "planner/PlannerWindow.h"
+#include "store/PlanStore.h"
 #include "platform/QtPlatform.h"
 #include "toolkit/PlannerLink.h"
 #include "toolkit/ProgramLook.h"
@@ -20,7 +24,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -60,6 +70,41 @@ bool renderChapter(int number, const QDir& out)
         next->click();
     }
     chapter->hide();
+    return ok;
+}
+
+// The planner on a store of its own, so no user's plans or settings are touched: its empty plan,
+// the five example cards with each tab of the results, and an entry refused beside its cell.
+bool renderPlanner(const QDir& out)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir folder;
+    PlanStore store(StoreOptions { .DatabasePath = folder.filePath(QStringLiteral("plans.sqlite")), .Clock = {} });
+    bool ok = true;
+    PlannerWindow window(store);
+    ok &= save(&window, out.filePath(QStringLiteral("planner_empty.png")));
+    window.useExampleCards();
+    ok &= save(&window, out.filePath(QStringLiteral("planner.png")));
+    int shot = 0;
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            ok &= save(&window, out.filePath(QStringLiteral("planner_tab%1.png").arg(++shot, 2, 10, QLatin1Char('0'))));
+        }
+        tabs->setCurrentIndex(0);
+    }
+    auto* table = window.findChild<QTableView*>(QStringLiteral("DebtsTable"));
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, 1));
+    table->edit(table->currentIndex());
+    if (auto* editor = table->findChild<QLineEdit*>(QStringLiteral("DebtCellEditor"))) {
+        editor->setText(QStringLiteral("120"));
+        editor->setModified(true);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(editor, &enter);
+    }
+    ok &= save(&window, out.filePath(QStringLiteral("planner_refused.png")));
+    window.hide();
     return ok;
 }
 
@@ -113,6 +158,7 @@ int main(int argc, char* argv[])
 
     for (int number = 1; number <= 9; ++number)
         ok &= renderChapter(number, out);
+    ok &= renderPlanner(out);
 
     setPlatform(nullptr);
     return ok ? 0 : 1;

@@ -15,7 +15,11 @@ PlanId LastOpenPlan()
 
 void RememberLastOpenPlan(PlanId id)
 {
-    QSettings().setValue(LastPlanKey, id);
+    // Writing the settings file costs tens of milliseconds (it is synced to disk); switching
+    // back and forth between plans should not, when nothing changes.
+    QSettings settings;
+    if (settings.value(LastPlanKey, 0).toLongLong() != id)
+        settings.setValue(LastPlanKey, id);
 }
 
 }  // namespace quenlow

@@ -32,6 +32,11 @@ public:
     // The standard "save as" dialog; the chosen path, or empty when the user cancelled.
     virtual QString saveFileName(const QString& caption, const QString& suggestedPath, const QString& filter,
         QWidget* parent) = 0;
+    // The standard "open" dialog; the chosen path, or empty when the user cancelled.
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter,
+        QWidget* parent) = 0;
+    // A modal question with Yes and No, No the default so Enter changes nothing; true for Yes.
+    virtual bool askYesNo(const QString& text, QWidget* parent) = 0;
 };
 
 // The platform in use; the program installs the Qt one at start, tests install a fake.

@@ -70,4 +70,17 @@ QString QtPlatform::saveFileName(const QString& caption, const QString& suggeste
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
 }
 
+QString QtPlatform::openFileName(const QString& caption, const QString& folder, const QString& filter,
+    QWidget* parent)
+{
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+bool QtPlatform::askYesNo(const QString& text, QWidget* parent)
+{
+    const QString title = QGuiApplication::applicationDisplayName();
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
 } // namespace quenlow

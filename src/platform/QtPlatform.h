@@ -17,6 +17,9 @@ public:
     void messageBox(MessageBoxKind kind, const QString& text, QWidget* parent) override;
     QString saveFileName(const QString& caption, const QString& suggestedPath, const QString& filter,
         QWidget* parent) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter,
+        QWidget* parent) override;
+    bool askYesNo(const QString& text, QWidget* parent) override;
 };
 
 } // namespace quenlow

@@ -33,6 +33,10 @@ public:
     std::function<void()> onSleep; // called at the start of every sleep, before the clock moves
     QString saveFileAnswer;        // what the "save as" dialog returns; empty is Cancel
     QStringList saveFileQuestions; // the suggested path of every "save as" dialog asked
+    QString openFileAnswer;        // what the "open" dialog returns; empty is Cancel
+    QStringList openFileQuestions; // the folder of every "open" dialog asked
+    bool yesNoAnswer = false;      // what every Yes/No question is answered
+    QStringList yesNoQuestions;    // the text of every Yes/No question asked
 
     std::uint32_t tickCount() override
     {
@@ -62,6 +66,16 @@ public:
     {
         saveFileQuestions << suggestedPath;
         return saveFileAnswer;
+    }
+    QString openFileName(const QString&, const QString& folder, const QString&, QWidget*) override
+    {
+        openFileQuestions << folder;
+        return openFileAnswer;
+    }
+    bool askYesNo(const QString& text, QWidget*) override
+    {
+        yesNoQuestions << text;
+        return yesNoAnswer;
     }
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+// The form for adding a debt or editing one whole: name, APR, balance, monthly and minimum
+// payment. OK keeps the engine's rules: the first broken one is shown under the boxes (label
+// "DebtFormProblem") and its box gets the keyboard; nothing is taken until all are right.
+
+#include "engine/DebtPlan.h"
+
+#include <QDialog>
+
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace quenlow {
+
+class DebtDialog final : public QDialog {
+    Q_OBJECT
+public:
+    /// `row` is the debt being edited in `debts`, or -1 for a new one (`start` then prefills).
+    DebtDialog(const std::vector<Debt>& debts, int row, const Debt& start, QWidget* parent = nullptr);
+
+    /// The debt as entered, once accepted.
+    const std::optional<Debt>& debt() const { return debt_; }
+
+    void accept() override;
+
+private:
+    std::vector<Debt> debts_;
+    Debt start_;  // keeps what the form does not show (the note)
+    int row_;
+    std::vector<QLineEdit*> boxes_;
+    QLabel* problem_ = nullptr;
+    std::optional<Debt> debt_;
+};
+
+}  // namespace quenlow

@@ -1,0 +1,137 @@
+#include "planner/DebtsModel.h"
+
+#include "planner/DebtRules.h"
+#include "planner/PlanSession.h"
+
+#include <iterator>
+
+namespace quenlow {
+
+DebtsModel::DebtsModel(PlanSession& session, QObject* parent)
+    : QAbstractTableModel(parent), session_(session), debts_(session.plan().Debts)
+{
+    connect(&session_, &PlanSession::planOpened, this, &DebtsModel::reset);
+    connect(&session_, &PlanSession::debtsReplaced, this, &DebtsModel::reset);
+    connect(&session_, &PlanSession::debtInserted, this, &DebtsModel::inserted);
+    connect(&session_, &PlanSession::debtRemoved, this, &DebtsModel::removed);
+    connect(&session_, &PlanSession::debtUpdated, this, &DebtsModel::updated);
+    connect(&session_, &PlanSession::debtMoved, this, &DebtsModel::moved);
+}
+
+int DebtsModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(debts_.size());
+}
+
+int DebtsModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(std::size(ShownDebtFields));
+}
+
+DebtField DebtsModel::fieldOf(int column)
+{
+    return ShownDebtFields[column];
+}
+
+QVariant DebtsModel::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const Debt& debt = debts_[std::size_t(index.row())];
+    const DebtField field = fieldOf(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return DebtFieldDisplay(debt, field);
+    case Qt::EditRole:
+        return DebtFieldText(debt, field);
+    case Qt::TextAlignmentRole:
+        return field == DebtField::Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant DebtsModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (section < 0 || section >= columnCount())
+        return {};
+    return QString::fromUtf8(DebtFieldTitle(fieldOf(section)));
+}
+
+Qt::ItemFlags DebtsModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (session_.editable())
+        result |= Qt::ItemIsEditable;
+    return result;
+}
+
+QString DebtsModel::problem(const QModelIndex& index, const QString& text) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QStringLiteral("There is no such debt");
+    QString reason;
+    DebtWithField(debts_, index.row(), debts_[std::size_t(index.row())], fieldOf(index.column()), text, reason);
+    return reason;
+}
+
+bool DebtsModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    const std::optional<Debt> changed = DebtWithField(debts_, index.row(), debts_[std::size_t(index.row())],
+        fieldOf(index.column()), value.toString(), lastProblem_);
+    if (!changed)
+        return false;
+    if (!session_.updateDebt(index.row(), *changed)) {
+        lastProblem_ = session_.editable() ? QStringLiteral("The plan did not take the change")
+                                           : QStringLiteral("The plans are read-only");
+        return false;
+    }
+    return true;
+}
+
+void DebtsModel::reset()
+{
+    beginResetModel();
+    debts_ = session_.plan().Debts;
+    endResetModel();
+}
+
+void DebtsModel::inserted(int row)
+{
+    beginInsertRows({}, row, row);
+    debts_.insert(debts_.begin() + row, session_.plan().Debts[std::size_t(row)]);
+    endInsertRows();
+}
+
+void DebtsModel::removed(int row)
+{
+    beginRemoveRows({}, row, row);
+    debts_.erase(debts_.begin() + row);
+    endRemoveRows();
+}
+
+void DebtsModel::updated(int row)
+{
+    debts_[std::size_t(row)] = session_.plan().Debts[std::size_t(row)];
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void DebtsModel::moved(int from, int to)
+{
+    // Qt counts the destination before the move: moving down lands before row to + 1.
+    beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+    debts_ = session_.plan().Debts;
+    endMoveRows();
+}
+
+}  // namespace quenlow

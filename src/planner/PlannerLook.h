@@ -1,0 +1,21 @@
+#pragma once
+// The planner's pieces in the program's look: push buttons in Arial 12 bold with the program's
+// button face, named for tests and screen readers alike.
+
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+namespace quenlow {
+
+inline constexpr int PlannerSpacing = 8;
+
+/// A push button that never takes Enter from the window; its accessible name is the caption
+/// without the mnemonic and the trailing "...".
+QPushButton* PlannerButton(const QString& caption, const char* name, const QString& description, QWidget* parent);
+
+/// Program font and silver background for a planner window or form.
+void ApplyPlannerLook(QWidget* window);
+
+}  // namespace quenlow

@@ -1,0 +1,282 @@
+// The debts table's model on a real store: what each cell shows, every refusal in the engine's
+// words with nothing written, accepted edits stored and undoable, and rows that follow the
+// session's changes (QAbstractItemModelTester watches every step).
+
+#include "engine/ExampleDebts.h"
+#include "planner/DebtsModel.h"
+#include "planner/PlanSession.h"
+#include "store/PlanStore.h"
+#include "support/FakePlatform.h"
+
+#include <QAbstractItemModelTester>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace quenlow;
+
+namespace {
+
+enum Column { Name, Apr, Balance, Monthly, Minimum };
+
+// The five example cards, Card 4 with a minimum payment of $10.00 below its $17.00.
+std::vector<Debt> cards()
+{
+    std::vector<Debt> debts = ExampleCardDebts();
+    debts[3].MinimumPaymentCents = 1000;
+    return debts;
+}
+
+// A plan of the cards in a store of its own, with the model under watch.
+struct ModelFixture {
+    QTemporaryDir folder;
+    PlanStore store { StoreOptions { .DatabasePath = folder.filePath(QStringLiteral("plans.sqlite")), .Clock = {} } };
+    PlanSession session { store };
+    PlanId id = 0;
+    std::unique_ptr<DebtsModel> model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+
+    explicit ModelFixture(std::vector<Debt> debts = cards())
+    {
+        DebtPlan plan;
+        plan.Debts = std::move(debts);
+        id = store.createPlan(QStringLiteral("Cards"), plan);
+        session.openPlan(id);
+        model = std::make_unique<DebtsModel>(session);
+        tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
+    QString shown(int row, int column) const { return model->index(row, column).data().toString(); }
+    std::vector<Debt> stored() const { return store.plan(id)->Plan.Debts; }
+    QStringList names() const
+    {
+        QStringList list;
+        for (int row = 0; row < model->rowCount(); ++row)
+            list << shown(row, Name);
+        return list;
+    }
+};
+
+}  // namespace
+
+class TestDebtsModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void showsTheCardsAsTheLessonsPrintThem();
+    void refusesABadEntryWithTheReason_data();
+    void refusesABadEntryWithTheReason();
+    void storesAGoodEntryAsOneUndoableStep_data();
+    void storesAGoodEntryAsOneUndoableStep();
+    void rowsFollowTheSessionsChanges();
+    void sortOrdersTheListByTheStrategy_data();
+    void sortOrdersTheListByTheStrategy();
+    void readOnlyStoreMakesNoCellEditable();
+};
+
+void TestDebtsModel::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestDebtsModel::showsTheCardsAsTheLessonsPrintThem()
+{
+    ModelFixture f;
+    QCOMPARE(f.model->rowCount(), 5);
+    QCOMPARE(f.model->columnCount(), 5);
+    QStringList headers;
+    for (int column = 0; column < 5; ++column)
+        headers << f.model->headerData(column, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList { "Name", "APR", "Balance", "Monthly payment", "Minimum payment" }));
+    QStringList card1;
+    for (int column = 0; column < 5; ++column)
+        card1 << f.shown(0, column);
+    QCOMPARE(card1, (QStringList { "Card 1", "19.8%", "$1,543.68", "$32.00", "$32.00" }));
+    QCOMPARE(f.shown(4, Apr), QStringLiteral("21%"));
+    // What the editor starts from: the figures without the dollar sign and the commas.
+    QCOMPARE(f.model->index(0, Balance).data(Qt::EditRole).toString(), QStringLiteral("1543.68"));
+    QCOMPARE(f.model->index(1, Apr).data(Qt::EditRole).toString(), QStringLiteral("17.9"));
+    QVERIFY(f.model->flags(f.model->index(0, Name)) & Qt::ItemIsEditable);
+}
+
+void TestDebtsModel::refusesABadEntryWithTheReason_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("empty name") << 0 << int(Name) << "  " << "Name is empty";
+    QTest::newRow("another card's name") << 0 << int(Name) << "Card 2" << "Name \"Card 2\" is already used by another debt";
+    QTest::newRow("61 characters") << 0 << int(Name) << QString(61, u'x')
+        << "Name \"" + QString(40, u'x') + "...\" is longer than 60 characters";
+    QTest::newRow("APR not a number") << 0 << int(Apr) << "abc" << "APR \"abc\" is not a percentage";
+    QTest::newRow("APR above 100%") << 0 << int(Apr) << "120" << "APR \"120\" is out of range: 0% to 100%";
+    QTest::newRow("APR below 0") << 0 << int(Apr) << "-1" << "APR \"-1\" is out of range: 0% to 100%";
+    QTest::newRow("balance of 0") << 1 << int(Balance) << "0"
+        << "Balance \"0\" is out of range: more than $0.00, at most $10,000,000.00";
+    QTest::newRow("balance with three decimals") << 1 << int(Balance) << "12.345" << "Balance \"12.345\" is not an amount";
+    QTest::newRow("empty balance") << 1 << int(Balance) << "" << "Balance is empty";
+    QTest::newRow("monthly below the minimum") << 0 << int(Monthly) << "20"
+        << "Minimum payment \"$32.00\" is more than the monthly payment \"$20.00\"";
+    QTest::newRow("minimum above the monthly") << 0 << int(Minimum) << "40"
+        << "Minimum payment \"$40.00\" is more than the monthly payment \"$32.00\"";
+    QTest::newRow("monthly payment of words") << 2 << int(Monthly) << "lots" << "Monthly payment \"lots\" is not an amount";
+}
+
+void TestDebtsModel::refusesABadEntryWithTheReason()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+
+    ModelFixture f;
+    const std::vector<Debt> before = f.stored();
+    const QString shownBefore = f.shown(row, column);
+    const QModelIndex cell = f.model->index(row, column);
+    QCOMPARE(f.model->problem(cell, typed), reason);
+    QVERIFY(!f.model->setData(cell, typed));
+    QCOMPARE(f.model->lastProblem(), reason);
+    QVERIFY(f.stored() == before);
+    QCOMPARE(f.shown(row, column), shownBefore);
+    QCOMPARE(f.session.undoStack().count(), 0);
+}
+
+void TestDebtsModel::storesAGoodEntryAsOneUndoableStep_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("minimumShown");
+
+    QTest::newRow("name, blanks dropped") << 0 << int(Name) << "  Visa Gold " << "Visa Gold" << "$32.00";
+    QTest::newRow("APR with a percent sign") << 0 << int(Apr) << "21%" << "21%" << "$32.00";
+    QTest::newRow("APR of 0") << 0 << int(Apr) << "0" << "0%" << "$32.00";
+    QTest::newRow("balance with a dollar sign and commas") << 1 << int(Balance) << "$12,000.5" << "$12,000.50" << "$53.00";
+    QTest::newRow("the largest balance") << 1 << int(Balance) << "10000000" << "$10,000,000.00" << "$53.00";
+    QTest::newRow("monthly above the minimum") << 2 << int(Monthly) << "100" << "$100.00" << "$37.00";
+    QTest::newRow("minimum below the monthly") << 2 << int(Minimum) << "25.50" << "$25.50" << "$25.50";
+    QTest::newRow("blank minimum is the monthly payment") << 3 << int(Minimum) << "" << "$17.00" << "$17.00";
+}
+
+void TestDebtsModel::storesAGoodEntryAsOneUndoableStep()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, minimumShown);
+
+    ModelFixture f;
+    const std::vector<Debt> before = f.stored();
+    const QModelIndex cell = f.model->index(row, column);
+    QVERIFY(f.model->problem(cell, typed).isEmpty());
+    QVERIFY(f.model->setData(cell, typed));
+    QCOMPARE(f.shown(row, column), shown);
+    QCOMPARE(f.shown(row, Minimum), minimumShown);
+
+    // In the store, not only in the model: a model opened afresh on it shows the same.
+    const std::vector<Debt> after = f.stored();
+    QVERIFY(after != before);
+    PlanSession fresh(f.store);
+    fresh.openPlan(f.id);
+    DebtsModel reread(fresh);
+    QCOMPARE(reread.index(row, column).data().toString(), shown);
+    QCOMPARE(f.session.undoStack().count(), 1);
+    f.session.undoStack().undo();
+    QVERIFY(f.stored() == before);
+    f.session.undoStack().redo();
+    QVERIFY(f.stored() == after);
+    QCOMPARE(f.shown(row, column), shown);
+}
+
+void TestDebtsModel::rowsFollowTheSessionsChanges()
+{
+    ModelFixture f;
+    QUndoStack& undo = f.session.undoStack();
+    QVERIFY(f.session.moveDebt(0, 2));
+    QCOMPARE(f.names(), (QStringList { "Card 2", "Card 3", "Card 1", "Card 4", "Card 5" }));
+    QVERIFY(f.session.moveDebt(4, 0));
+    QCOMPARE(f.names(), (QStringList { "Card 5", "Card 2", "Card 3", "Card 1", "Card 4" }));
+    QVERIFY(f.session.deleteDebt(1));
+    QCOMPARE(f.names(), (QStringList { "Card 5", "Card 3", "Card 1", "Card 4" }));
+    QVERIFY(f.session.insertDebt(4, { "Car loan", 650, 1200000, 35000, 35000, {} }));
+    QCOMPARE(f.names(), (QStringList { "Card 5", "Card 3", "Card 1", "Card 4", "Car loan" }));
+    QCOMPARE(f.shown(4, Balance), QStringLiteral("$12,000.00"));
+
+    while (undo.canUndo())
+        undo.undo();
+    QCOMPARE(f.names(), (QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" }));
+    QVERIFY(f.stored() == cards());
+    while (undo.canRedo())
+        undo.redo();
+    QCOMPARE(f.names(), (QStringList { "Card 5", "Card 3", "Card 1", "Card 4", "Car loan" }));
+
+    QVERIFY(f.session.replaceDebts({}, QStringLiteral("Clear")));
+    QCOMPARE(f.model->rowCount(), 0);
+    undo.undo();
+    QCOMPARE(f.model->rowCount(), 5);
+}
+
+void TestDebtsModel::sortOrdersTheListByTheStrategy_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<QStringList>("order");
+
+    // Balances 1,543.68 / 2,100.00 / 1,784.32 / 832.91 / 765.72; payments 32 / 53 / 37 / 17 / 19;
+    // APRs 19.8 / 17.9 / 12.9 / 19.8 / 21.0 (ties keep the list order).
+    QTest::newRow("highest APR") << int(PlanStrategy::HighestApr)
+                                 << QStringList { "Card 5", "Card 1", "Card 4", "Card 2", "Card 3" };
+    QTest::newRow("lowest balance") << int(PlanStrategy::LowestBalance)
+                                    << QStringList { "Card 5", "Card 4", "Card 1", "Card 3", "Card 2" };
+    QTest::newRow("highest balance") << int(PlanStrategy::HighestBalance)
+                                     << QStringList { "Card 2", "Card 3", "Card 1", "Card 4", "Card 5" };
+    QTest::newRow("lowest payment") << int(PlanStrategy::LowestPayment)
+                                    << QStringList { "Card 4", "Card 5", "Card 1", "Card 3", "Card 2" };
+    QTest::newRow("custom keeps the list") << int(PlanStrategy::Custom)
+                                           << QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" };
+}
+
+void TestDebtsModel::sortOrdersTheListByTheStrategy()
+{
+    QFETCH(int, strategy);
+    QFETCH(QStringList, order);
+
+    ModelFixture f;
+    PlanSettings settings = SettingsOf(f.session.plan());
+    settings.Strategy = PlanStrategy(strategy);
+    QVERIFY(f.session.changeSettings(settings));
+    QVERIFY(f.session.sortDebts());
+    QCOMPARE(f.names(), order);
+    std::vector<std::string> stored;
+    for (const Debt& debt : f.stored())
+        stored.push_back(debt.Name);
+    QCOMPARE(QString::fromStdString(stored.front()), order.front());
+    f.session.undoStack().undo();
+    QCOMPARE(f.names(), (QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" }));
+}
+
+void TestDebtsModel::readOnlyStoreMakesNoCellEditable()
+{
+    ModelFixture f;
+    // A second store on the same file finds it held and shows it read-only.
+    PlanStore second(StoreOptions { .DatabasePath = f.folder.filePath(QStringLiteral("plans.sqlite")), .Clock = {} });
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    PlanSession session(second);
+    QVERIFY(session.openPlan(f.id));
+    DebtsModel model(session);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(model.rowCount(), 5);
+    QVERIFY(!(model.flags(model.index(0, Name)) & Qt::ItemIsEditable));
+    QVERIFY(!model.setData(model.index(0, Apr), QStringLiteral("21")));
+    QCOMPARE(model.index(0, Apr).data().toString(), QStringLiteral("19.8%"));
+    QCOMPARE(session.undoStack().count(), 0);
+}
+
+QTEST_MAIN(TestDebtsModel)
+#include "tst_debtsmodel.moc"
