@@ -1,5 +1,6 @@
 #include "art/HeaderPicture.h"
 
+#include "art/HaloLettering.h"
 #include "art/Lettering.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
@@ -38,7 +39,7 @@ constexpr int SmallestLetteringPixels = 8;
 // below its line.
 constexpr qreal SideMargin = 2.0;
 constexpr qreal LineMargin = 1.0;
-constexpr qreal Halo = 1.0;         // logical pixels of halo round each letter
+constexpr qreal Halo = HaloWidth;
 constexpr qreal DitherCell = 1.0;   // logical size of one dither square
 
 // A length in whole device pixels, never less than one, so that every cell and halo step is
@@ -133,14 +134,7 @@ void paintHeaderPicture(QPainter& painter, const QRect& rect, const QString& tex
         const QImage halo = letteringIn(colors::color(look.halo), picture.size(), start, scale, font, text);
         const QImage letters = letteringIn(Qt::white, picture.size(), start, scale, font, text);
         QPainter onPicture(&picture);
-        const int reach = wholeDevicePixels(Halo, scale);
-        for (int dy = -reach; dy <= reach; ++dy) {
-            for (int dx = -reach; dx <= reach; ++dx) {
-                // A round halo: the far corners of the square would thicken diagonals.
-                if (dx * dx + dy * dy <= reach * reach + reach)
-                    onPicture.drawImage(QPoint(dx, dy), halo);
-            }
-        }
+        stampHalo(onPicture, halo, wholeDevicePixels(Halo, scale));
         onPicture.drawImage(QPoint(0, 0), letters);
     }
 

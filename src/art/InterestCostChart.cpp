@@ -4,6 +4,7 @@
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStringList>
 
@@ -62,6 +63,24 @@ void paintBar(QPainter& painter, const QRect& bar, QRgb rgb)
     painter.fillRect(bar, face);
 }
 
+// The basis on one line if it fits, else broken at the blank that leaves two lines of the
+// nearest lengths, so that no word is left alone on the second line.
+QString evenLines(const QString& text, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    qsizetype best = -1;
+    int bestLonger = 0;
+    for (qsizetype at = text.indexOf(QLatin1Char(' ')); at > 0; at = text.indexOf(QLatin1Char(' '), at + 1)) {
+        const int longer = std::max(metrics.horizontalAdvance(text.left(at)), metrics.horizontalAdvance(text.mid(at + 1)));
+        if (best < 0 || longer < bestLonger) {
+            best = at;
+            bestLonger = longer;
+        }
+    }
+    return best < 0 ? text : text.left(best) + QLatin1Char('\n') + text.mid(best + 1);
+}
+
 } // namespace
 
 void paintInterestCostChart(QPainter& painter, const QRect& rect, const QString& basis, std::span<const CostBar> bars)
@@ -80,8 +99,8 @@ void paintInterestCostChart(QPainter& painter, const QRect& rect, const QString&
     painter.drawText(titleBox, Qt::AlignCenter, Title);
     painter.setPen(colors::color(BasisInk));
     painter.setFont(fonts::arial(10, true));
-    painter.drawText(QRect(card.left() + 4, titleBox.bottom() + 2, card.width() - 8, Layout.basisHeight),
-        Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, basis);
+    const QRect basisBox(card.left() + 4, titleBox.bottom() + 2, card.width() - 8, Layout.basisHeight);
+    painter.drawText(basisBox, Qt::AlignHCenter | Qt::AlignTop, evenLines(basis, painter.fontMetrics(), basisBox.width()));
 
     const QRect plot(card.left() + Layout.plotSideGap, card.top() + Layout.plotTop,
         card.width() - 2 * Layout.plotSideGap, card.height() - Layout.plotTop - Layout.plotBottomGap);

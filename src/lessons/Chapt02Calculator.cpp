@@ -115,8 +115,7 @@ void PayoffCalculatorPage::buildResults()
 {
     StdPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::ResultTeal), .bevelOuter = Bevel::Raised }),
         "StdPanel", Places.resultPanel);
-    for (const ResultCaption& caption : ResultCaptions)
-        addResultCaption(StdPanel, caption);
+    addResultCaptions(StdPanel, ResultCaptions);
     QLineEdit** boxes[] = { &EditStdYr, &EditStdMo, &EditStdPayments, &EditStdInterest, &EditStdMoney, &EditStdAverage };
     for (std::size_t i = 0; i < std::size(ResultBoxes); ++i)
         *boxes[i] = addResultBox(StdPanel, ResultBoxes[i]);

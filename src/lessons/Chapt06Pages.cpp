@@ -9,6 +9,9 @@
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+
 namespace quenlow {
 
 namespace {
@@ -60,13 +63,14 @@ constexpr Piece CardsPieces[] = {
 constexpr QRect GraphHeading { 4, 3, 289, 22 };
 constexpr QRect GraphHint { 4, 287, 293, 38 };
 constexpr const char* HoverHint = "Move cursor arrow over a bar to see the actual value";
+constexpr int SmallestHintPixels = 10;
 constexpr Piece InterestGraphPieces[] = {
     { Look::Title, at(GraphHeading), "Interest Cost" },
-    { Look::Note, at(GraphHint), HoverHint, colors::Navy },
+    { Look::Note, at(GraphHint), HoverHint, colors::Navy, {}, "GraphHint" },
 };
 constexpr Piece TimeGraphPieces[] = {
     { Look::Title, at(GraphHeading), "Pay Off Time In Months" },
-    { Look::Note, at(GraphHint), HoverHint, colors::Navy },
+    { Look::Note, at(GraphHint), HoverHint, colors::Navy, {}, "GraphHint" },
 };
 
 // Beside the graphs.
@@ -155,6 +159,17 @@ void buildMultipleCardsPages(const ChapterWindow& window)
     buildPageContent(notebook1, OuterPages);
     buildPageContent(*window.notebook("Notebook2"), InterestTexts);
     buildPageContent(*window.notebook("Notebook3"), TimeTexts);
+
+    // The hint under each graph reads as one line: wrapped, its last words would sit on the
+    // page's bottom edge. It takes the largest size at which it fits the graph's width.
+    const QString hint = QString::fromLatin1(HoverHint);
+    for (QLabel* label : notebook1.findChildren<QLabel*>(QStringLiteral("GraphHint"))) {
+        QFont font = label->font();
+        while (font.pixelSize() > SmallestHintPixels
+            && QFontMetrics(font).horizontalAdvance(hint) > label->contentsRect().width())
+            font.setPixelSize(font.pixelSize() - 1);
+        label->setFont(font);
+    }
 
     auto* tableSlot = notebook1.findChild<QWidget*>(QStringLiteral("CardTableSlot"));
     auto* table = new Panel(tableSlot, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None });

@@ -177,8 +177,7 @@ ExtraPaymentCalculatorPage::ResultPanel ExtraPaymentCalculatorPage::buildResultP
     title->setCaption(QString::fromLatin1(look.title));
 
     const ResultPanelMark mark { QString::number(index + 1), QString::fromLatin1(look.title) };
-    for (const ResultCaption& caption : ResultCaptions)
-        addResultCaption(result.panel, caption);
+    addResultCaptions(result.panel, ResultCaptions);
     for (const ResultBoxPlace& box : ResultBoxes)
         result.boxes.push_back(addResultBox(result.panel, box, mark));
     if (index == 1) {
@@ -187,7 +186,9 @@ ExtraPaymentCalculatorPage::ResultPanel ExtraPaymentCalculatorPage::buildResultP
     }
 
     result.gauge = place(new Gauge(this), GaugeNames[index], GaugePlaces[index]);
-    result.gauge->setBarColors(colors::color(colors::Midnight), colors::color(colors::Yellow));
+    // Yellow bold over the whole gauge, "0%" too: ringed in the bar's navy where it lies on white.
+    result.gauge->setBarColors(colors::color(colors::Midnight), colors::color(colors::Yellow),
+        colors::color(colors::Midnight));
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/PictureButton.h"
 #include "toolkit/PlainControls.h"
 #include "toolkit/PlannerLink.h"
+#include "toolkit/ProgramLook.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -148,6 +149,7 @@ void DebtProgramChapter::buildOrderingStrip()
 
     Button1 = place(new QPushButton(QStringLiteral("Order Online"), Panel1), "Button1", Layout.button1);
     Button1->setFont(fonts::system(13));
+    makeButtonStandOut(*Button1);
     connect(Button1, &QPushButton::clicked, this, &DebtProgramChapter::Button1Click);
 }
 

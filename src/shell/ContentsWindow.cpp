@@ -6,6 +6,7 @@
 #include "shell/WindowPlacement.h"
 #include "art/AwardBadge.h"
 #include "art/ChapterButtonArt.h"
+#include "art/HaloLettering.h"
 #include "art/PaintedPicture.h"
 #include "lessons/kit/ChapterCatalog.h"
 #include "website/WebsitePage.h"
@@ -14,6 +15,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/PictureButton.h"
 #include "toolkit/PlannerLink.h"
+#include "toolkit/ProgramLook.h"
 #include "toolkit/WebsiteStrip.h"
 #include "toolkit/PlainControls.h"
 
@@ -128,6 +130,7 @@ void ContentsWindow::buildFooter()
 {
     Label6 = makeLabel(this, "Label6", QStringLiteral("Click Start button or any Chapter button"), PromptRow.at,
         fonts::arial(PromptRow.pixels, true), Qt::white);
+    ringLabelLettering(*Label6, colors::color(colors::SilverHalo));
 
     auto* badgePanel = new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::None });
     place(badgePanel, "Panel1", BadgePanelPlace);
@@ -145,6 +148,7 @@ void ContentsWindow::buildFooter()
 
     BtnQuit = place(new PictureButton(QStringLiteral("Quit"), colors::color(colors::Maroon), this), "BtnQuit", QuitPlace);
     Button1 = place(new QPushButton(QStringLiteral("Visit Our Website"), this), "Button1", WebsiteButtonPlace);
+    makeButtonStandOut(*Button1);
     BtnStart = place(new PictureButton(QStringLiteral("Start"), colors::color(colors::Navy), this), "BtnStart", StartPlace);
 
     connect(BtnQuit, &QPushButton::clicked, this, &ContentsWindow::BtnQuitClick);

@@ -3,6 +3,7 @@
 #include "shell/MakerNames.h"
 #include "shell/WindowPlacement.h"
 #include "art/AppIcon.h"
+#include "art/HaloLettering.h"
 #include "art/PaintedPicture.h"
 #include "website/WebsitePage.h"
 #include "toolkit/Colors.h"
@@ -94,8 +95,11 @@ UpdateNotice::UpdateNotice(QWidget* parent)
     const QStringList words = texts();
     for (std::size_t i = 0; i < Layout.size(); ++i) {
         const NoticeText& text = Layout[i];
-        makeWrappedLabel(this, text.name, words[int(i)], text.box, fonts::arial(TextPixels, true),
+        QLabel* label = makeWrappedLabel(this, text.name, words[int(i)], text.box, fonts::arial(TextPixels, true),
             colorOf(text.ink), text.alignment);
+        // White straight on silver gets the headers' dark halo, so the heading reads at a glance.
+        if (text.ink == Ink::White)
+            ringLabelLettering(*label, colors::color(colors::SilverHalo));
     }
     new PaintedPicture(this, "Image1", IconPlace, paintAppIcon, describeAppIcon());
 

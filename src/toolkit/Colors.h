@@ -41,6 +41,9 @@ inline constexpr QRgb DitherGreenDark = 0x006000;
 inline constexpr QRgb DitherGreenLight = 0x00A040;
 inline constexpr QRgb OliveHalo = 0x303000;
 inline constexpr QRgb GreenHalo = 0x002000;
+// The same halo for white lettering straight on silver (the contents window's prompt, the
+// update notice's heading).
+inline constexpr QRgb SilverHalo = 0x404040;
 
 // Chapter 1: the quiz's captions and number boxes, and the emphasised words of its page on
 // the state of credit-card debt.

@@ -7,6 +7,7 @@
 
 class QKeyEvent;
 class QPainter;
+class QWidget;
 
 namespace quenlow {
 
@@ -15,5 +16,12 @@ void drawFocusMark(QPainter& painter, const QRect& face, const QColor& color, in
 
 // Enter (either key) or Space: what acts on a drawn control that has the keyboard, as a click.
 bool isActivationKey(const QKeyEvent& event);
+
+// A control whose mark shows only when the keyboard brought the focus (Tab, Shift+Tab, a
+// shortcut): the focus a window gives its control when it opens, or a click, shows none. A
+// window coming back to the front keeps what its control showed before.
+void markFocusFromKeyboardOnly(QWidget& control);
+// Whether `control` shows its focus mark now, under that rule.
+bool showsKeyboardFocusMark(const QWidget& control);
 
 } // namespace quenlow

@@ -15,8 +15,9 @@ public:
     QString text() const;
 
     // The bar's colour and the colour the percentage reads in over it (navy and white unless
-    // set); the empty part's text stays black.
-    void setBarColors(const QColor& bar, const QColor& textOnBar);
+    // set). Over the empty white part the percentage is black, unless a halo colour is given:
+    // then it keeps `textOnBar` over both parts, ringed with `halo` so that it reads on the white.
+    void setBarColors(const QColor& bar, const QColor& textOnBar, const QColor& halo = {});
     QColor barColor() const { return barColor_; }
     QColor textOnBarColor() const { return textOnBar_; }
 
@@ -27,6 +28,7 @@ private:
     int progress_ = 0;
     QColor barColor_;
     QColor textOnBar_ { Qt::white };
+    QColor halo_;
 };
 
 } // namespace quenlow

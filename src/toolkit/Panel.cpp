@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace quenlow {
 
 Panel::Panel(QWidget* parent, const PanelStyle& style) : QWidget(parent), style_(style)
@@ -75,9 +77,15 @@ void Panel::paintEvent(QPaintEvent*)
     const QRect inside = paintFrame(painter);
     if (caption_.isEmpty() || style_.picture)
         return;
-    // A left- or right-aligned caption keeps a small margin from the bevel, as classic panels do.
-    const QRect textRect = style_.alignment & (Qt::AlignLeft | Qt::AlignRight) ? inside.adjusted(2, 0, -2, 0) : inside;
     painter.setFont(font());
+    // A left- or right-aligned caption keeps a margin from the bevel, as classic panels do.
+    QRect textRect = inside;
+    if (style_.alignment & (Qt::AlignLeft | Qt::AlignRight)) {
+        const int room = (inside.width() - painter.fontMetrics().horizontalAdvance(caption_)) / 2;
+        // Never less than a plain panel's two pixels: a wide caption gives up only the extra.
+        const int margin = std::min(style_.textMargin, std::max(room, 2));
+        textRect.adjust(margin, 0, -margin, 0);
+    }
     painter.setPen(style_.textColor);
     painter.drawText(textRect, int(style_.alignment) | Qt::TextSingleLine, caption_);
 }

@@ -25,6 +25,9 @@ struct PanelStyle {
     // A picture drawn inside the bevels in place of the caption (picture headers); the caption
     // stays the panel's text, hidden under it.
     PanelPicture picture = nullptr;
+    // Pixels a left- or right-aligned caption keeps from the bevel, fewer only where the caption
+    // would not fit otherwise.
+    int textMargin = 2;
 };
 
 class Panel : public QWidget {

@@ -19,6 +19,12 @@ namespace {
 constexpr int ButtonBevelRings = 2; // as on the picture buttons
 constexpr int PressedLabelShift = 1;
 constexpr int FocusMarkInset = 1; // close to the bevel, clear of a caption on a 21-pixel button
+constexpr const char* StandsOut = "quenlowButtonStandsOut";
+
+bool standsOut(const QWidget* widget)
+{
+    return widget && widget->property(StandsOut).toBool();
+}
 
 class ProgramStyle final : public QProxyStyle {
 public:
@@ -30,7 +36,7 @@ public:
         // Push buttons only: Fusion draws the drop-down lists' face with this element too.
         const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
         if (element == PE_PanelButtonCommand && button && qobject_cast<const QPushButton*>(widget)) {
-            drawButtonPanel(*painter, *button);
+            drawButtonPanel(*painter, *button, standsOut(widget));
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -44,7 +50,7 @@ public:
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        QRect face = drawButtonPanel(*painter, *button);
+        QRect face = drawButtonPanel(*painter, *button, standsOut(widget));
         if (isPressed(*button))
             face.translate(PressedLabelShift, PressedLabelShift);
         drawLabel(*button, face, painter, widget);
@@ -59,16 +65,21 @@ private:
     }
 
     // Silver face, a black ring around the default button, the bevel sunken while pressed.
+    // A button that stands out has the dark shadow in its outer ring and a light inner ring, so
+    // that its edges show on a white page and its face does not melt into a silver window.
     // Returns the face inside the frame.
-    static QRect drawButtonPanel(QPainter& painter, const QStyleOptionButton& button)
+    static QRect drawButtonPanel(QPainter& painter, const QStyleOptionButton& button, bool outlined)
     {
         const QColor face = colors::color(colors::Silver);
         painter.fillRect(button.rect, face);
         QRect inside = button.rect;
         if (button.features & QStyleOptionButton::DefaultButton)
             inside = drawSingleBorder(painter, inside);
-        return drawBevel(painter, inside, isPressed(button) ? Bevel::Lowered : Bevel::Raised, ButtonBevelRings,
-            bevelColorsOn(face));
+        const Bevel bevel = isPressed(button) ? Bevel::Lowered : Bevel::Raised;
+        if (!outlined)
+            return drawBevel(painter, inside, bevel, ButtonBevelRings, bevelColorsOn(face));
+        inside = drawBevel(painter, inside, bevel, 1, BevelColors { .lit = colors::ButtonHighlight, .shaded = colors::ButtonDarkShadow });
+        return drawBevel(painter, inside, bevel, 1, BevelColors { .lit = colors::ButtonLight, .shaded = colors::ButtonShadow });
     }
 
     // Black text; a disabled button's text is grey over a white copy one pixel down and right,
@@ -91,6 +102,12 @@ private:
 };
 
 } // namespace
+
+void makeButtonStandOut(QPushButton& button)
+{
+    button.setProperty(StandsOut, true);
+    button.update();
+}
 
 void applyProgramLook(QApplication& application)
 {

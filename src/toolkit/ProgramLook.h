@@ -5,10 +5,16 @@
 // Fusion style, so the program looks the same on every desktop.
 
 class QApplication;
+class QPushButton;
 
 namespace quenlow {
 
 // Installs the look on the application. Calling it again changes nothing.
 void applyProgramLook(QApplication& application);
+
+// A button that stands alone among picture buttons or on a white page (the website and
+// ordering buttons) keeps the look and its own caption font, with the classic outer dark
+// shadow and light inner ring: its four edges show on any surface, as the picture buttons' do.
+void makeButtonStandOut(QPushButton& button);
 
 } // namespace quenlow

@@ -3,7 +3,8 @@
 namespace quenlow {
 
 TableCell::TableCell(QWidget* parent, const QString& caption)
-    : Panel(parent, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None, .singleBorder = true })
+    : Panel(parent, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None, .singleBorder = true,
+                        .textMargin = CellTextMargin })
 {
     setCaption(caption);
     applyColors();

@@ -6,6 +6,10 @@
 
 namespace quenlow {
 
+// Every table keeps its left- and right-aligned figures and names this many pixels off the
+// cell's border line, so that a column of amounts never touches the border.
+inline constexpr int CellTextMargin = 4;
+
 class TableCell : public Panel {
     Q_OBJECT
 public:

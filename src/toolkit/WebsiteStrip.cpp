@@ -41,6 +41,7 @@ WebsiteStrip::WebsiteStrip(QWidget* parent, const WebsiteStripNames& names, cons
     connect(sentence_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);
     connect(host_, &ClickLabel::doubleClicked, this, &Panel::doubleClicked);
     setFocusPolicy(Qt::TabFocus);
+    markFocusFromKeyboardOnly(*this);
     setAccessibleName(sentence_->text());
     setAccessibleDescription(hint.trimmed());
 }
@@ -58,7 +59,7 @@ void WebsiteStrip::keyPressEvent(QKeyEvent* event)
 void WebsiteStrip::paintEvent(QPaintEvent* event)
 {
     Panel::paintEvent(event);
-    if (!hasFocus())
+    if (!showsKeyboardFocusMark(*this))
         return;
     QPainter painter(this);
     drawFocusMark(painter, rect(), Qt::black, 2);

@@ -1,7 +1,9 @@
 #pragma once
 // The sunken "Visit our website at ..." strip: two labels on a silver panel, the host name
 // drawn again in maroon over the end of the sentence. A double-click anywhere on it asks for the
-// website page; so do Enter and Space when it has the keyboard (Tab reaches it).
+// website page; so do Enter and Space when it has the keyboard (Tab reaches it). Its focus mark
+// shows only when the keyboard brought the focus: the contents window gives it the focus on
+// every activation, and a plain lowered strip is what the user should see then.
 
 #include "toolkit/Panel.h"
 

@@ -226,6 +226,8 @@ private Q_SLOTS:
     void onlyTheLeadCellIsTested();
     void eachPartOfAGroupGetsItsOwnStyle();
     void oneGroupAcrossTwoGrids();
+    void figuresKeepOffTheBorder_data();
+    void figuresKeepOffTheBorder();
 };
 
 void CellGridTest::cellsAreNamedAndPlaced_data()
@@ -651,6 +653,59 @@ void CellGridTest::oneGroupAcrossTwoGrids()
     QCOMPARE(styleOf(*loan.cell("NBal12")), HighlightedCell);
     QCOMPARE(styleOf(*loan.cell("NBal13")), PlainCell);
     QVERIFY(!restyle(row24, HighlightedCell));
+}
+
+// A card table of the lessons: names on the left of their cells, amounts on the right.
+constexpr GridColumn AlignedColumns[] = {
+    { .x = 0, .width = 60, .prefix = "Name", .header = "Name", .alignment = Qt::AlignLeft | Qt::AlignVCenter },
+    { .x = 59, .width = 80, .prefix = "Bal", .header = "Balance", .alignment = Qt::AlignRight | Qt::AlignVCenter },
+};
+constexpr CellGridLayout AlignedGrid { .columns = AlignedColumns, .headerY = 0, .firstRowY = 15, .rowCount = 1,
+    .fontPixelSize = 12 };
+
+void CellGridTest::figuresKeepOffTheBorder_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("onTheLeft");
+
+    QTest::newRow("a name, left-aligned") << 0 << QStringLiteral("Card 1") << true;
+    QTest::newRow("an amount, right-aligned") << 1 << QStringLiteral("1,543.68") << false;
+    QTest::newRow("a dollar amount, right-aligned") << 1 << QStringLiteral("$2,100.00") << false;
+}
+
+// Every grid keeps four clear pixels between its border line and a left- or right-aligned
+// figure, and the figure stands right after them, not pushed into the middle.
+void CellGridTest::figuresKeepOffTheBorder()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(bool, onTheLeft);
+    constexpr int Margin = 4;
+
+    GridWindow window(AlignedGrid);
+    window.grid->setText(column, 1, text);
+    QVERIFY(window.show());
+    const TableCell* cell = window.grid->cell(column, 1);
+    const QImage image = window.picture();
+    const QRgb white = colors::White;
+
+    auto inkIn = [&](int firstX, int lastX) {
+        int ink = 0;
+        for (int x = firstX; x <= lastX; ++x)
+            for (int y = cell->y() + 1; y < cell->y() + cell->height() - 1; ++y)
+                ink += pixel(image, x, y) != white ? 1 : 0;
+        return ink;
+    };
+    const int left = cell->x() + 1;                      // first pixel inside the border line
+    const int right = cell->x() + cell->width() - 2;     // last pixel inside it
+    if (onTheLeft) {
+        QCOMPARE(inkIn(left, left + Margin - 1), 0);
+        QVERIFY2(inkIn(left + Margin, left + Margin + 2) > 0, "the name starts right after the margin");
+    } else {
+        QCOMPARE(inkIn(right - Margin + 1, right), 0);
+        QVERIFY2(inkIn(right - Margin - 2, right - Margin) > 0, "the amount ends right before the margin");
+    }
 }
 
 QTEST_MAIN(CellGridTest)

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void defaultButtonHasABlackRing();
     void labelInkFollowsTheEnabledState();
     void keyboardFocusShowsADottedMark();
+    void standingOutButtonHasClassicEdges_data();
+    void standingOutButtonHasClassicEdges();
 };
 
 void ProgramLookTest::testApplicationWearsTheLook()
@@ -166,6 +168,50 @@ void ProgramLookTest::keyboardFocusShowsADottedMark()
     const int dots = countOf(focused, markRow, Black);
     QVERIFY2(dots > markRow.width() / 4, qPrintable(QStringLiteral("%1 dots").arg(dots)));
     QVERIFY2(countOf(focused, markRow, Face) > markRow.width() / 4, "the mark is dotted, not solid");
+}
+
+void ProgramLookTest::standingOutButtonHasClassicEdges_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QRgb>("outerTopLeft");
+    QTest::addColumn<QRgb>("innerTopLeft");
+    QTest::addColumn<QRgb>("outerBottomRight");
+    QTest::addColumn<QRgb>("innerBottomRight");
+
+    constexpr QRgb DarkShadow = 0x404040;
+    constexpr QRgb Light = 0xDFDFDF;
+    QTest::newRow("raised at rest") << false << White << Light << DarkShadow << Shadow;
+    QTest::newRow("sunken while pressed") << true << DarkShadow << Shadow << White << Light;
+}
+
+// The website and ordering buttons: the same silver face and caption, with the dark outer shadow
+// and the light inner ring, so that the lower and right edges stand out on a white page and the
+// upper and left ones on silver.
+void ProgramLookTest::standingOutButtonHasClassicEdges()
+{
+    QFETCH(bool, pressed);
+    QFETCH(QRgb, outerTopLeft);
+    QFETCH(QRgb, innerTopLeft);
+    QFETCH(QRgb, outerBottomRight);
+    QFETCH(QRgb, innerBottomRight);
+
+    ButtonOnDialog fixture;
+    quenlow::makeButtonStandOut(*fixture.button);
+    fixture.button->setDown(pressed);
+    const QImage image = picture(*fixture.button);
+    const int right = ButtonSize.width() - 1;
+    const int bottom = ButtonSize.height() - 1;
+    const int middle = ButtonSize.height() / 2;
+
+    QCOMPARE(pixel(image, 0, middle), outerTopLeft);
+    QCOMPARE(pixel(image, 30, 0), outerTopLeft);
+    QCOMPARE(pixel(image, 1, middle), innerTopLeft);
+    QCOMPARE(pixel(image, 30, 1), innerTopLeft);
+    QCOMPARE(pixel(image, right, middle), outerBottomRight);
+    QCOMPARE(pixel(image, 30, bottom), outerBottomRight);
+    QCOMPARE(pixel(image, right - 1, middle), innerBottomRight);
+    QCOMPARE(pixel(image, 30, bottom - 1), innerBottomRight);
+    QCOMPARE(pixel(image, 4, middle), Face);
 }
 
 QTEST_MAIN(ProgramLookTest)

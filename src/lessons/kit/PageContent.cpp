@@ -47,6 +47,10 @@ QWidget* addPiece(QWidget* page, const Piece& piece, const QRect& box)
     case Look::Band: {
         auto* band = addLine(page, text, box, fonts::arial(box.height() >= BandHeight ? 14 : 13, true), Qt::white);
         setColors(band, Qt::white, colorOr(piece.color, colors::Maroon));
+        // The words never start on the band's edge: one written without a leading blank gets
+        // a blank's width of inset, as " Chapter Overview: " has by its own blank.
+        if (!text.startsWith(QLatin1Char(' ')))
+            band->setIndent(band->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
         return band;
     }
     case Look::Title:

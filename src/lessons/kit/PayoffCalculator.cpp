@@ -10,11 +10,14 @@
 #include "toolkit/PlainControls.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quenlow {
 
@@ -274,12 +277,34 @@ void PayoffCalculator::BtnStopClick()
     Q_EMIT stopClicked();
 }
 
-void PayoffCalculator::addResultCaption(QWidget* panel, const ResultCaption& caption)
+QLabel* PayoffCalculator::addResultCaption(QWidget* panel, const ResultCaption& caption)
 {
     auto* label = place(new QLabel(QString::fromLatin1(caption.text), panel), nullptr, caption.place);
     label->setFont(fonts::arial(12, true));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColor(label, Qt::white);
+    return label;
+}
+
+void PayoffCalculator::addResultCaptions(QWidget* panel, std::span<const ResultCaption> captions)
+{
+    if (captions.empty())
+        return;
+    int column = captions.front().place.x();
+    for (const ResultCaption& caption : captions)
+        column = std::min(column, caption.place.x());
+    for (const ResultCaption& caption : captions) {
+        QLabel* label = addResultCaption(panel, caption);
+        const QString text = label->text();
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text.at(blanks) == QLatin1Char(' '))
+            ++blanks;
+        if (caption.place.x() != column || blanks == 0)
+            continue;
+        // The blanks stay in the text, drawn left of the box where they show nothing. (A
+        // negative margin: the frame resets contents margins when it is polished.)
+        label->setMargin(-QFontMetrics(label->font()).horizontalAdvance(text.left(blanks)));
+    }
 }
 
 QLineEdit* PayoffCalculator::addResultBox(QWidget* panel, const ResultBoxPlace& where, const ResultPanelMark& mark)

@@ -153,7 +153,11 @@ protected:
     void resetCalculator();
 
     // A caption on a result panel, white bold words.
-    static void addResultCaption(QWidget* panel, const ResultCaption& caption);
+    static QLabel* addResultCaption(QWidget* panel, const ResultCaption& caption);
+    // The captions of a result panel. Those whose boxes start at the leftmost x form its column
+    // and line up by their first letter: a caption there that begins with blanks (" Total
+    // Payments ") keeps them and its box, and its letters start where the others' do.
+    static void addResultCaptions(QWidget* panel, std::span<const ResultCaption> captions);
     // A read-only result box on `panel` with no tab stop, named for assistive tools by its
     // caption ("Interest Paid"). While a run reports the name stays the caption; once the
     // figures are final (at the end of every Calculate) the name carries the figure, "Interest
