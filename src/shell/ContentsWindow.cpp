@@ -203,6 +203,10 @@ void ContentsWindow::BtnStartClick()
 
 void ContentsWindow::BtnQuitClick()
 {
+    // Like a chapter-button click held back behind a closing chapter: the running pass alone
+    // decides whether the program ends, so the farewell window never opens from inside it.
+    if (runningChapters_)
+        return;
     close();
 }
 

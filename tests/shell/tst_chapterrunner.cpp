@@ -360,6 +360,10 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner_data()
         << "SBtn03" << A::NextChapterButton << "SBtn05" << false << QList<int> { 3, 4 } << false;
     QTest::newRow("Start clicked while Contents closes the chapter")
         << "SBtn05" << A::ContentsButton << "BtnStart" << false << QList<int> { 5 } << false;
+    QTest::newRow("contents Quit clicked while Next Chapter closes the chapter")
+        << "SBtn03" << A::NextChapterButton << "BtnQuit" << false << QList<int> { 3, 4 } << false;
+    QTest::newRow("contents Quit clicked while Contents closes the chapter")
+        << "SBtn05" << A::ContentsButton << "BtnQuit" << false << QList<int> { 5 } << false;
     QTest::newRow("chapter button clicked while Quit closes the chapter")
         << "SBtn04" << A::QuitButton << "SBtn02" << false << QList<int> { 4 } << true;
 }
@@ -379,7 +383,14 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     ModalAnswerer answerer;
     QList<int> visits;
     const auto visit = [&](QWidget* window) { visits << chapterNumberOf(window); };
+    int farewells = 0;
     const auto leaveByContents = [&](QWidget* window) {
+        // A farewell window here came from inside the runner: counted, and closed so the test ends.
+        if (qobject_cast<FarewellWindow*>(window)) {
+            ++farewells;
+            window->close();
+            return;
+        }
         visit(window);
         act(window, Action::ContentsButton);
     };
@@ -400,7 +411,6 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     });
     for (qsizetype i = 1; i < chapters.size(); ++i)
         answerer.expect(leaveByContents);
-    int farewells = 0;
     if (farewell) {
         answerer.expect([&](QWidget* window) {
             if (qobject_cast<FarewellWindow*>(window))
