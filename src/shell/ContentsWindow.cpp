@@ -16,6 +16,7 @@
 #include "toolkit/WebsiteStrip.h"
 #include "toolkit/PlainControls.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -162,8 +163,19 @@ void ContentsWindow::FormActivate()
     activating_ = true;
     checkUpdateNotice();
     activating_ = false;
-    Panel2->setFocus();
+    if (!buttonBeingPressed())
+        Panel2->setFocus();
     Q_EMIT activationHandled();
+}
+
+bool ContentsWindow::buttonBeingPressed() const
+{
+    // Where the window system activates a window only once it is clicked (X11 without a window
+    // manager, after a chapter or the update notice closed), this check runs between the press
+    // that gave Start, Quit or the website button the focus and its release. A button that loses
+    // the focus ends its press, and the release would then click nothing.
+    const auto* button = qobject_cast<const QAbstractButton*>(focusWidget());
+    return button && button->isDown();
 }
 
 void ContentsWindow::checkUpdateNotice()

@@ -73,6 +73,7 @@ private:
     void buildFooter();
     void chapterButtonClick(int chapter);
     void checkUpdateNotice();
+    bool buttonBeingPressed() const;
     void setQuitAndStartEnabled(bool enabled);
     void FormClose(QCloseEvent* event);
 

@@ -184,6 +184,8 @@ private Q_SLOTS:
     void loadingNotice();
     void queuedClickStartsNoSecondRunner_data();
     void queuedClickStartsNoSecondRunner();
+    void activationBetweenPressAndReleaseKeepsTheClick_data();
+    void activationBetweenPressAndReleaseKeepsTheClick();
 };
 
 void ChapterRunnerTest::outcomes_data()
@@ -442,6 +444,47 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     QVERIFY(answerer.allAnswered());
     QCOMPARE(visits.last(), 2);
     QCOMPARE(shell.contents->CurrentChapter, 2);
+}
+
+void ChapterRunnerTest::activationBetweenPressAndReleaseKeepsTheClick_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens"); // the caption of the modal window the click brings
+
+    QTest::newRow("Start opens chapter 1") << "BtnStart" << "Quenlow - Chapter 1";
+    QTest::newRow("Quit opens the farewell window") << "BtnQuit" << "Thank You!";
+}
+
+void ChapterRunnerTest::activationBetweenPressAndReleaseKeepsTheClick()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+
+    Shell shell;
+
+    QVERIFY(shell.exposed());
+    ModalAnswerer answerer;
+    QString opened;
+    answerer.expect([&](QWidget* window) {
+        opened = window->windowTitle();
+        if (qobject_cast<FarewellWindow*>(window))
+            window->close();
+        else
+            act(window, Action::ContentsButton);
+    });
+
+    // On X11 without a window manager the contents window, left inactive when a chapter or the
+    // update notice closed, is activated by the click itself: its activation check runs after
+    // the press has given the button the focus and before the release.
+    auto* target = shell.contents->findChild<QPushButton*>(button);
+    QTest::mousePress(target, Qt::LeftButton);
+    QCOMPARE(shell.contents->focusWidget(), target);
+    shell.contents->FormActivate();
+    QTest::mouseRelease(target, Qt::LeftButton);
+
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(opened, opens);
 }
 
 QTEST_MAIN(ChapterRunnerTest)
