@@ -12,7 +12,7 @@ export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 
 packages=(cmake ninja-build g++ qt6-base-dev fonts-liberation2 fonts-dejavu-core libbenchmark-dev
-          locales xvfb xauth xdotool desktop-file-utils appstream ccache
+          locales xvfb xauth xdotool x11-utils openbox desktop-file-utils appstream ccache
           dbus at-spi2-core python3-pyatspi libcsv-dev libqt6sql6-sqlite)
 
 missing=()

@@ -19,6 +19,7 @@
 #include "toolkit/WebsiteStrip.h"
 #include "toolkit/PlainControls.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -179,8 +180,19 @@ void ContentsWindow::FormActivate()
     activating_ = true;
     checkUpdateNotice();
     activating_ = false;
-    Panel2->setFocus();
+    if (!buttonBeingPressed())
+        Panel2->setFocus();
     Q_EMIT activationHandled();
+}
+
+bool ContentsWindow::buttonBeingPressed() const
+{
+    // Where the window system activates a window only once it is clicked (X11 without a window
+    // manager, after a chapter or the update notice closed), this check runs between the press
+    // that gave Start, Quit or the website button the focus and its release. A button that loses
+    // the focus ends its press, and the release would then click nothing.
+    const auto* button = qobject_cast<const QAbstractButton*>(focusWidget());
+    return button && button->isDown();
 }
 
 void ContentsWindow::checkUpdateNotice()
@@ -220,6 +232,10 @@ void ContentsWindow::BtnStartClick()
 
 void ContentsWindow::BtnQuitClick()
 {
+    // Like a chapter-button click held back behind a closing chapter: the running pass alone
+    // decides whether the program ends, so the farewell window never opens from inside it.
+    if (runningChapters_)
+        return;
     close();
 }
 

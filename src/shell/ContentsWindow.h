@@ -75,6 +75,7 @@ private:
     void buildFooter();
     void chapterButtonClick(int chapter);
     void checkUpdateNotice();
+    bool buttonBeingPressed() const;
     void setQuitAndStartEnabled(bool enabled);
     void FormClose(QCloseEvent* event);
 
@@ -83,8 +84,9 @@ private:
     bool activating_ = false;
     bool closing_ = false;
     // At most one runner at a time: true for the whole of a RunChapters call, including the
-    // pending messages it lets through after a chapter closes. Chapter-button and Start clicks
-    // that arrive meanwhile are ignored, so only the running pass moves CurrentChapter.
+    // pending messages it lets through after a chapter closes. Chapter-button, Start and Quit
+    // clicks that arrive meanwhile are ignored, so only the running pass moves CurrentChapter or
+    // ends the program.
     bool runningChapters_ = false;
 };
 

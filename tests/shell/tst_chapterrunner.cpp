@@ -184,6 +184,8 @@ private Q_SLOTS:
     void loadingNotice();
     void queuedClickStartsNoSecondRunner_data();
     void queuedClickStartsNoSecondRunner();
+    void activationBetweenPressAndReleaseKeepsTheClick_data();
+    void activationBetweenPressAndReleaseKeepsTheClick();
 };
 
 void ChapterRunnerTest::outcomes_data()
@@ -360,6 +362,10 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner_data()
         << "SBtn03" << A::NextChapterButton << "SBtn05" << false << QList<int> { 3, 4 } << false;
     QTest::newRow("Start clicked while Contents closes the chapter")
         << "SBtn05" << A::ContentsButton << "BtnStart" << false << QList<int> { 5 } << false;
+    QTest::newRow("contents Quit clicked while Next Chapter closes the chapter")
+        << "SBtn03" << A::NextChapterButton << "BtnQuit" << false << QList<int> { 3, 4 } << false;
+    QTest::newRow("contents Quit clicked while Contents closes the chapter")
+        << "SBtn05" << A::ContentsButton << "BtnQuit" << false << QList<int> { 5 } << false;
     QTest::newRow("chapter button clicked while Quit closes the chapter")
         << "SBtn04" << A::QuitButton << "SBtn02" << false << QList<int> { 4 } << true;
 }
@@ -379,7 +385,14 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     ModalAnswerer answerer;
     QList<int> visits;
     const auto visit = [&](QWidget* window) { visits << chapterNumberOf(window); };
+    int farewells = 0;
     const auto leaveByContents = [&](QWidget* window) {
+        // A farewell window here came from inside the runner: counted, and closed so the test ends.
+        if (qobject_cast<FarewellWindow*>(window)) {
+            ++farewells;
+            window->close();
+            return;
+        }
         visit(window);
         act(window, Action::ContentsButton);
     };
@@ -400,7 +413,6 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     });
     for (qsizetype i = 1; i < chapters.size(); ++i)
         answerer.expect(leaveByContents);
-    int farewells = 0;
     if (farewell) {
         answerer.expect([&](QWidget* window) {
             if (qobject_cast<FarewellWindow*>(window))
@@ -432,6 +444,47 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     QVERIFY(answerer.allAnswered());
     QCOMPARE(visits.last(), 2);
     QCOMPARE(shell.contents->CurrentChapter, 2);
+}
+
+void ChapterRunnerTest::activationBetweenPressAndReleaseKeepsTheClick_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("opens"); // the caption of the modal window the click brings
+
+    QTest::newRow("Start opens chapter 1") << "BtnStart" << "Quenlow - Chapter 1";
+    QTest::newRow("Quit opens the farewell window") << "BtnQuit" << "Thank You!";
+}
+
+void ChapterRunnerTest::activationBetweenPressAndReleaseKeepsTheClick()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, opens);
+
+    Shell shell;
+
+    QVERIFY(shell.exposed());
+    ModalAnswerer answerer;
+    QString opened;
+    answerer.expect([&](QWidget* window) {
+        opened = window->windowTitle();
+        if (qobject_cast<FarewellWindow*>(window))
+            window->close();
+        else
+            act(window, Action::ContentsButton);
+    });
+
+    // On X11 without a window manager the contents window, left inactive when a chapter or the
+    // update notice closed, is activated by the click itself: its activation check runs after
+    // the press has given the button the focus and before the release.
+    auto* target = shell.contents->findChild<QPushButton*>(button);
+    QTest::mousePress(target, Qt::LeftButton);
+    QCOMPARE(shell.contents->focusWidget(), target);
+    shell.contents->FormActivate();
+    QTest::mouseRelease(target, Qt::LeftButton);
+
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(opened, opens);
 }
 
 QTEST_MAIN(ChapterRunnerTest)
