@@ -6,19 +6,19 @@ std::string_view StrategyTitle(PlanStrategy strategy)
 {
     switch (strategy) {
     case PlanStrategy::HighestApr:
-        return "Highest APR first";
+        return "Annual Percentage Rate";
     case PlanStrategy::QuickElimination:
-        return "Quick elimination";
+        return "Quick Elimination";
     case PlanStrategy::Custom:
-        return "Custom arrangement";
+        return "Custom Arrangement";
     case PlanStrategy::LowestBalance:
-        return "Lowest balance first";
+        return "Lowest Balance First";
     case PlanStrategy::HighestBalance:
-        return "Highest balance first";
+        return "Highest Balance First";
     case PlanStrategy::LowestPayment:
-        return "Lowest monthly payment first";
+        return "Lowest Payment First";
     case PlanStrategy::HighestPayment:
-        return "Highest monthly payment first";
+        return "Highest Payment First";
     }
     return {};
 }

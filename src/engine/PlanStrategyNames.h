@@ -8,8 +8,8 @@
 
 namespace quenlow {
 
-/// "Highest APR first", "Quick elimination", "Custom arrangement", "Lowest balance first",
-/// "Highest balance first", "Lowest monthly payment first", "Highest monthly payment first".
+/// "Annual Percentage Rate", "Quick Elimination", "Custom Arrangement", "Lowest Balance First",
+/// "Highest Balance First", "Lowest Payment First", "Highest Payment First".
 std::string_view StrategyTitle(PlanStrategy strategy);
 
 /// "highest-apr", "quick-elimination", "custom", "lowest-balance", "highest-balance",

@@ -2,7 +2,7 @@
 
 #include "engine/BaselineSchedule.h"
 #include "engine/MoneyText.h"
-#include "planner/MonthWords.h"
+#include "planner/PlanWords.h"
 
 #include <algorithm>
 
@@ -97,7 +97,7 @@ QString PlanChartData::readout(int month) const
                                                cents == 0 ? QStringLiteral("paid off") : dollars(cents));
     }
     return QStringLiteral("%1 (month %2)\nOwed in all: %3 (without the plan: %4)\n%5")
-        .arg(PlanMonthWords(start_, month))
+        .arg(PlanMonthName(start_, month))
         .arg(month)
         .arg(dollars(owed(month)), without ? dollars(*without) : QStringLiteral("never paid off"),
              debts.join(QStringLiteral("; ")));
@@ -108,12 +108,12 @@ QString PlanChartData::summary() const
     if (empty())
         return QStringLiteral("No debts to chart yet.");
     QString text = QStringLiteral("The balances of %1 over time from %2, one band each in plan order: ")
-                       .arg(debtsWord(debtCount()), PlanMonthWords(start_, 1));
+                       .arg(debtsWord(debtCount()), PlanMonthName(start_, 1));
     text += paysOff_ ? QStringLiteral("all paid off in %1, after %2.")
-                           .arg(PlanMonthWords(start_, planMonths_), MonthsSpanWords(planMonths_))
+                           .arg(PlanMonthName(start_, planMonths_), DurationText(planMonths_))
                      : QStringLiteral("this plan never pays them all off.");
     text += baselinePaysOff_ ? QStringLiteral(" The line is the total owed without the plan: paid off in %1, after %2.")
-                                   .arg(PlanMonthWords(start_, baselineMonths()), MonthsSpanWords(baselineMonths()))
+                                   .arg(PlanMonthName(start_, baselineMonths()), DurationText(baselineMonths()))
                              : QStringLiteral(" The line is the total owed without the plan, which never pays them all off.");
     text += QStringLiteral(" Use the Left and Right arrow keys, Home and End to read a month.");
     return text;

@@ -1,6 +1,6 @@
 #include "planner/PlanChartPlot.h"
 
-#include "planner/MonthWords.h"
+#include "planner/PlanWords.h"
 #include "planner/PlanChartColors.h"
 #include "toolkit/Colors.h"
 #include "toolkit/FocusMark.h"
@@ -53,7 +53,7 @@ QString wholeDollars(double dollars)
 
 QString shortMonthAndYear(YearMonth month)
 {
-    const QString words = MonthAndYear(month);
+    const QString words = MonthName(month);
     return words.left(3) + words.mid(words.indexOf(QLatin1Char(' ')));
 }
 

@@ -5,7 +5,7 @@
 #include "engine/PlanStrategyNames.h"
 #include "engine/Planner.h"
 #include "engine/YearMonthText.h"
-#include "planner/MonthWords.h"
+#include "planner/PlanWords.h"
 #include "planner/PrintPages.h"
 #include "platform/Platform.h"
 
@@ -42,7 +42,7 @@ QString percent(std::int32_t hundredths)
 
 QString shortMonth(YearMonth start, int month)
 {
-    const QString words = PlanMonthWords(start, month);
+    const QString words = PlanMonthName(start, month);
     return words.left(3) + words.mid(words.indexOf(QLatin1Char(' ')));
 }
 
@@ -54,7 +54,7 @@ QString titleOf(const QString& planName)
 QString settingsText(const DebtPlan& plan)
 {
     QString text = QStringLiteral("Starts %1. Strategy: %2. ")
-                       .arg(MonthAndYear(plan.Start), QString::fromUtf8(StrategyTitle(plan.Strategy)));
+                       .arg(MonthName(plan.Start), QString::fromUtf8(StrategyTitle(plan.Strategy)));
     if (plan.PledgeCents == 0)
         return text + QStringLiteral("No pledge money.");
     return text + QStringLiteral("Pledge money: %1 a month, %2.")
@@ -69,7 +69,7 @@ QStringList resultLines(const DebtPlan& plan, const PlanOutcome& outcome, const 
         lines << QStringLiteral("This plan never pays off: its payments do not keep up with the interest.");
     } else {
         lines << QStringLiteral("Debt free in %1, in %2.")
-                     .arg(PlanMonthWords(plan.Start, outcome.Months), MonthsSpanWords(outcome.Months));
+                     .arg(PlanMonthName(plan.Start, outcome.Months), DurationText(outcome.Months));
         lines << QStringLiteral("Total interest %1; total paid %2.")
                      .arg(dollars(outcome.TotalInterestCents), dollars(outcome.TotalPaidCents));
     }
@@ -80,11 +80,11 @@ QStringList resultLines(const DebtPlan& plan, const PlanOutcome& outcome, const 
         const QString interest = saving.InterestCents >= 0
             ? QStringLiteral("%1 less interest").arg(dollars(saving.InterestCents))
             : QStringLiteral("%1 more interest").arg(dollars(-saving.InterestCents));
-        const QString time = saving.Months > 0 ? QStringLiteral("%1 sooner").arg(MonthsSpanWords(saving.Months))
-            : saving.Months < 0                ? QStringLiteral("%1 later").arg(MonthsSpanWords(-saving.Months))
+        const QString time = saving.Months > 0 ? QStringLiteral("%1 sooner").arg(DurationText(saving.Months))
+            : saving.Months < 0                ? QStringLiteral("%1 later").arg(DurationText(-saving.Months))
                                                : QStringLiteral("in the same month");
         lines << QStringLiteral("Against paying each debt on its own (debt free in %1, %2 interest): %3, %4.")
-                     .arg(PlanMonthWords(plan.Start, baseline.Months), dollars(baseline.TotalInterestCents), interest, time);
+                     .arg(PlanMonthName(plan.Start, baseline.Months), dollars(baseline.TotalInterestCents), interest, time);
     }
     return lines;
 }
@@ -155,7 +155,7 @@ void printPayoffs(PrintPages& page, const DebtPlan& plan, const PlanOutcome& out
     for (const DebtOutcome& debt : outcome.Debts) {
         QStringList row{QString::fromStdString(plan.Debts[debt.ListIndex].Name)};
         if (debt.PaidOff)
-            row << PlanMonthWords(plan.Start, debt.PayoffMonth) << dollars(debt.InterestCents) << dollars(debt.PaidCents);
+            row << PlanMonthName(plan.Start, debt.PayoffMonth) << dollars(debt.InterestCents) << dollars(debt.PaidCents);
         else
             row << QStringLiteral("never") << QString() << QString();
         for (qsizetype i = 1; i < row.size(); ++i)

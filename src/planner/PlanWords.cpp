@@ -28,6 +28,11 @@ QString MonthName(YearMonth month)
     return QStringLiteral("%1 %2").arg(QLatin1String(Names[std::size_t(month.Month - 1)])).arg(month.Year);
 }
 
+QString PlanMonthName(YearMonth start, int month)
+{
+    return MonthName(PlanMonthDate(start, month));
+}
+
 QString DurationText(int months)
 {
     const int years = months / 12;

@@ -14,6 +14,9 @@ namespace quenlow {
 /// "September 2031".
 QString MonthName(YearMonth month);
 
+/// The calendar month of plan month `month` (month 1 is `start`): "September 2031".
+QString PlanMonthName(YearMonth start, int month);
+
 /// A number of months in years and months, each part only when it is not 0 and singular for 1:
 /// 57 -> "4 years 9 months", 13 -> "1 year 1 month", 24 -> "2 years", 11 -> "11 months",
 /// 1 -> "1 month", 0 -> "0 months".

@@ -277,7 +277,7 @@ void TestPlanCommand::plainSummary()
     const Run run = folder.quenlow({"--plan", "debts.csv", "--start", "2027-11"});
     QCOMPARE(run.status, 0);
     const QList<QByteArray> lines = run.out.split('\n');
-    QVERIFY(lines.contains("Plan: Highest APR first, $0.00 of pledge money a month from month 1, starting 2027-11."));
+    QVERIFY(lines.contains("Plan: Annual Percentage Rate, $0.00 of pledge money a month from month 1, starting 2027-11."));
     QVERIFY(lines.contains("Debt free after 4 months, in 2028-02: $17.65 of interest, $567.65 paid in all."));
     QVERIFY(lines.contains("1. Card X: paid off in month 4 (2028-02), $17.65 of interest, $317.65 paid."));
     QVERIFY(lines.contains("2. Sofa, \"blue\": paid off in month 3 (2028-01), $0.00 of interest, $250.00 paid."));

@@ -777,8 +777,8 @@ void TestPlannerWindow::settingsAreNamedAndUndoable()
     QStringList names;
     for (int i = 0; i < strategy->count(); ++i)
         names << strategy->itemText(i);
-    QCOMPARE(names, (QStringList { "Highest APR first", "Quick elimination", "Custom arrangement", "Lowest balance first",
-                        "Highest balance first", "Lowest monthly payment first", "Highest monthly payment first" }));
+    QCOMPARE(names, (QStringList { "Annual Percentage Rate", "Quick Elimination", "Custom Arrangement", "Lowest Balance First",
+                        "Highest Balance First", "Lowest Payment First", "Highest Payment First" }));
     QCOMPARE(p.get<QRadioButton>("RadioImmediate")->toolTip(),
         QStringLiteral("Immediate - Pledge money is used in the same month as the start month."));
     QCOMPARE(p.get<QRadioButton>("RadioDeferred")->toolTip(),
@@ -787,7 +787,7 @@ void TestPlannerWindow::settingsAreNamedAndUndoable()
     QCOMPARE(p.get<QSpinBox>("ChooseStartYear")->value(), 2027);
 
     const auto settings = [&] { return SettingsOf(p.store->plan(window.currentPlan())->Plan); };
-    p.choose("ChooseStrategy", "Lowest balance first");
+    p.choose("ChooseStrategy", "Lowest Balance First");
     QCOMPARE(settings().Strategy, PlanStrategy::LowestBalance);
 
     auto* pledge = p.get<QDoubleSpinBox>("EditPledge");
@@ -816,7 +816,7 @@ void TestPlannerWindow::settingsAreNamedAndUndoable()
     QCOMPARE(pledge->value(), 0.0);
     p.undo();
     QCOMPARE(settings().Strategy, PlanStrategy::HighestApr);
-    QCOMPARE(strategy->currentText(), QStringLiteral("Highest APR first"));
+    QCOMPARE(strategy->currentText(), QStringLiteral("Annual Percentage Rate"));
 }
 
 void TestPlannerWindow::sortOrdersByTheStrategy()
@@ -824,9 +824,9 @@ void TestPlannerWindow::sortOrdersByTheStrategy()
     Planner p;
     p.open();
     auto* sort = p.get<QPushButton>("BtnSortDebts");
-    p.choose("ChooseStrategy", "Custom arrangement");
+    p.choose("ChooseStrategy", "Custom Arrangement");
     QVERIFY(!sort->isEnabled());  // the list order is the plan's order already
-    p.choose("ChooseStrategy", "Lowest balance first");
+    p.choose("ChooseStrategy", "Lowest Balance First");
     QVERIFY(sort->isEnabled());
     QTest::mouseClick(sort, Qt::LeftButton);
     // Balances 765.72, 832.91, 1,543.68, 1,784.32, 2,100.00.

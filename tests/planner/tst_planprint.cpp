@@ -130,7 +130,7 @@ void PlanPrintTest::frontPageStatesThePlan()
     const QStringList& front = printer.pages.first();
     const QString text = pageText(front);
     QCOMPARE(front.first(), QStringLiteral("Family plan"));
-    QVERIFY(text.contains(QStringLiteral("Starts March 2027. Strategy: Highest APR first. Pledge money: $20.00 a "
+    QVERIFY(text.contains(QStringLiteral("Starts March 2027. Strategy: Annual Percentage Rate. Pledge money: $20.00 a "
                                          "month, from the first month (Immediate).")));
     // The debts in the user's order, with their totals.
     QVERIFY(hasRow(front, {"Debt", "APR", "Balance", "Monthly payment", "Minimum payment"}));

@@ -77,15 +77,15 @@ void TestResultModels::strategiesSideBySide()
     model.setResults(WorkOutResults(LessonPlan(PlanStrategy::Custom)));
     QCOMPARE(headerText(model), (QStringList{"Strategy", "Debt free in", "Takes", "Total interest", "Note"}));
     QCOMPARE(model.rowCount(), 7);
-    // Highest APR first pays the least interest: it is the best; the plan uses Custom.
+    // Annual Percentage Rate (highest APR first) pays the least interest: it is the best; the plan uses Custom.
     const QList<QStringList> expected{
-        {"Highest APR first", "September 2031", "4 years 9 months", "$3,294.04", "Best"},
-        {"Quick elimination", "October 2031", "4 years 10 months", "$3,472.14", ""},
-        {"Custom arrangement", "September 2031", "4 years 9 months", "$3,358.93", "In use"},
-        {"Lowest balance first", "September 2031", "4 years 9 months", "$3,299.26", ""},
-        {"Highest balance first", "October 2031", "4 years 10 months", "$3,475.84", ""},
-        {"Lowest monthly payment first", "September 2031", "4 years 9 months", "$3,319.72", ""},
-        {"Highest monthly payment first", "October 2031", "4 years 10 months", "$3,474.94", ""},
+        {"Annual Percentage Rate", "September 2031", "4 years 9 months", "$3,294.04", "Best"},
+        {"Quick Elimination", "October 2031", "4 years 10 months", "$3,472.14", ""},
+        {"Custom Arrangement", "September 2031", "4 years 9 months", "$3,358.93", "In use"},
+        {"Lowest Balance First", "September 2031", "4 years 9 months", "$3,299.26", ""},
+        {"Highest Balance First", "October 2031", "4 years 10 months", "$3,475.84", ""},
+        {"Lowest Payment First", "September 2031", "4 years 9 months", "$3,319.72", ""},
+        {"Highest Payment First", "October 2031", "4 years 10 months", "$3,474.94", ""},
     };
     for (int row = 0; row < model.rowCount(); ++row) {
         QCOMPARE(rowText(model, row), expected[row]);

@@ -7,12 +7,12 @@
 # load. The walk runs with openbox and with no window manager at all (there the contents window
 # is activated only by the click on it), on two virtual displays at once.
 #
-# Usage: realx11_clicks.sh PROGRAM [START-UPS PER DISPLAY, default 10]
+# Usage: realx11_clicks.sh PROGRAM [START-UPS PER DISPLAY, default 15: 30 in all]
 # Exit 0: no click lost; 1: a click was lost; 77: Xvfb, xdotool, x11-utils or openbox is missing.
 set -uo pipefail
 
 program=${1:?usage: realx11_clicks.sh PROGRAM [START-UPS]}
-startups=${2:-10}
+startups=${2:-15}
 readonly VISITS=3 # Start clicks after Table of Contents per start-up
 
 for tool in Xvfb xdotool xprop xwininfo openbox; do

@@ -1,0 +1,209 @@
+// A first-time user's walk through "My Debt Plan", on the program's own windows as main() wires
+// them (the contents window, the planner host and its link, a plans file of its own): open the
+// planner from the contents window, type in three cards, pick a strategy and pledge money, read
+// the debt-free month and what the plan saves, print the plan, close the program, start it again
+// and find the plan as it was left.
+//
+// The expected figures were worked out apart from the program, with a separate script that
+// follows the planner's rule month by month:
+//   Visa 22.90% $3,200.00 paying $95.00 (minimum $64.00), Store card 26.99% $850.00 paying
+//   $35.00 (minimum $25.00), Car loan 6.50% $9,400.00 paying $280.00 (minimum $280.00);
+//   Custom Arrangement (the list order), $50.00 pledge from the first month, from January 2027:
+//   35 months (December 2029 is month 36, so November 2029), interest $2,382.92, paid $15,832.92.
+//   Each alone: Visa 55 months $1,973.95, Store card 36 months $393.48, Car loan 38 months
+//   $1,003.00: $3,370.43 and 55 months, so the plan saves $987.51 and 20 months.
+
+#include "planner/LastPlan.h"
+#include "planner/PlannerHost.h"
+#include "planner/PlannerWindow.h"
+#include "shell/ContentsWindow.h"
+#include "shell/StartUp.h"
+#include "support/FakePlatform.h"
+#include "support/ModalAnswerer.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace quenlow;
+
+namespace {
+
+template<typename W>
+W* named(QWidget& parent, const char* name)
+{
+    W* widget = parent.findChild<W*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no %s named %s", W::staticMetaObject.className(), name);
+    return widget;
+}
+
+// The program as main() starts it, on a plans file of the test's own.
+struct RunningProgram {
+    explicit RunningProgram(const QString& plansFile)
+        : host(StoreOptions { plansFile, {} })
+        , link(host.link())
+        , windows(createShellWindows())
+    {
+        windows->contents->show();
+    }
+    ~RunningProgram() { host.closePlanner(); }
+
+    ContentsWindow& contents() { return *windows->contents; }
+
+    PlannerHost host;
+    ScopedPlannerLink link;
+    std::unique_ptr<ShellWindows> windows;
+};
+
+// Types one debt into the Add form and presses OK.
+ModalAnswerer::Step typeDebt(QString name, QString apr, QString balance, QString monthly, QString minimum)
+{
+    return [=](QWidget* form) {
+        const std::pair<const char*, QString> boxes[] = { { "EditDebtName", name }, { "EditDebtApr", apr },
+            { "EditDebtBalance", balance }, { "EditDebtMonthly", monthly }, { "EditDebtMinimum", minimum } };
+        for (const auto& [box, text] : boxes) {
+            auto* edit = named<QLineEdit>(*form, box);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        }
+        QTest::keyClick(form, Qt::Key_Return);
+    };
+}
+
+QStringList debtNames(QTableView& table)
+{
+    QStringList names;
+    for (int row = 0; row < table.model()->rowCount(); ++row)
+        names << table.model()->index(row, 0).data().toString();
+    return names;
+}
+
+} // namespace
+
+class PlannerWalkTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void aNewUserPlansThreeCardsAndFindsThemAgain();
+};
+
+void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
+{
+    FakePlatformGuard guard;
+    // The contents window opens before the update notice's day; the planner then starts a new
+    // plan in the month of the day it is opened.
+    const QDateTime beforeTheNotice(QDate(1999, 6, 1), QTime(9, 0));
+    const QDateTime planningDay(QDate(2027, 1, 12), QTime(9, 0));
+    guard.fake.now = beforeTheNotice;
+    RememberLastOpenPlan(0);
+    QTemporaryDir folder;
+    const QString plansFile = folder.filePath(QStringLiteral("plans.sqlite"));
+    const QString printed = folder.filePath(QStringLiteral("my plan.pdf"));
+
+    {
+        RunningProgram program(plansFile);
+        QVERIFY(QTest::qWaitForWindowExposed(&program.contents()));
+        guard.fake.now = planningDay;
+
+        // "My Debt Plan" on the contents window opens the planner on an empty plan.
+        QTest::mouseClick(program.contents().BtnPlan, Qt::LeftButton);
+        PlannerWindow* planner = program.host.window();
+        QVERIFY(planner);
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+        QVERIFY(named<QWidget>(*planner, "EmptyPlan")->isVisible());
+
+        // Three cards typed into the Add form, the first from the empty plan's own button.
+        ModalAnswerer answerer;
+        answerer.expect(typeDebt("Visa", "22.9", "3200", "95", "64"));
+        QTest::mouseClick(named<QPushButton>(*planner, "BtnEmptyAddDebt"), Qt::LeftButton);
+        answerer.expect(typeDebt("Store card", "26.99", "$850.00", "35", "25"));
+        QTest::mouseClick(named<QPushButton>(*planner, "BtnAddDebt"), Qt::LeftButton);
+        answerer.expect(typeDebt("Car loan", "6.5", "9,400", "280", ""));
+        QTest::mouseClick(named<QPushButton>(*planner, "BtnAddDebt"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QVERIFY(answerer.unexpected.isEmpty());
+
+        auto* table = named<QTableView>(*planner, "DebtsTable");
+        QCOMPARE(debtNames(*table), (QStringList { "Visa", "Store card", "Car loan" }));
+        QCOMPARE(named<QLabel>(*planner, "CreditorCount")->text().contains(QLatin1String("3")), true);
+        QVERIFY(named<QLabel>(*planner, "TotalBalance")->text().contains(QLatin1String("$13,450.00")));
+        QVERIFY(named<QLabel>(*planner, "TotalMonthlyPayment")->text().contains(QLatin1String("$410.00")));
+
+        // The strategy picked from its list with the keyboard, the pledge typed.
+        auto* strategy = named<QComboBox>(*planner, "ChooseStrategy");
+        strategy->setFocus();
+        while (strategy->currentText() != QLatin1String("Custom Arrangement")) {
+            const int before = strategy->currentIndex();
+            QTest::keyClick(strategy, Qt::Key_Down);
+            QVERIFY2(strategy->currentIndex() != before, "Custom Arrangement is not in the list");
+        }
+        auto* pledge = named<QDoubleSpinBox>(*planner, "EditPledge");
+        pledge->setFocus();
+        pledge->selectAll();
+        QTest::keyClicks(pledge, QStringLiteral("50"));
+        QTest::keyClick(pledge, Qt::Key_Tab);
+
+        // What the plan comes to, shown without a Calculate button.
+        QTRY_COMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(),
+            QStringLiteral("Debt free in November 2029, in 2 years 11 months"));
+        const QString totals = named<QLabel>(*planner, "PlanTotals")->text();
+        QVERIFY2(totals.contains(QLatin1String("$2,382.92")) && totals.contains(QLatin1String("$15,832.92")),
+            qPrintable(totals));
+        const QString saving = named<QLabel>(*planner, "PlanSaving")->text();
+        QVERIFY2(saving.contains(QLatin1String("$987.51")) && saving.contains(QLatin1String("1 year 8 months")),
+            qPrintable(saving));
+
+        // Printed through the print dialog, to a PDF file rather than a real printer.
+        answerer.expect([&printed](QWidget* dialog) {
+            auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            const int pdf = printers ? printers->findText(QStringLiteral("PDF"), Qt::MatchContains) : -1;
+            if (pdf < 0 || !file) {
+                static_cast<QDialog*>(dialog)->reject();
+                return;
+            }
+            printers->setCurrentIndex(pdf);
+            file->setText(printed);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        QTest::mouseClick(named<QPushButton>(*planner, "BtnPrintPlan"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QVERIFY2(QFileInfo(printed).size() > 1000, "the plan was not printed to the PDF file");
+
+        // Quit: the planner closes with the program.
+        QTest::mouseClick(program.contents().BtnQuit, Qt::LeftButton);
+        QTRY_VERIFY(!program.host.window());
+    }
+
+    // Started again: the planner opens on the plan as it was left.
+    guard.fake.now = beforeTheNotice;
+    RunningProgram again(plansFile);
+    QVERIFY(QTest::qWaitForWindowExposed(&again.contents()));
+    guard.fake.now = planningDay;
+    QTest::mouseClick(again.contents().BtnPlan, Qt::LeftButton);
+    PlannerWindow* planner = again.host.window();
+    QVERIFY(planner);
+    QCOMPARE(debtNames(*named<QTableView>(*planner, "DebtsTable")), (QStringList { "Visa", "Store card", "Car loan" }));
+    QCOMPARE(named<QComboBox>(*planner, "ChooseStrategy")->currentText(), QStringLiteral("Custom Arrangement"));
+    QCOMPARE(named<QDoubleSpinBox>(*planner, "EditPledge")->value(), 50.0);
+    QCOMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(),
+        QStringLiteral("Debt free in November 2029, in 2 years 11 months"));
+}
+
+QTEST_MAIN(PlannerWalkTest)
+#include "tst_plannerwalk.moc"
