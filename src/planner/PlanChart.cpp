@@ -46,6 +46,9 @@ PlanChart::PlanChart(QWidget* parent)
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setFocusPolicy(Qt::NoFocus);
+    // The viewport stands between the chart and its readout in the accessibility tree: named, it
+    // reads as the readout's frame instead of a blank object.
+    scroller->viewport()->setAccessibleName(QStringLiteral("Chart readout area"));
     scroller->setFixedHeight(QFontMetrics(readout_->font()).lineSpacing() * ReadoutLines + 4);
 
     auto* layout = new QVBoxLayout(this);

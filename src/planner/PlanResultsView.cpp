@@ -66,6 +66,8 @@ QTableView* resultTable(const char* name, const QString& accessibleName, const Q
     table->verticalHeader()->setDefaultSectionSize(RowHeight);
     table->horizontalHeader()->setFont(fonts::arial(12, true));
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The header's viewport is an object of its own to assistive tools: named, it is not blank.
+    table->horizontalHeader()->viewport()->setAccessibleName(QStringLiteral("Column names"));
     return table;
 }
 

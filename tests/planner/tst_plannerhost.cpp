@@ -6,11 +6,13 @@
 #include "planner/PlannerHost.h"
 #include "planner/PlannerWindow.h"
 #include "store/PlanStore.h"
+#include "support/FakePlatform.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 using namespace quenlow;
@@ -53,7 +55,13 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setQuitOnLastWindowClosed(false);
     }
-    void init() { RememberLastOpenPlan(0); }
+    // The planner window starts a first plan in the platform's current month.
+    void init()
+    {
+        platform_ = std::make_unique<FakePlatformGuard>();
+        RememberLastOpenPlan(0);
+    }
+    void cleanup() { platform_.reset(); }
 
     void oneWindowAtATime();
     void linkOpensAndCloses();
@@ -68,6 +76,9 @@ private Q_SLOTS:
     void refusedWhenReadOnly();
     void refusedFigures_data();
     void refusedFigures();
+
+private:
+    std::unique_ptr<FakePlatformGuard> platform_;
 };
 
 void PlannerHostTest::oneWindowAtATime()

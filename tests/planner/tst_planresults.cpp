@@ -260,7 +260,8 @@ void TestPlanResults::everyTabNamedAndReachable()
     QStringList reached;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         tabs->setCurrentIndex(tab);
-        QCOMPARE(test::accessibilityProblems(&shown.view), QStringList());
+        const QStringList problems = test::accessibilityProblems(&shown.view);
+        QVERIFY2(problems.isEmpty(), qPrintable(tabs->tabText(tab) + QStringLiteral(": ") + problems.join(QStringLiteral("; "))));
         for (const QString& name : controls) {
             auto* control = shown.view.findChild<QWidget*>(name);
             if (test::reachableByTab(control) && !reached.contains(name))

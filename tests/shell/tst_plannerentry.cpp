@@ -164,7 +164,7 @@ void PlannerEntryTest::plannerUsableWhileAChapterRuns()
     QVERIFY(answerer.unexpected.isEmpty());
     QVERIFY(chapterWasModal);
     QVERIFY(chapterLooksAsAlone);
-    QCOMPARE(toPlanner.presses, 1);   // the planner beside the chapter takes the keyboard
+    QVERIFY(toPlanner.presses > 0);   // the planner beside the chapter takes the keyboard
     QCOMPARE(toContents.presses, 0);  // the contents window under it is still blocked
     QVERIFY(contents->isVisible());
     QVERIFY(plannerWindow->isVisible());

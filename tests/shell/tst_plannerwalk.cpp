@@ -20,6 +20,7 @@
 #include "shell/StartUp.h"
 #include "support/FakePlatform.h"
 #include "support/ModalAnswerer.h"
+#include "toolkit/PictureButton.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -105,8 +106,9 @@ private Q_SLOTS:
 void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
 {
     FakePlatformGuard guard;
-    // The contents window opens before the update notice's day; the planner then starts a new
-    // plan in the month of the day it is opened.
+    // The planner starts a new plan in the month of the day it is opened; every other moment is
+    // before the update notice's day, so the notice never comes up when the contents window is
+    // activated again.
     const QDateTime beforeTheNotice(QDate(1999, 6, 1), QTime(9, 0));
     const QDateTime planningDay(QDate(2027, 1, 12), QTime(9, 0));
     guard.fake.now = beforeTheNotice;
@@ -117,11 +119,14 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
 
     {
         RunningProgram program(plansFile);
-        QVERIFY(QTest::qWaitForWindowExposed(&program.contents()));
-        guard.fake.now = planningDay;
+        program.contents().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.contents()));
+        QCoreApplication::processEvents();
 
         // "My Debt Plan" on the contents window opens the planner on an empty plan.
+        guard.fake.now = planningDay;
         QTest::mouseClick(program.contents().BtnPlan, Qt::LeftButton);
+        guard.fake.now = beforeTheNotice;
         PlannerWindow* planner = program.host.window();
         QVERIFY(planner);
         QVERIFY(QTest::qWaitForWindowExposed(planner));
@@ -156,7 +161,7 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
         pledge->setFocus();
         pledge->selectAll();
         QTest::keyClicks(pledge, QStringLiteral("50"));
-        QTest::keyClick(pledge, Qt::Key_Tab);
+        QTest::keyClick(pledge, Qt::Key_Return);
 
         // What the plan comes to, shown without a Calculate button.
         QTRY_COMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(),
@@ -191,10 +196,8 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
     }
 
     // Started again: the planner opens on the plan as it was left.
-    guard.fake.now = beforeTheNotice;
     RunningProgram again(plansFile);
     QVERIFY(QTest::qWaitForWindowExposed(&again.contents()));
-    guard.fake.now = planningDay;
     QTest::mouseClick(again.contents().BtnPlan, Qt::LeftButton);
     PlannerWindow* planner = again.host.window();
     QVERIFY(planner);

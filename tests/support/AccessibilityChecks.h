@@ -30,7 +30,12 @@ inline bool reachableByTab(const QWidget* widget)
 
 inline QString whoIs(const QWidget* widget)
 {
-    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className()) : widget->objectName();
+    const QString own = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                       : widget->objectName();
+    // Qt's own parts (a scroll area's viewport) are told apart by the control they belong to.
+    if (own.startsWith(QLatin1String("qt_")) && widget->parentWidget())
+        return own + QStringLiteral(" of ") + whoIs(widget->parentWidget());
+    return own;
 }
 
 // Listed by its parent among the children assistive tools walk.
