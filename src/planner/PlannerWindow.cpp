@@ -88,6 +88,8 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     splitter_->addWidget(stack_);
     splitter_->setStretchFactor(0, 2);
     splitter_->setStretchFactor(1, 3);
+    // The handle is an object of its own to screen readers: say what dragging it does.
+    splitter_->handle(1)->setAccessibleName(QStringLiteral("Divider between the debts and the results"));
     layout->addWidget(splitter_, 1);
 
     auto* bottom = new QHBoxLayout;
