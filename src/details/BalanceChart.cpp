@@ -4,6 +4,7 @@
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/Colors.h"
 #include "toolkit/FocusMark.h"
+#include "toolkit/MonthKeys.h"
 #include "toolkit/Fonts.h"
 
 #include <QKeyEvent>
@@ -218,30 +219,12 @@ void BalanceChart::mouseMoveEvent(QMouseEvent* event)
 
 void BalanceChart::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        setMonth(month_ - 1);
-        break;
-    case Qt::Key_Right:
-        setMonth(month_ + 1);
-        break;
-    case Qt::Key_PageUp:
-        setMonth(month_ - KeyPageStep);
-        break;
-    case Qt::Key_PageDown:
-        setMonth(month_ + KeyPageStep);
-        break;
-    case Qt::Key_Home:
-        setMonth(1);
-        break;
-    case Qt::Key_End:
-        setMonth(lastMonth_);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    if (const std::optional<int> month = MonthForKey(event->key(), month_, lastMonth_, KeyPageStep)) {
+        setMonth(*month);
+        event->accept();
         return;
     }
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 void BalanceChart::focusInEvent(QFocusEvent* event)

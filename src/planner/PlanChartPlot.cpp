@@ -6,6 +6,7 @@
 #include "toolkit/FocusMark.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"
+#include "toolkit/MonthKeys.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -379,30 +380,12 @@ void PlanChartPlot::mouseMoveEvent(QMouseEvent* event)
 
 void PlanChartPlot::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Left:
-        setMonth(month_ - 1);
-        break;
-    case Qt::Key_Right:
-        setMonth(month_ + 1);
-        break;
-    case Qt::Key_PageUp:
-        setMonth(month_ - KeyPageStep);
-        break;
-    case Qt::Key_PageDown:
-        setMonth(month_ + KeyPageStep);
-        break;
-    case Qt::Key_Home:
-        setMonth(1);
-        break;
-    case Qt::Key_End:
-        setMonth(data_.lastMonth());
-        break;
-    default:
-        QWidget::keyPressEvent(event);
+    if (const std::optional<int> month = MonthForKey(event->key(), month_, data_.lastMonth(), KeyPageStep)) {
+        setMonth(*month);
+        event->accept();
         return;
     }
-    event->accept();
+    QWidget::keyPressEvent(event);
 }
 
 void PlanChartPlot::focusInEvent(QFocusEvent* event)
