@@ -108,6 +108,21 @@ std::vector<PrintColumn> fitColumns(const QFontMetricsF& metrics, const QList<QS
     return columns;
 }
 
+// A table's rows under its column names, which come again at the top of each page it runs onto.
+void printRows(PrintPages& page, const QStringList& header, const QList<QStringList>& rows,
+    const std::vector<PrintColumn>& columns, const QFont& plain, const QFont& bold)
+{
+    const qreal headerHeight = page.rowHeight(header, columns, bold);
+    page.ensureRoom(headerHeight + page.plainRowHeight(plain));
+    page.row(header, columns, bold, headerHeight, RowLook::Header);
+    for (const QStringList& row : rows) {
+        const qreal height = page.rowHeight(row, columns, plain);
+        if (page.ensureRoom(height))
+            page.row(header, columns, bold, headerHeight, RowLook::Header);
+        page.row(row, columns, plain, height, RowLook::Wrapped);
+    }
+}
+
 void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
 {
     const QFont plain = page.font(TablePoints);
@@ -132,15 +147,7 @@ void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
     // Names take what the figures leave; a long one wraps in its cell.
     std::vector<PrintColumn> columns = fitColumns(page.metrics(plain), widest, pad,
                                                   page.width(), Qt::AlignLeft);
-    const qreal headerHeight = page.rowHeight(header, columns, bold);
-    page.ensureRoom(headerHeight + page.plainRowHeight(plain));
-    page.row(header, columns, bold, headerHeight, RowLook::Header);
-    for (const QStringList& row : rows) {
-        const qreal height = page.rowHeight(row, columns, plain);
-        if (page.ensureRoom(height))
-            page.row(header, columns, bold, headerHeight, RowLook::Header);
-        page.row(row, columns, plain, height, RowLook::Wrapped);
-    }
+    printRows(page, header, rows, columns, plain, bold);
     page.row(totals, columns, bold, page.rowHeight(totals, columns, bold), RowLook::Wrapped);
 }
 
@@ -164,15 +171,7 @@ void printPayoffs(PrintPages& page, const DebtPlan& plan, const PlanOutcome& out
     }
     const std::vector<PrintColumn> columns = fitColumns(page.metrics(plain), widest, pad,
                                                         page.width(), Qt::AlignLeft);
-    const qreal headerHeight = page.rowHeight(header, columns, bold);
-    page.ensureRoom(headerHeight + page.plainRowHeight(plain));
-    page.row(header, columns, bold, headerHeight, RowLook::Header);
-    for (const QStringList& row : rows) {
-        const qreal height = page.rowHeight(row, columns, plain);
-        if (page.ensureRoom(height))
-            page.row(header, columns, bold, headerHeight, RowLook::Header);
-        page.row(row, columns, plain, height, RowLook::Wrapped);
-    }
+    printRows(page, header, rows, columns, plain, bold);
 }
 
 // One column of the month-by-month table.
