@@ -1,12 +1,10 @@
 #include "planner/DebtDialog.h"
 
 #include "planner/DebtRules.h"
+#include "planner/PlannerLook.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/PlainControls.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,8 +47,7 @@ DebtDialog::DebtDialog(const std::vector<Debt>& debts, int row, const Debt& star
     setObjectName(QStringLiteral("DebtDialog"));
     setWindowTitle(row < 0 ? QStringLiteral("Add a debt") : QStringLiteral("Edit %1").arg(QString::fromStdString(start.Name)));
     setAccessibleName(windowTitle());
-    setFont(fonts::arial(12));
-    setColors(this, colors::color(colors::Black), colors::color(colors::Silver));
+    ApplyPlannerLook(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(Spacing);
@@ -71,21 +68,11 @@ DebtDialog::DebtDialog(const std::vector<Debt>& debts, int row, const Debt& star
     }
     layout->addLayout(form);
 
-    problem_ = new QLabel(this);
-    problem_->setObjectName(QStringLiteral("DebtFormProblem"));
-    problem_->setAccessibleName(QStringLiteral("Why the debt is refused"));
-    problem_->setWordWrap(true);
-    problem_->setFont(fonts::arial(12, true));
-    setTextColor(problem_, colors::color(colors::Maroon));
-    problem_->hide();
+    problem_ = PlannerMessageLine("DebtFormProblem", QStringLiteral("Why the debt is refused"), colors::Maroon, this);
     layout->addWidget(problem_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    QWidget* buttons = PlannerFormButtons(this);
     buttons->setObjectName(QStringLiteral("DebtFormButtons"));
-    for (QAbstractButton* button : buttons->buttons())
-        button->setFont(fonts::arial(12, true));
-    connect(buttons, &QDialogButtonBox::accepted, this, &DebtDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &DebtDialog::reject);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -1,11 +1,9 @@
 #include "planner/PlanNameDialog.h"
 
+#include "planner/PlannerLook.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"
-#include "toolkit/Fonts.h"
-#include "toolkit/PlainControls.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,8 +21,7 @@ PlanNameDialog::PlanNameDialog(const QString& title, const QString& name, Taken 
     setObjectName(QStringLiteral("PlanNameDialog"));
     setWindowTitle(title);
     setAccessibleName(title);
-    setFont(fonts::arial(12));
-    setColors(this, colors::color(colors::Black), colors::color(colors::Silver));
+    ApplyPlannerLook(this);
 
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel(QStringLiteral("Plan &name:"), this);
@@ -37,20 +34,10 @@ PlanNameDialog::PlanNameDialog(const QString& title, const QString& name, Taken 
     layout->addWidget(caption);
     layout->addWidget(box_);
 
-    problem_ = new QLabel(this);
-    problem_->setObjectName(QStringLiteral("PlanNameProblem"));
-    problem_->setAccessibleName(QStringLiteral("Why the name is refused"));
-    problem_->setWordWrap(true);
-    problem_->setFont(fonts::arial(12, true));
-    setTextColor(problem_, colors::color(colors::Maroon));
-    problem_->hide();
+    problem_ = PlannerMessageLine("PlanNameProblem", QStringLiteral("Why the name is refused"), colors::Maroon, this);
     layout->addWidget(problem_);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    for (QAbstractButton* button : buttons->buttons())
-        button->setFont(fonts::arial(12, true));
-    connect(buttons, &QDialogButtonBox::accepted, this, &PlanNameDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &PlanNameDialog::reject);
+    QWidget* buttons = PlannerFormButtons(this);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

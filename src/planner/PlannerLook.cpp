@@ -4,6 +4,9 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
 
 namespace quenlow {
@@ -22,6 +25,28 @@ QPushButton* PlannerButton(const QString& caption, const char* name, const QStri
     button->setAccessibleDescription(description);
     button->setToolTip(description);
     return button;
+}
+
+QLabel* PlannerMessageLine(const char* name, const QString& accessibleName, QRgb color, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAccessibleName(accessibleName);
+    label->setWordWrap(true);
+    label->setFont(fonts::arial(12, true));
+    setTextColor(label, colors::color(color));
+    label->hide();
+    return label;
+}
+
+QWidget* PlannerFormButtons(QDialog* form)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, form);
+    for (QAbstractButton* button : buttons->buttons())
+        button->setFont(fonts::arial(12, true));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, form, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, form, &QDialog::reject);
+    return buttons;
 }
 
 void ApplyPlannerLook(QWidget* window)

@@ -37,16 +37,11 @@ const QString GeometryKey = QStringLiteral("planner/geometry");
 const QString SplitterKey = QStringLiteral("planner/splitter");
 const QString FirstPlanName = QStringLiteral("My plan");
 
+// The window's status lines, selectable so a reason can be copied.
 QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAccessibleName(accessibleName);
-    label->setWordWrap(true);
-    label->setFont(fonts::arial(12, true));
+    QLabel* label = PlannerMessageLine(name, accessibleName, color, parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    setTextColor(label, colors::color(color));
-    label->hide();
     return label;
 }
 
