@@ -2,9 +2,9 @@
 // hundreds of pages) and drawing its chart at device pixel ratios 1 and 2.
 
 #include "engine/Planner.h"
-#include "planner/PlanChart.h"
-#include "planner/PlanChartPlot.h"
-#include "planner/PlanPrint.h"
+#include "planner/chart/PlanChart.h"
+#include "planner/chart/PlanChartPlot.h"
+#include "planner/print/PlanPrint.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>

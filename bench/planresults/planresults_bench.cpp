@@ -5,8 +5,8 @@
 // lesson's five cards and for a hundred debts whose plan runs for about thirty years.
 
 #include "engine/ExampleDebts.h"
-#include "planner/PlanResults.h"
-#include "planner/PlanResultsView.h"
+#include "planner/results/PlanResults.h"
+#include "planner/results/PlanResultsView.h"
 
 #include <QApplication>
 #include <QTabWidget>

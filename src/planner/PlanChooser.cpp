@@ -1,6 +1,6 @@
 #include "planner/PlanChooser.h"
 
-#include "planner/DebtsFile.h"
+#include "planner/debts/DebtsFile.h"
 #include "planner/PlanNameDialog.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerLook.h"

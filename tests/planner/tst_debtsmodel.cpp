@@ -3,7 +3,7 @@
 // session's changes (QAbstractItemModelTester watches every step).
 
 #include "engine/ExampleDebts.h"
-#include "planner/DebtsModel.h"
+#include "planner/debts/DebtsModel.h"
 #include "planner/PlanSession.h"
 #include "store/PlanStore.h"
 #include "support/FakePlatform.h"

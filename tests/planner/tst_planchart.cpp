@@ -6,9 +6,9 @@
 
 #include "PlanChartCases.h"
 #include "engine/Planner.h"
-#include "planner/PlanChart.h"
-#include "planner/PlanChartColors.h"
-#include "planner/PlanChartPlot.h"
+#include "planner/chart/PlanChart.h"
+#include "planner/chart/PlanChartColors.h"
+#include "planner/chart/PlanChartPlot.h"
 #include "support/AccessibilityChecks.h"
 #include "toolkit/Colors.h"
 

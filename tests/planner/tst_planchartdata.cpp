@@ -5,7 +5,7 @@
 #include "PlanChartCases.h"
 #include "engine/BaselineSchedule.h"
 #include "engine/Planner.h"
-#include "planner/PlanChartData.h"
+#include "planner/chart/PlanChartData.h"
 
 #include <QTest>
 

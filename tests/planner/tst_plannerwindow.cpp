@@ -4,7 +4,7 @@
 // in and out as CSV, a read-only store, the settings, and the layout at its smallest and large.
 
 #include "engine/ExampleDebts.h"
-#include "planner/DebtsView.h"
+#include "planner/debts/DebtsView.h"
 #include "planner/LastPlan.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerWindow.h"

@@ -9,7 +9,7 @@
 #include "PlanChartCases.h"
 #include "RecordingPrinter.h"
 #include "engine/Planner.h"
-#include "planner/PlanPrint.h"
+#include "planner/print/PlanPrint.h"
 #include "support/FakePlatform.h"
 #include "support/ModalAnswerer.h"
 

@@ -5,9 +5,9 @@
 // keyboard reaches on every tab.
 
 #include "engine/ExampleDebts.h"
-#include "planner/DebtAnalysisModel.h"
-#include "planner/PlanResultsView.h"
-#include "planner/StrategyComparisonModel.h"
+#include "planner/results/DebtAnalysisModel.h"
+#include "planner/results/PlanResultsView.h"
+#include "planner/results/StrategyComparisonModel.h"
 #include "support/AccessibilityChecks.h"
 
 #include <QComboBox>

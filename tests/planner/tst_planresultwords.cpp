@@ -5,9 +5,9 @@
 // payments that fall short and the smallest whole-dollar pledge that pays it off.
 
 #include "engine/ExampleDebts.h"
-#include "planner/NeverPaysOff.h"
-#include "planner/PlanResults.h"
-#include "planner/PlanWords.h"
+#include "planner/results/NeverPaysOff.h"
+#include "planner/results/PlanResults.h"
+#include "planner/results/PlanWords.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 // debt analysis with what each extra amount saves.
 
 #include "engine/ExampleDebts.h"
-#include "planner/DebtAnalysisModel.h"
-#include "planner/DebtOutcomeModel.h"
-#include "planner/PlanScheduleModel.h"
-#include "planner/StrategyComparisonModel.h"
+#include "planner/results/DebtAnalysisModel.h"
+#include "planner/results/DebtOutcomeModel.h"
+#include "planner/results/PlanScheduleModel.h"
+#include "planner/results/StrategyComparisonModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>

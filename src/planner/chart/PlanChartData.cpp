@@ -1,8 +1,8 @@
-#include "planner/PlanChartData.h"
+#include "planner/chart/PlanChartData.h"
 
 #include "engine/BaselineSchedule.h"
 #include "engine/MoneyText.h"
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 
 #include <algorithm>
 

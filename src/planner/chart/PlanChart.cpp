@@ -1,7 +1,7 @@
-#include "planner/PlanChart.h"
+#include "planner/chart/PlanChart.h"
 
-#include "planner/PlanChartData.h"
-#include "planner/PlanChartPlot.h"
+#include "planner/chart/PlanChartData.h"
+#include "planner/chart/PlanChartPlot.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 

@@ -4,7 +4,7 @@
 // years. The picture is drawn once per size and plan at the screen's device pixel ratio; the
 // pointer or the arrow keys (Home and End too) pick a month, marked on top of it.
 
-#include "planner/PlanChartData.h"
+#include "planner/chart/PlanChartData.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "planner/PlanChartPlot.h"
+#include "planner/chart/PlanChartPlot.h"
 
-#include "planner/PlanWords.h"
-#include "planner/PlanChartColors.h"
+#include "planner/results/PlanWords.h"
+#include "planner/chart/PlanChartColors.h"
 #include "toolkit/Colors.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/Fonts.h"

@@ -1,6 +1,6 @@
-#include "planner/DebtDialog.h"
+#include "planner/debts/DebtDialog.h"
 
-#include "planner/DebtRules.h"
+#include "planner/debts/DebtRules.h"
 #include "planner/PlannerLook.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"

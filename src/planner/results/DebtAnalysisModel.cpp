@@ -1,6 +1,6 @@
-#include "planner/DebtAnalysisModel.h"
+#include "planner/results/DebtAnalysisModel.h"
 
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"
 

@@ -1,7 +1,7 @@
-#include "planner/DebtOutcomeModel.h"
+#include "planner/results/DebtOutcomeModel.h"
 
 #include "engine/YearMonthText.h"
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"
 

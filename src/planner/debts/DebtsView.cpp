@@ -1,7 +1,7 @@
-#include "planner/DebtsView.h"
+#include "planner/debts/DebtsView.h"
 
-#include "planner/DebtCellDelegate.h"
-#include "planner/DebtsModel.h"
+#include "planner/debts/DebtCellDelegate.h"
+#include "planner/debts/DebtsModel.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"

@@ -1,6 +1,6 @@
-#include "planner/DebtCellDelegate.h"
+#include "planner/debts/DebtCellDelegate.h"
 
-#include "planner/DebtsModel.h"
+#include "planner/debts/DebtsModel.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 // read from the plan's outcome when asked for, so a hundred debts over a hundred years open at
 // once; a debt already paid off leaves its cells empty.
 
-#include "planner/PlanResults.h"
+#include "planner/results/PlanResults.h"
 
 #include <QAbstractTableModel>
 #include <memory>

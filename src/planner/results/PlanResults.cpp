@@ -1,6 +1,6 @@
-#include "planner/PlanResults.h"
+#include "planner/results/PlanResults.h"
 
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 
 namespace quenlow {
 

@@ -1,12 +1,12 @@
-#include "planner/PlanPrint.h"
+#include "planner/print/PlanPrint.h"
 
 #include "engine/MoneyText.h"
 #include "engine/PlanScheduleCsv.h"
 #include "engine/PlanStrategyNames.h"
 #include "engine/Planner.h"
 #include "engine/YearMonthText.h"
-#include "planner/PlanWords.h"
-#include "planner/PrintPages.h"
+#include "planner/results/PlanWords.h"
+#include "planner/print/PrintPages.h"
 #include "platform/Platform.h"
 
 #include <QDialog>

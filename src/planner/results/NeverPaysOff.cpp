@@ -1,9 +1,9 @@
-#include "planner/NeverPaysOff.h"
+#include "planner/results/NeverPaysOff.h"
 
 #include "engine/DebtFields.h"
 #include "engine/PayoffRun.h"
 #include "engine/Planner.h"
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 #include "toolkit/MoneyDisplay.h"
 
 #include <QStringList>

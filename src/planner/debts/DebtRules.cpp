@@ -1,4 +1,4 @@
-#include "planner/DebtRules.h"
+#include "planner/debts/DebtRules.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // Shared read-only by the result models, so a new plan swaps one pointer.
 
 #include "engine/Planner.h"
-#include "planner/NeverPaysOff.h"
+#include "planner/results/NeverPaysOff.h"
 
 #include <QString>
 #include <array>

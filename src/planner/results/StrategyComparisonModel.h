@@ -3,7 +3,7 @@
 // the user debt free, how long that takes and its total interest. The best (the least interest,
 // then the soonest) is marked "Best", the plan's own strategy "In use".
 
-#include "planner/PlanResults.h"
+#include "planner/results/PlanResults.h"
 
 #include <QAbstractTableModel>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 
 #include "engine/YearMonthText.h"
 #include "toolkit/MoneyDisplay.h"

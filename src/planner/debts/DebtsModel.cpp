@@ -1,6 +1,6 @@
-#include "planner/DebtsModel.h"
+#include "planner/debts/DebtsModel.h"
 
-#include "planner/DebtRules.h"
+#include "planner/debts/DebtRules.h"
 #include "planner/PlanSession.h"
 
 #include <iterator>

@@ -20,7 +20,7 @@
 //   AnalysisTable         that debt at $0, $5, $10, $20, $50 and $100 more a month
 
 #include "engine/DebtPlan.h"
-#include "planner/PlanResults.h"
+#include "planner/results/PlanResults.h"
 
 #include <QWidget>
 #include <memory>

@@ -3,7 +3,7 @@
 // off, and the interest and total it costs over the plan. A debt the plan never pays off says
 // "Never" and has no totals.
 
-#include "planner/PlanResults.h"
+#include "planner/results/PlanResults.h"
 
 #include <QAbstractTableModel>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "planner/StrategyComparisonModel.h"
+#include "planner/results/StrategyComparisonModel.h"
 
 #include "engine/PlanStrategyNames.h"
 #include "engine/YearMonthText.h"
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"

@@ -1,4 +1,4 @@
-#include "planner/PrintPages.h"
+#include "planner/print/PrintPages.h"
 
 #include "toolkit/Fonts.h"
 

@@ -1,7 +1,7 @@
-#include "planner/PlanScheduleModel.h"
+#include "planner/results/PlanScheduleModel.h"
 
 #include "engine/YearMonthText.h"
-#include "planner/PlanWords.h"
+#include "planner/results/PlanWords.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"

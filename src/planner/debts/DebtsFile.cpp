@@ -1,4 +1,4 @@
-#include "planner/DebtsFile.h"
+#include "planner/debts/DebtsFile.h"
 
 #include <QFile>
 #include <QSaveFile>
