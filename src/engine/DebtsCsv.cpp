@@ -100,9 +100,12 @@ std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, std:
             return std::nullopt;
         }
     }
+    // Each cell by its field's rule (a blank minimum is the monthly payment, read before it),
+    // then the debt as a whole by the rule every debt keeps.
     bool good = true;
+    Debt debt;
     for (DebtField field : Columns) {
-        const std::string problem = CheckDebtField(field, cell(row, places, field));
+        const std::string problem = ReadDebtField(debt, field, cell(row, places, field));
         if (!problem.empty()) {
             problems.push_back({row.Line, problem});
             good = false;
@@ -110,17 +113,8 @@ std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, std:
     }
     if (!good)
         return std::nullopt;
-    Debt debt;
-    debt.Name = std::string(cell(row, places, DebtField::Name));
-    debt.AprHundredths = *ReadPercentHundredths(cell(row, places, DebtField::Apr));
-    debt.BalanceCents = *ReadAmountCents(cell(row, places, DebtField::Balance));
-    debt.MonthlyPaymentCents = *ReadAmountCents(cell(row, places, DebtField::MonthlyPayment));
-    const std::string_view minimum = cell(row, places, DebtField::MinimumPayment);
-    debt.MinimumPaymentCents = minimum.empty() ? debt.MonthlyPaymentCents : *ReadAmountCents(minimum);
-    debt.Note = std::string(cell(row, places, DebtField::Note));
-    const std::string problem = CheckMinimumPayment(debt.MinimumPaymentCents, debt.MonthlyPaymentCents);
-    if (!problem.empty()) {
-        problems.push_back({row.Line, problem});
+    if (const std::optional<DebtFault> fault = CheckDebt(debt)) {
+        problems.push_back({row.Line, fault->Message});
         return std::nullopt;
     }
     return debt;

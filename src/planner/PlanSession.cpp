@@ -2,6 +2,7 @@
 
 #include "engine/Planner.h"
 #include "planner/LastPlan.h"
+#include "planner/PlanNameDialog.h"
 
 #include <QUndoCommand>
 
@@ -10,8 +11,6 @@
 namespace quenlow {
 
 namespace {
-
-const QString FirstPlanName = QStringLiteral("My plan");
 
 // One step of the stack. The change is made before the step is pushed (so a refused change
 // leaves no step behind); the stack's first redo() is that change and is skipped.

@@ -2,67 +2,19 @@
 
 #include "engine/DebtFields.h"
 #include "planner/LastPlan.h"
+#include "planner/PlanNameDialog.h"
 #include "planner/PlannerWindow.h"
-
-#include <QList>
-#include <QStringList>
-
-#include <algorithm>
 
 namespace quenlow {
 
 namespace {
-
-const QString NewPlanName = QStringLiteral("My plan");
 
 QString words(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
-bool nameTaken(const std::string& name, const std::vector<Debt>& taken)
-{
-    return std::any_of(taken.begin(), taken.end(), [&](const Debt& debt) { return debt.Name == name; });
-}
-
-// `name` cut to at most `length` characters, whole characters only.
-std::string firstCharacters(const std::string& name, std::size_t length)
-{
-    const QList<uint> characters = QString::fromStdString(name).toUcs4();
-    if (std::size_t(characters.size()) <= length)
-        return name;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), qsizetype(length)).toStdString();
-}
-
 }  // namespace
-
-std::string UniqueDebtName(const std::string& name, const std::vector<Debt>& taken)
-{
-    if (!nameTaken(name, taken))
-        return name;
-    // There are at most MaxDebtsInPlan names, so a free number comes within that many tries.
-    for (std::size_t number = 2;; ++number) {
-        const std::string suffix = " (" + std::to_string(number) + ")";
-        const std::string candidate = firstCharacters(name, MaxDebtNameLength - suffix.size()) + suffix;
-        if (!nameTaken(candidate, taken))
-            return candidate;
-    }
-}
-
-std::string DebtRefusal(const Debt& debt)
-{
-    const std::pair<DebtField, std::string> fields[] = {
-        { DebtField::Name, debt.Name },
-        { DebtField::Apr, PercentText(debt.AprHundredths) },
-        { DebtField::Balance, CentsText(debt.BalanceCents) },
-        { DebtField::MonthlyPayment, CentsText(debt.MonthlyPaymentCents) },
-        { DebtField::MinimumPayment, CentsText(debt.MinimumPaymentCents) },
-    };
-    for (const auto& [field, text] : fields)
-        if (std::string reason = CheckDebtField(field, text); !reason.empty())
-            return reason;
-    return CheckMinimumPayment(debt.MinimumPaymentCents, debt.MonthlyPaymentCents);
-}
 
 PlannerHost::PlannerHost(StoreOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
 
@@ -107,7 +59,7 @@ PlanId PlannerHost::planToAddTo(QString& refusal)
     if (const PlanId last = LastOpenPlan(); last != 0 && plans.plan(last))
         return last;
     const std::vector<PlanSummary> all = plans.plans();
-    PlanId id = all.empty() ? plans.createPlan(NewPlanName) : all.front().Id;
+    PlanId id = all.empty() ? plans.createPlan(FirstPlanName) : all.front().Id;
     if (id == 0) {
         refusal = plans.stateReason().isEmpty() ? QStringLiteral("a new plan could not be made.") : plans.stateReason();
         return 0;
@@ -118,13 +70,17 @@ PlanId PlannerHost::planToAddTo(QString& refusal)
 
 PlannerAnswer PlannerHost::addDebt(const Debt& given)
 {
-    const QString debtName = words(given.Name);
+    // The rules of a debt joining a plan, as the window's own Add keeps them: checked before a
+    // plan is made for it.
+    Debt checked = given;
+    const std::optional<DebtFault> fault = PrepareToJoin({}, checked);
+    const QString debtName = words(checked.Name);
     const auto notAdded = [&](const QString& why) {
-        const QString what = debtName.trimmed().isEmpty() ? QStringLiteral("The debt") : debtName;
+        const QString what = debtName.isEmpty() ? QStringLiteral("The debt") : debtName;
         return PlannerAnswer { false, QStringLiteral("%1 was not added to your plan: %2").arg(what, why) };
     };
-    if (const std::string reason = DebtRefusal(given); !reason.empty())
-        return notAdded(words(reason) + u'.');
+    if (fault)
+        return notAdded(words(fault->Message) + u'.');
 
     PlanStore& plans = store();
     if (plans.saveState() == SaveState::ReadOnly)
@@ -140,14 +96,14 @@ PlannerAnswer PlannerHost::addDebt(const Debt& given)
                             .arg(MaxDebtsInPlan));
 
     Debt debt = given;
-    debt.Name = UniqueDebtName(given.Name, plan->Plan.Debts);
+    PrepareToJoin(plan->Plan.Debts, debt);
     const bool added = window_ && window_->currentPlan() == id
         ? window_->addDebt(debt)
         : plans.insertDebt(id, int(plan->Plan.Debts.size()), debt);
     if (!added)
         return notAdded(plans.stateReason().isEmpty() ? QStringLiteral("the plan \"%1\" could not take it.").arg(plan->Name)
                                                       : plans.stateReason());
-    if (debt.Name == given.Name)
+    if (debt.Name == checked.Name)
         return { true, QStringLiteral("Added %1 to the plan \"%2\".").arg(debtName, plan->Name) };
     return { true, QStringLiteral("Added %1 to the plan \"%2\" as \"%3\", since the plan already has a %1.")
                        .arg(debtName, plan->Name, words(debt.Name)) };

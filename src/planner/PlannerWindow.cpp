@@ -8,6 +8,7 @@
 #include "planner/PlanChooser.h"
 #include "planner/print/PlanPrint.h"
 #include "planner/results/PlanResultsView.h"
+#include "planner/PlanNameDialog.h"
 #include "planner/PlanSession.h"
 #include "planner/PlanSettingsPanel.h"
 #include "planner/PlannerLook.h"
@@ -35,7 +36,6 @@ constexpr QSize DefaultSize { 1040, 760 };
 constexpr QSize SmallestSize { 820, 600 };
 const QString GeometryKey = QStringLiteral("planner/geometry");
 const QString SplitterKey = QStringLiteral("planner/splitter");
-const QString FirstPlanName = QStringLiteral("My plan");
 
 // The window's status lines, selectable so a reason can be copied.
 QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color, QWidget* parent)

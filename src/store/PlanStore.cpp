@@ -200,7 +200,28 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
         return setAside(loaded.Error, onDisk, afterMovingAside);
     onDisk = std::move(loaded.Plans);
     connected_ = true;
+    leaveOut(loaded, onDisk);
     return Opened::Writable;
+}
+
+void PlanStore::leaveOut(const LoadedPlans& loaded, const std::vector<StoredPlan>& plans)
+{
+    notices_ << loaded.LeftOut;
+    if (loaded.PlansWithLeftOut.empty())
+        return;
+    // The file is made to hold what the planner holds, so that a debt's place in memory is its
+    // place on disk again for every later change.
+    const QString error = transact([&](QSqlDatabase& db) {
+        for (const PlanId id : loaded.PlansWithLeftOut) {
+            const auto plan = std::find_if(plans.begin(), plans.end(), [id](const StoredPlan& p) { return p.Id == id; });
+            if (QString error = ReplaceDebts(db, *plan); !error.isEmpty())
+                return error;
+        }
+        return QString();
+    });
+    // Not written: the next change writes every plan, as after any failed write.
+    if (!error.isEmpty())
+        failed(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(path_), error));
 }
 
 PlanStore::Opened PlanStore::setAside(const QString& what, std::vector<StoredPlan>& onDisk, bool afterMovingAside)
@@ -242,6 +263,7 @@ void PlanStore::openReadOnly(const QString& reason)
         reason_ += QStringLiteral(" Its plans cannot be shown (%1).").arg(loaded.Error);
         return;
     }
+    notices_ << loaded.LeftOut;
     plans_ = std::move(loaded.Plans);
     loadedOnce_ = true;
 }
@@ -299,18 +321,20 @@ void PlanStore::write(const SqlWrite& change)
         catchUp();
         return;
     }
-    QString error;
-    if (!db_.transaction()) {
-        error = db_.lastError().text();
-    } else {
-        error = change(db_);
-        if (error.isEmpty() && !db_.commit())
-            error = db_.lastError().text();
-        if (!error.isEmpty())
-            db_.rollback();
-    }
-    if (!error.isEmpty())
+    if (const QString error = transact(change); !error.isEmpty())
         failed(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(path_), error));
+}
+
+QString PlanStore::transact(const SqlWrite& change)
+{
+    if (!db_.transaction())
+        return db_.lastError().text();
+    QString error = change(db_);
+    if (error.isEmpty() && !db_.commit())
+        error = db_.lastError().text();
+    if (!error.isEmpty())
+        db_.rollback();
+    return error;
 }
 
 bool PlanStore::catchUp()
@@ -340,17 +364,7 @@ bool PlanStore::catchUp()
             loadedOnce_ = true;
         }
     }
-    QString error;
-    if (!db_.transaction()) {
-        error = db_.lastError().text();
-    } else {
-        error = ReplaceAllPlans(db_, plans_);
-        if (error.isEmpty() && !db_.commit())
-            error = db_.lastError().text();
-        if (!error.isEmpty())
-            db_.rollback();
-    }
-    if (!error.isEmpty()) {
+    if (const QString error = transact([this](QSqlDatabase& db) { return ReplaceAllPlans(db, plans_); }); !error.isEmpty()) {
         failed(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(path_), error));
         return false;
     }
@@ -505,6 +519,7 @@ bool PlanStore::reload()
     LoadedPlans loaded = LoadAllPlans(db_);
     if (!loaded.Error.isEmpty())
         return false;
+    notices_ << loaded.LeftOut;
     plans_ = std::move(loaded.Plans);
     if (!plans_.empty())
         nextId_ = std::max(nextId_, plans_.back().Id + 1);

@@ -33,6 +33,8 @@ class QLockFile;
 
 namespace quenlow {
 
+struct LoadedPlans;
+
 enum class SaveState {
     Saved,     ///< every change is in the file
     NotSaved,  ///< the latest changes are only in memory; the next change tries again
@@ -92,11 +94,13 @@ private:
 
     Opened connect(std::vector<StoredPlan>& onDisk, bool afterMovingAside = false);
     Opened setAside(const QString& what, std::vector<StoredPlan>& onDisk, bool afterMovingAside);
+    void leaveOut(const LoadedPlans& loaded, const std::vector<StoredPlan>& plans);
     void openReadOnly(const QString& reason);
     void closeConnection();
     bool changePlan(PlanId id, const std::function<bool(StoredPlan&)>& edit,
         const std::function<QString(QSqlDatabase&, const StoredPlan&)>& sql);
     void write(const SqlWrite& change);
+    QString transact(const SqlWrite& change);  ///< one transaction; SQLite's words on failure
     bool catchUp();
     void failed(const QString& what);
     QDateTime now() const;

@@ -1,6 +1,5 @@
 #include "planner/debts/DebtsPanel.h"
 
-#include "engine/MoneyText.h"
 #include "engine/PlanStrategyNames.h"
 #include "planner/debts/DebtDialog.h"
 #include "planner/debts/DebtRules.h"
@@ -10,6 +9,7 @@
 #include "planner/PlannerLook.h"
 #include "platform/Platform.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/MoneyDisplay.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -140,8 +140,8 @@ void DebtsPanel::showTotals()
         balance += debt.BalanceCents;
         monthly += debt.MonthlyPaymentCents;
     }
-    balance_->setText(QStringLiteral("Current balance: %1").arg(QString::fromStdString(DollarsText(balance))));
-    monthly_->setText(QStringLiteral("Monthly payment: %1").arg(QString::fromStdString(DollarsText(monthly))));
+    balance_->setText(QStringLiteral("Current balance: %1").arg(dollarsText(balance)));
+    monthly_->setText(QStringLiteral("Monthly payment: %1").arg(dollarsText(monthly)));
     creditors_->setText(QStringLiteral("Number of creditors: %1").arg(debts.size()));
     enableActions();
 }
@@ -164,8 +164,7 @@ bool DebtsPanel::appendDebt(Debt debt)
     const std::vector<Debt>& debts = session_.plan().Debts;
     if (!session_.editable() || debts.size() >= MaxDebtsInPlan)
         return false;
-    debt.Name = FreeDebtName(debts, std::string(TrimBlanks(debt.Name)));
-    if (!DebtProblem(debts, -1, debt).isEmpty())
+    if (PrepareToJoin(debts, debt))
         return false;
     return session_.insertDebt(int(debts.size()), debt);
 }

@@ -1,6 +1,5 @@
 #include "planner/print/PlanPrint.h"
 
-#include "engine/MoneyText.h"
 #include "engine/PlanScheduleCsv.h"
 #include "engine/PlanStrategyNames.h"
 #include "engine/Planner.h"
@@ -8,6 +7,7 @@
 #include "planner/results/PlanWords.h"
 #include "planner/print/PrintPages.h"
 #include "platform/Platform.h"
+#include "toolkit/MoneyDisplay.h"
 
 #include <QDialog>
 #include <QDir>
@@ -30,16 +30,6 @@ constexpr qreal HeadingPoints = 10;
 constexpr qreal TextPoints = 9;
 constexpr qreal TablePoints = 8;
 
-QString dollars(std::int64_t cents)
-{
-    return QString::fromStdString(DollarsText(cents));
-}
-
-QString percent(std::int32_t hundredths)
-{
-    return QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-}
-
 QString shortMonth(YearMonth start, int month)
 {
     const QString words = PlanMonthName(start, month);
@@ -58,34 +48,18 @@ QString settingsText(const DebtPlan& plan)
     if (plan.PledgeCents == 0)
         return text + QStringLiteral("No pledge money.");
     return text + QStringLiteral("Pledge money: %1 a month, %2.")
-                      .arg(dollars(plan.PledgeCents), plan.Deferred ? QStringLiteral("from the second month (Deferred)")
+                      .arg(dollarsText(plan.PledgeCents), plan.Deferred ? QStringLiteral("from the second month (Deferred)")
                                                                      : QStringLiteral("from the first month (Immediate)"));
 }
 
+// The window's headline, in its words.
 QStringList resultLines(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline)
 {
-    QStringList lines;
-    if (!outcome.PaysOff) {
-        lines << QStringLiteral("This plan never pays off: its payments do not keep up with the interest.");
-    } else {
-        lines << QStringLiteral("Debt free in %1, in %2.")
-                     .arg(PlanMonthName(plan.Start, outcome.Months), DurationText(outcome.Months));
-        lines << QStringLiteral("Total interest %1; total paid %2.")
-                     .arg(dollars(outcome.TotalInterestCents), dollars(outcome.TotalPaidCents));
-    }
-    const PlanSaving saving = SavingOf(outcome, baseline);
-    if (!baseline.PaysOff) {
-        lines << QStringLiteral("Paying each debt on its own at its monthly payment would never pay them all off.");
-    } else if (saving.Known) {
-        const QString interest = saving.InterestCents >= 0
-            ? QStringLiteral("%1 less interest").arg(dollars(saving.InterestCents))
-            : QStringLiteral("%1 more interest").arg(dollars(-saving.InterestCents));
-        const QString time = saving.Months > 0 ? QStringLiteral("%1 sooner").arg(DurationText(saving.Months))
-            : saving.Months < 0                ? QStringLiteral("%1 later").arg(DurationText(-saving.Months))
-                                               : QStringLiteral("in the same month");
-        lines << QStringLiteral("Against paying each debt on its own (debt free in %1, %2 interest): %3, %4.")
-                     .arg(PlanMonthName(plan.Start, baseline.Months), dollars(baseline.TotalInterestCents), interest, time);
-    }
+    const bool never = !outcome.PaysOff;
+    const PlanHeadline headline = HeadlineOf(plan, outcome, baseline, never ? PaymentShortfalls(plan.Debts) : std::vector<PaymentShortfall>{},
+                                             never ? SuggestPledge(plan) : PledgeSuggestion{});
+    QStringList lines{headline.DebtFree, headline.Totals, headline.Saving};
+    lines.removeAll(QString());
     return lines;
 }
 
@@ -133,14 +107,14 @@ void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
     std::int64_t balance = 0, monthly = 0;
     QList<QStringList> rows;
     for (const Debt& debt : plan.Debts) {
-        rows << QStringList{QString::fromStdString(debt.Name), percent(debt.AprHundredths), dollars(debt.BalanceCents),
-                            dollars(debt.MonthlyPaymentCents), dollars(debt.MinimumPaymentCents)};
+        rows << QStringList{QString::fromStdString(debt.Name), aprText(debt.AprHundredths), dollarsText(debt.BalanceCents),
+                            dollarsText(debt.MonthlyPaymentCents), dollarsText(debt.MinimumPaymentCents)};
         balance += debt.BalanceCents;
         monthly += debt.MonthlyPaymentCents;
     }
     const QStringList totals{plan.Debts.size() == 1 ? QStringLiteral("1 creditor")
                                                     : QStringLiteral("%1 creditors").arg(plan.Debts.size()),
-                             QString(), dollars(balance), dollars(monthly), QString()};
+                             QString(), dollarsText(balance), dollarsText(monthly), QString()};
     for (const QStringList& row : rows + QList<QStringList>{totals})
         for (qsizetype i = 2; i < row.size(); ++i)
             widest[i] << row[i];
@@ -162,7 +136,7 @@ void printPayoffs(PrintPages& page, const DebtPlan& plan, const PlanOutcome& out
     for (const DebtOutcome& debt : outcome.Debts) {
         QStringList row{QString::fromStdString(plan.Debts[debt.ListIndex].Name)};
         if (debt.PaidOff)
-            row << PlanMonthName(plan.Start, debt.PayoffMonth) << dollars(debt.InterestCents) << dollars(debt.PaidCents);
+            row << PlanMonthName(plan.Start, debt.PayoffMonth) << dollarsText(debt.InterestCents) << dollarsText(debt.PaidCents);
         else
             row << QStringLiteral("never") << QString() << QString();
         for (qsizetype i = 1; i < row.size(); ++i)
@@ -239,10 +213,10 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
     std::vector<Block> blocks;
     for (std::size_t place = 0; place < count; ++place)
         blocks.push_back({{{Kind::Payment, place}, {Kind::Balance, place}},
-                          {widthFor(dollars(largestPayment[place])), widthFor(dollars(largestBalance[place]))}});
+                          {widthFor(dollarsText(largestPayment[place])), widthFor(dollarsText(largestBalance[place]))}});
     blocks.push_back({{{Kind::TotalPayment}, {Kind::TotalInterest}, {Kind::TotalBalance}},
-                      {widthFor(dollars(largestTotal.PaymentCents)), widthFor(dollars(largestTotal.InterestCents)),
-                       widthFor(dollars(largestTotal.BalanceCents))}});
+                      {widthFor(dollarsText(largestTotal.PaymentCents)), widthFor(dollarsText(largestTotal.InterestCents)),
+                       widthFor(dollarsText(largestTotal.BalanceCents))}});
     const std::vector<ScheduleColumn> leading{{Kind::Month}, {Kind::Date}};
     const std::vector<qreal> leadingWidths{std::max(headerMetrics.horizontalAdvance(QStringLiteral("Month")),
                                                     metrics.horizontalAdvance(QString::number(months))) + 2 * pad,
@@ -307,15 +281,15 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
                 case Kind::Date: cells << shortMonth(plan.Start, month); break;
                 case Kind::Payment:
                     cells << (over(column.place, month) ? QString()
-                                                         : dollars(outcome.Cell(month, column.place).PaymentCents));
+                                                         : dollarsText(outcome.Cell(month, column.place).PaymentCents));
                     break;
                 case Kind::Balance:
                     cells << (over(column.place, month) ? QString()
-                                                         : dollars(outcome.Cell(month, column.place).BalanceCents));
+                                                         : dollarsText(outcome.Cell(month, column.place).BalanceCents));
                     break;
-                case Kind::TotalPayment: cells << dollars(total.PaymentCents); break;
-                case Kind::TotalInterest: cells << dollars(total.InterestCents); break;
-                case Kind::TotalBalance: cells << dollars(total.BalanceCents); break;
+                case Kind::TotalPayment: cells << dollarsText(total.PaymentCents); break;
+                case Kind::TotalInterest: cells << dollarsText(total.InterestCents); break;
+                case Kind::TotalBalance: cells << dollarsText(total.BalanceCents); break;
                 }
             }
             // A new page starts with the column names again.
