@@ -206,7 +206,7 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
 
 void PlanStore::leaveOut(const LoadedPlans& loaded, const std::vector<StoredPlan>& plans)
 {
-    notices_ << loaded.LeftOut;
+    tellOnce(loaded.LeftOut);
     if (loaded.PlansWithLeftOut.empty())
         return;
     // The file is made to hold what the planner holds, so that a debt's place in memory is its
@@ -263,7 +263,7 @@ void PlanStore::openReadOnly(const QString& reason)
         reason_ += QStringLiteral(" Its plans cannot be shown (%1).").arg(loaded.Error);
         return;
     }
-    notices_ << loaded.LeftOut;
+    tellOnce(loaded.LeftOut);
     plans_ = std::move(loaded.Plans);
     loadedOnce_ = true;
 }
@@ -277,6 +277,17 @@ void PlanStore::failed(const QString& what)
         notices_ << reason;
     state_ = SaveState::NotSaved;
     reason_ = reason;
+}
+
+void PlanStore::tellOnce(const QStringList& leftOut)
+{
+    // A read-only copy reads the file at every reload: a debt left out is told the first time.
+    for (const QString& notice : leftOut) {
+        if (!told_.contains(notice)) {
+            told_ << notice;
+            notices_ << notice;
+        }
+    }
 }
 
 QStringList PlanStore::takeNotices()
@@ -513,13 +524,13 @@ bool PlanStore::reload()
         // still open elsewhere (or newer): read again through a read-only connection
         const QString reason = reason_;
         openReadOnly(reason);
-        notices_.removeLast();  // the same reason as before, already told
+        notices_.removeAt(notices_.lastIndexOf(reason));  // the same reason as before, already told
         return state_ == SaveState::ReadOnly && reason_ == reason;
     }
     LoadedPlans loaded = LoadAllPlans(db_);
     if (!loaded.Error.isEmpty())
         return false;
-    notices_ << loaded.LeftOut;
+    tellOnce(loaded.LeftOut);
     plans_ = std::move(loaded.Plans);
     if (!plans_.empty())
         nextId_ = std::max(nextId_, plans_.back().Id + 1);

@@ -95,6 +95,7 @@ private:
     Opened connect(std::vector<StoredPlan>& onDisk, bool afterMovingAside = false);
     Opened setAside(const QString& what, std::vector<StoredPlan>& onDisk, bool afterMovingAside);
     void leaveOut(const LoadedPlans& loaded, const std::vector<StoredPlan>& plans);
+    void tellOnce(const QStringList& leftOut);
     void openReadOnly(const QString& reason);
     void closeConnection();
     bool changePlan(PlanId id, const std::function<bool(StoredPlan&)>& edit,
@@ -122,6 +123,7 @@ private:
     SaveState state_ = SaveState::Saved;
     QString reason_;
     QStringList notices_;
+    QStringList told_;           // the debts left out that notices_ has said
 };
 
 }  // namespace quenlow

@@ -204,6 +204,26 @@ void StoreFilesTest::debtsEditedPastTheRulesAreToldAndLeftOut()
     PlanStore again(OptionsFor(dbPath()));
     QCOMPARE(again.takeNotices(), QStringList());
     QVERIFY(again.plan(id)->Plan.Debts == std::vector<Debt> { MakeDebt("Visa", 1990, 300000, 9000, 6000) });
+
+    // A second copy, shown the plans read-only, is told of a bad debt once however often it
+    // reloads, and leaves the file to the copy that writes it.
+    {
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("UPDATE debts SET balance_cents = 0")));
+    }
+    PlanStore second(OptionsFor(dbPath()));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    const QStringList notices = second.takeNotices();
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices.last(),
+        QStringLiteral("The debt \"Visa\" was left out of the plan \"Family\": Balance \"0.00\" is out of range: more than "
+                       "$0.00, at most $10,000,000.00. It reads APR 19.9%, balance $0.00, monthly payment $90.00, minimum "
+                       "payment $60.00 in the plans file; add it again in the planner with figures that keep these rules."));
+    QVERIFY(second.plan(id)->Plan.Debts.empty());
+    QVERIFY(second.reload());
+    QCOMPARE(second.takeNotices(), QStringList());
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM debts")), QStringLiteral("1"));
 }
 
 void StoreFilesTest::unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan()
