@@ -10,6 +10,7 @@
 #include "planner/PlannerWindow.h"
 #include "store/PlanStore.h"
 #include "support/FakePlatform.h"
+#include "support/FileModesHold.h"
 #include "support/ModalAnswerer.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"
@@ -19,7 +20,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +32,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -208,6 +213,8 @@ private Q_SLOTS:
     void importWithProblemsChangesNothing();
     void exportWritesTheDebtsFile();
     void readOnlyStoreShowsWhyAndTakesNoEdits();
+    void readOnlyFileIsToldAtStartAndClosingOffersACopy_data();
+    void readOnlyFileIsToldAtStartAndClosingOffersACopy();
     void storeNoticesAreShown();
     void unsavedChangesAreShown();
     void settingsAreNamedAndUndoable();
@@ -708,11 +715,16 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), second.stateReason());
     QVERIFY(status->text().contains(QStringLiteral("are open in another copy of Quenlow")));
-    for (const char* name : { "BtnAddDebt", "BtnEditDebt", "BtnDeleteDebt", "BtnMoveUp", "BtnMoveDown", "BtnSortDebts",
-             "BtnNewPlan", "BtnRenamePlan", "BtnDuplicatePlan", "BtnDeletePlan", "BtnImportDebts", "ChooseStrategy",
-             "EditPledge", "ChooseStartMonth", "RadioDeferred" })
+    QVERIFY(namedChild<QWidget>(window, "BtnReloadPlans")->isVisible());
+    const char* const editing[] = { "BtnAddDebt", "BtnEditDebt", "BtnDeleteDebt", "BtnMoveUp", "BtnMoveDown",
+        "BtnSortDebts", "BtnNewPlan", "BtnRenamePlan", "BtnDuplicatePlan", "BtnDeletePlan", "BtnImportDebts",
+        "ChooseStrategy", "EditPledge", "ChooseStartMonth", "ChooseStartYear", "RadioImmediate", "RadioDeferred",
+        "BtnUseStrategy" };
+    for (const char* name : editing)
         QVERIFY2(!namedChild<QWidget>(window, name)->isEnabled(), name);
     QVERIFY(namedChild<QWidget>(window, "BtnExportDebts")->isEnabled());  // reading is allowed
+    QCOMPARE(namedChild<QLabel>(window, "StrategyHint")->text(),
+        QStringLiteral("This plan is read-only: its strategy cannot be changed here."));
 
     auto* table = namedChild<DebtsView>(window, "DebtsTable");
     table->setFocus();
@@ -722,8 +734,123 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     QVERIFY(!table->findChild<QLineEdit*>(QStringLiteral("DebtCellEditor")));
     QTest::keyClick(table, Qt::Key_Delete);
     QVERIFY(!window.addDebt(Debt { "Visa", 1980, 100000, 4000, 4000, {} }));
+    // A click on another strategy's row chooses nothing either.
+    auto* strategies = namedChild<QTableView>(window, "StrategyTable");
+    strategies->show();
+    const QRect lowestBalance = strategies->visualRect(strategies->model()->index(3, 0));
+    QTest::mouseClick(strategies->viewport(), Qt::LeftButton, {}, lowestBalance.center());
+    QCOMPARE(second.plan(window.currentPlan())->Plan.Strategy, PlanStrategy::HighestApr);
     QCOMPARE(second.plan(window.currentPlan())->Plan.Debts.size(), std::size_t(5));
     QCOMPARE(window.undoStack().count(), 0);
+
+    // While the first copy has the file, the window's look at it changes nothing.
+    auto* watch = window.findChild<QTimer*>(QStringLiteral("StoreWatch"));
+    QVERIFY(watch && watch->isActive());
+    QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QVERIFY(!namedChild<QWidget>(window, "BtnAddDebt")->isEnabled());
+
+    // Once it has closed, the next look takes the plans over and every edit control comes back.
+    first.store.reset();
+    QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
+    QCOMPARE(second.saveState(), SaveState::Saved);
+    QVERIFY(!watch->isActive());
+    QVERIFY(!status->isVisible());
+    QVERIFY(!namedChild<QWidget>(window, "BtnReloadPlans")->isVisible());
+    QCOMPARE(namedChild<QLabel>(window, "PlannerNotice")->text(),
+        QStringLiteral("Your plans in %1 can be changed here now.").arg(first.path()));
+    for (const char* name : editing) {
+        if (qstrcmp(name, "BtnSortDebts") != 0 && qstrcmp(name, "BtnMoveUp") != 0)  // these follow the row and order
+            QVERIFY2(namedChild<QWidget>(window, name)->isEnabled(), name);
+    }
+    QTest::mouseClick(strategies->viewport(), Qt::LeftButton, {}, lowestBalance.center());
+    QCOMPARE(second.plan(window.currentPlan())->Plan.Strategy, PlanStrategy::LowestBalance);
+}
+
+void TestPlannerWindow::readOnlyFileIsToldAtStartAndClosingOffersACopy_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("answer");       // to "Save a copy ...?"
+    QTest::addColumn<QString>("copyName");  // chosen in the save dialog; empty is Cancel
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed: closes without asking") << false << false << QString() << true;
+    QTest::newRow("no copy: closes, the changes are lost") << true << false << QString() << true;
+    QTest::newRow("a copy saved, then closes") << true << true << QStringLiteral("copy/My plans.sqlite") << true;
+    QTest::newRow("the save dialog cancelled: stays open") << true << true << QString() << false;
+    QTest::newRow("the copy cannot be made: says why, stays open") << true << true
+                                                                    << QStringLiteral("missing/My plans.sqlite") << false;
+}
+
+void TestPlannerWindow::readOnlyFileIsToldAtStartAndClosingOffersACopy()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, answer);
+    QFETCH(QString, copyName);
+    QFETCH(bool, closes);
+
+    Planner p;
+    p.store.reset();
+    QVERIFY(QFile::setPermissions(p.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = [&] {
+        QFile file(p.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const test::FileModesHold modes;
+    p.store = std::make_unique<PlanStore>(storeAt(p.path()));
+    PlannerWindow& window = p.open();
+
+    // Said at start, before the user has changed anything; the plans are there to work on.
+    auto* status = p.get<QLabel>("SaveStatus");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Your plans are not saved: the plans file %1 is read-only. The planner keeps "
+                                            "your changes while it is open and tries again with your next change.")
+                                 .arg(p.path()));
+    QCOMPARE(p.names().size(), 5);
+    QVERIFY(p.get<QWidget>("BtnAddDebt")->isEnabled());
+    if (changed) {
+        ModalAnswerer answerer;
+        answerer.expect(fillAndAccept({ { QStringLiteral("EditPlanName"), QStringLiteral("Next year") } }));
+        QTest::mouseClick(p.get<QPushButton>("BtnNewPlan"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(p.planNames(), (QStringList { "Cards", "Next year" }));
+    }
+    p.fake().yesNoAnswer = answer;
+    p.fake().saveFileAnswer = copyName.isEmpty() ? QString() : p.folder.filePath(copyName);
+    if (!copyName.isEmpty() && !copyName.startsWith(QLatin1String("missing/")))
+        QVERIFY(QDir().mkpath(QFileInfo(p.fake().saveFileAnswer).absolutePath()));
+
+    window.close();
+    QCOMPARE(!window.isVisible(), closes);
+    if (!changed) {
+        QVERIFY(p.fake().yesNoQuestions.isEmpty());
+        return;
+    }
+    QCOMPARE(p.fake().yesNoQuestions,
+        QStringList { QStringLiteral("Your latest changes to your plans could not be saved in %1.\n\nSave a copy of your "
+                                     "plans in another file before the planner closes? If not, those changes are lost.")
+                          .arg(p.path()) });
+    QCOMPARE(p.fake().saveFileQuestions.size(), answer ? 1 : 0);
+    QVERIFY(p.store->hasUnsavedChanges());
+    QFile file(p.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);  // the plans file itself is never touched
+    if (copyName.isEmpty())
+        return;
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    if (!closes) {
+        QCOMPARE(p.fake().messageBoxes[0].text,
+            QStringLiteral("Your plans could not be saved as\n%1\n\nThe file could not be opened.").arg(p.fake().saveFileAnswer));
+        return;
+    }
+    QCOMPARE(p.fake().messageBoxes[0].text,
+        QStringLiteral("Your plans are saved as\n%1\n\nTo use them again, put that file in place of %2 while Quenlow is "
+                       "closed.")
+            .arg(p.fake().saveFileAnswer, p.path()));
+    PlanStore copy(storeAt(p.fake().saveFileAnswer));
+    QStringList names;
+    for (const PlanSummary& plan : copy.plans())
+        names << plan.Name;
+    QCOMPARE(names, (QStringList { "Cards", "Next year" }));
 }
 
 void TestPlannerWindow::storeNoticesAreShown()
