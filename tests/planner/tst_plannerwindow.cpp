@@ -750,6 +750,15 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     QCOMPARE(second.saveState(), SaveState::ReadOnly);
     QVERIFY(!namedChild<QWidget>(window, "BtnAddDebt")->isEnabled());
 
+    // Reload shows what the first copy has done since, still read-only.
+    QVERIFY(first.store->createPlan(QStringLiteral("From the other copy")) != 0);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->count(), 1);
+    QTest::mouseClick(namedChild<QPushButton>(window, "BtnReloadPlans"), Qt::LeftButton);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->count(), 2);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->currentText(), QStringLiteral("Cards"));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QVERIFY(!namedChild<QWidget>(window, "BtnNewPlan")->isEnabled());
+
     // Once it has closed, the next look takes the plans over and every edit control comes back.
     first.store.reset();
     QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
