@@ -353,6 +353,9 @@ bool PlanStore::readAgain()
     LoadedPlans loaded = readPlans(fileReadOnly);
     if (!loaded.Error.isEmpty() && !fileReadOnly)
         loaded = readPlans(true);
+    // Not kept open: an idle reader would keep the writer from folding its log into the file
+    // when it closes, and a reader of an unchanging file would not see the log.
+    closeConnection();
     reason_ = readOnlyReason(readOnlyCause_);
     if (!loaded.Error.isEmpty()) {
         reason_ += QStringLiteral(" Its plans cannot be read.");
