@@ -351,8 +351,10 @@ void PlannerHostTest::quitAsksBeforeChangesNotSavedAreLost()
     fake.yesNoAnswer = true;
     closePlanner();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCOMPARE(fake.yesNoQuestions.size(), 1);
-    QVERIFY(fake.yesNoQuestions[0].startsWith(QStringLiteral("Your latest changes to your plans could not be saved in ")));
+    QCOMPARE(fake.yesNoQuestions,
+        QStringList { QStringLiteral("Your latest changes to your plans could not be saved in %1.\n\nSave a copy of your "
+                                     "plans in another file before the planner closes? If not, those changes are lost.")
+                          .arg(folder.filePath(QStringLiteral("data/plans.sqlite"))) });
     QCOMPARE(fake.saveFileQuestions.size(), 1);
     QVERIFY(host.window() && host.window()->isVisible());
     QCOMPARE(closed.count(), 0);
