@@ -185,6 +185,13 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, QString& w
         why = QStringLiteral("the plans file %1 is read-only").arg(where);
         return Opened::FileReadOnly;
     }
+    // SQLite gives the -wal and -shm files of a read-only file that file's read-only mode (an
+    // earlier version of the program left them so): with the file writable again they would
+    // keep out every write. They take the file's mode again; the lock says no copy uses them.
+    for (const QString& side : { path_ + QStringLiteral("-wal"), path_ + QStringLiteral("-shm") }) {
+        if (QFileInfo::exists(side) && !CanWrite(side))
+            QFile::setPermissions(side, QFileInfo(path_).permissions());
+    }
 
     closeConnection();
     db_ = QSqlDatabase::addDatabase(Driver, connectionName_);

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void failedWriteIsKeptAndWrittenWithTheNextChange();
     void secondStoreOnOneFileIsToldAndSeesChangesOnReload();
     void readOnlyFileIsToldAtOnceAndSavedOnceWritable();
+    void readOnlySideFilesLeftBehindKeepNoWriteOut();
     void readOnlyFolderShowsThePlansReadOnlyUntilItCanBeWritten();
     void readOnlyFolderWithoutAFileKeepsChangesInMemory();
     void copyOfThePlansKeepsWhatTheFileCouldNot();
@@ -341,6 +342,34 @@ void StoreFilesTest::readOnlyFileIsToldAtOnceAndSavedOnceWritable()
         QStringLiteral("Today, with the car|3|2500"));
     QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM debts ORDER BY position)")),
         QStringLiteral("Visa|Store card|Car"));
+}
+
+void StoreFilesTest::readOnlySideFilesLeftBehindKeepNoWriteOut()
+{
+    PlanId today = 0;
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        today = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    }
+    QVERIFY(QFile::setPermissions(dbPath(), ReadOnlyFile));
+    {
+        // A plain SQLite reader of the read-only file, as an earlier version of the program was,
+        // leaves a -wal and a -shm with the file's read-only mode.
+        const FileModesHold modes;
+        RawConnection reader(dbPath());
+        QCOMPARE(reader.value(QStringLiteral("SELECT name FROM plans")), QStringLiteral("Today"));
+    }
+    QCOMPARE(QFileInfo(dbPath() + QStringLiteral("-shm")).permissions() & QFile::WriteOwner, QFile::Permissions());
+    QVERIFY(QFile::setPermissions(dbPath(), WritableFile));
+
+    const FileModesHold modes;
+    PlanStore store(OptionsFor(dbPath()));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QVERIFY(store.renamePlan(today, QStringLiteral("Today, written")));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QVERIFY(store.takeNotices().isEmpty());
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT name FROM plans")), QStringLiteral("Today, written"));
 }
 
 void StoreFilesTest::readOnlyFolderShowsThePlansReadOnlyUntilItCanBeWritten()
