@@ -213,6 +213,7 @@ private Q_SLOTS:
     void importWithProblemsChangesNothing();
     void exportWritesTheDebtsFile();
     void readOnlyStoreShowsWhyAndTakesNoEdits();
+    void readOnlyFolderShowsThePlansInIt();
     void readOnlyFileIsToldAtStartAndClosingOffersACopy_data();
     void readOnlyFileIsToldAtStartAndClosingOffersACopy();
     void storeNoticesAreShown();
@@ -774,6 +775,32 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     }
     QTest::mouseClick(strategies->viewport(), Qt::LeftButton, {}, lowestBalance.center());
     QCOMPARE(second.plan(window.currentPlan())->Plan.Strategy, PlanStrategy::LowestBalance);
+}
+
+void TestPlannerWindow::readOnlyFolderShowsThePlansInIt()
+{
+    Planner p;
+    p.store.reset();
+    const QString folder = p.folder.path();
+    const QFile::Permissions writable = QFileInfo(folder).permissions();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const test::FileModesHold modes;
+        p.store = std::make_unique<PlanStore>(storeAt(p.path()));
+        p.open();
+        // The plans in the file, not an empty plan of the window's own.
+        QCOMPARE(p.planNames(), QStringList { "Cards" });
+        QCOMPARE(p.names().size(), 5);
+        QCOMPARE(p.get<QLabel>("SaveStatus")->text(),
+            QStringLiteral("Your plans in %1 are shown read-only: the folder %2 cannot be written to. They can be changed "
+                           "here once it can.")
+                .arg(p.path(), folder));
+        QVERIFY(!p.get<QWidget>("BtnAddDebt")->isEnabled());
+        QVERIFY(!p.get<QWidget>("BtnUseStrategy")->isEnabled());
+        p.window.reset();
+        p.store.reset();
+    }
+    QVERIFY(QFile::setPermissions(folder, writable));
 }
 
 void TestPlannerWindow::readOnlyFileIsToldAtStartAndClosingOffersACopy_data()
