@@ -55,11 +55,11 @@ struct PrintRow {
 /// A table for PrintPages::table. Its rows are asked for as they are painted, so a table of
 /// 1,200 months never holds more than one row of text at a time.
 struct PrintTable {
-    QString caption;                      ///< a heading kept with the table's first rows; may be empty
-    std::vector<PrintHeaderRow> header;   ///< the last row is ruled off
+    QString caption;  ///< a heading (bold, two points larger) kept with the first rows; may be empty
+    std::vector<PrintHeaderRow> header;  ///< the last row is ruled off
     std::vector<PrintColumn> columns;
-    qreal points = 8;                     ///< the size of its text
-    RowLook look = RowLook::Plain;        ///< Plain or Wrapped
+    qreal points = 8;               ///< the size of its text
+    RowLook look = RowLook::Plain;  ///< Plain or Wrapped
     int rowCount = 0;
     std::function<PrintRow(int)> row;
 };
