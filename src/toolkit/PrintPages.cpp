@@ -164,7 +164,7 @@ void PrintPages::drawHeader(const PrintTable& table, const QFont& bold)
     for (std::size_t i = 0; i < table.header.size(); ++i) {
         const PrintHeaderRow& header = table.header[i];
         paintRow(header.cells, header.columns, bold, rowHeight(header.cells, header.columns, bold),
-                 i + 1 == table.header.size() ? RowLook::Header : RowLook::Wrapped);
+                 i + 1 == table.header.size() ? RowLook::Header : RowLook::Group);
     }
 }
 
@@ -250,6 +250,8 @@ void PrintPages::paintRow(const QStringList& cells, const std::vector<PrintColum
             painter_.drawText(box, int(align), cells[qsizetype(i)]);
         else
             painter_.drawText(box, cells[qsizetype(i)], wrapping(align));
+        if (look == RowLook::Group && !cells[qsizetype(i)].isEmpty())
+            painter_.drawLine(QPointF(box.left(), y_ + height), QPointF(box.right(), y_ + height));
         x += columns[i].width;
     }
     y_ += height;

@@ -31,8 +31,9 @@ QPageSize LocalePaper(const QLocale& locale = QLocale());
 void SetUpHomePaper(QPagedPaintDevice& device, bool printerChoosesPaper, const QLocale& locale = QLocale());
 
 /// Plain rows are one line each (figures); wrapped rows wrap their cells at words; a header row
-/// wraps and is ruled off underneath.
-enum class RowLook { Plain, Wrapped, Header };
+/// wraps and is ruled off underneath; a group row (names over several columns each) wraps and
+/// rules off each name across the columns it stands over.
+enum class RowLook { Plain, Wrapped, Header, Group };
 
 struct PrintColumn {
     qreal width = 0;
