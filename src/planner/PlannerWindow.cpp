@@ -299,14 +299,14 @@ void PlannerWindow::useExampleCards()
 
 void PlannerWindow::printPlan()
 {
-    if (!session_->plan().Debts.empty())
-        ChooseAndPrintPlan(this, session_->planName(), session_->plan());
+    if (const std::shared_ptr<const PlanResults> shown = results_->results())
+        ChooseAndPrintPlan(this, session_->planName(), *shown);
 }
 
 void PlannerWindow::exportSchedule()
 {
-    if (!session_->plan().Debts.empty())
-        ChooseAndExportSchedule(this, session_->planName(), session_->plan());
+    if (const std::shared_ptr<const PlanResults> shown = results_->results())
+        ChooseAndExportSchedule(this, session_->planName(), *shown);
 }
 
 void PlannerWindow::rememberPlace() const

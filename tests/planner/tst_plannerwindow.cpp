@@ -212,6 +212,7 @@ private Q_SLOTS:
     void importReplacesTheDebts();
     void importWithProblemsChangesNothing();
     void exportWritesTheDebtsFile();
+    void exportSavesTheScheduleShown();
     void readOnlyStoreShowsWhyAndTakesNoEdits();
     void readOnlyFolderShowsThePlansInIt();
     void readOnlyFileIsToldAtStartAndClosingOffersACopy_data();
@@ -700,6 +701,27 @@ void TestPlannerWindow::exportWritesTheDebtsFile()
     QCOMPARE(p.fake().messageBoxes.size(), 1);
     QVERIFY(p.fake().messageBoxes[0].text.startsWith(QStringLiteral("The debts could not be saved as\n")));
     QVERIFY(!QFile::exists(p.fake().saveFileAnswer));
+}
+
+void TestPlannerWindow::exportSavesTheScheduleShown()
+{
+    Planner p;
+    p.open();
+    QCOMPARE(p.get<QLabel>("DebtFreeLine")->text(), QStringLiteral("Debt free in February 2033, in 6 years 2 months"));
+    const QString file = p.folder.filePath(QStringLiteral("schedule.csv"));
+    p.fake().saveFileAnswer = file;
+    QTest::mouseClick(p.get<QPushButton>("BtnExportSchedule"), Qt::LeftButton);
+    QCOMPARE(p.fake().saveFileQuestions.size(), 1);
+    QVERIFY(p.fake().saveFileQuestions[0].endsWith(QStringLiteral("/Cards schedule.csv")));
+    // The months shown, 6 years 2 months: 74 rows under the column names, the last owing nothing.
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 74 + 1);  // the last line ends like every other
+    QVERIFY(lines.first().startsWith("Month,Date,Card 5 payment,Card 5 interest,Card 5 balance,"));
+    QVERIFY(lines[74].startsWith("74,2033-02,"));
+    QVERIFY(lines[74].endsWith(",0.00\r"));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
 }
 
 void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
