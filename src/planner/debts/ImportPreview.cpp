@@ -38,7 +38,8 @@ const QString NotUsed = QStringLiteral("Not used");
 constexpr int ShownSampleCharacters = 24;
 // The column list scrolls past this many rows, so a bank's export of twenty columns still fits.
 constexpr int ColumnRowsShown = 7;
-constexpr QSize FirstSize(760, 660);
+constexpr QSize FirstSize(760, 640);
+constexpr int RowHeight = 22;  // as the debts table's rows
 
 QString title(DebtField field)
 {
@@ -132,6 +133,8 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
         headers << title(field);
     debts_->setHorizontalHeaderLabels(headers);
     debts_->verticalHeader()->hide();
+    debts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    debts_->verticalHeader()->setDefaultSectionSize(RowHeight);
     debts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     debts_->setSelectionBehavior(QAbstractItemView::SelectRows);
     debts_->horizontalHeader()->setStretchLastSection(true);
@@ -144,7 +147,9 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     refused_->setObjectName(QStringLiteral("ImportRefusedLines"));
     refused_->setAccessibleName(QStringLiteral("Lines not imported"));
     refused_->setWordWrap(true);
-    setTextColor(refused_, colors::color(colors::Maroon));
+    QPalette maroon = refused_->palette();
+    maroon.setColor(QPalette::Text, colors::color(colors::Maroon));
+    refused_->setPalette(maroon);
     refusedCaption_->setBuddy(refused_);
     layout->addWidget(refused_, 1);
 
