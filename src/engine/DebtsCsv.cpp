@@ -122,8 +122,10 @@ ColumnPlaces placesOf(const DebtColumns& columns)
     ColumnPlaces places;
     places.fill(-1);
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        int& place = places[static_cast<std::size_t>(columns[i].value_or(DebtField::Name))];
-        if (columns[i] && place < 0)
+        if (!columns[i])
+            continue;
+        int& place = places[static_cast<std::size_t>(*columns[i])];
+        if (place < 0)
             place = static_cast<int>(i);
     }
     return places;
@@ -297,21 +299,23 @@ DebtColumns MatchDebtColumns(const CsvRow& header)
 {
     // Each field in the first column titled as the program writes it, else in the first column
     // of another title for it: "Monthly payment" is taken over "Payment" wherever it stands.
+    ColumnPlaces ownAt, otherAt;
+    ownAt.fill(-1);
+    otherAt.fill(-1);
+    for (std::size_t i = 0; i < header.Fields.size(); ++i) {
+        const std::optional<DebtField> field = DebtFieldOfTitle(header.Fields[i]);
+        if (!field)
+            continue;
+        int& place = (isOwnTitle(header.Fields[i], *field) ? ownAt : otherAt)[static_cast<std::size_t>(*field)];
+        if (place < 0)
+            place = static_cast<int>(i);
+    }
     DebtColumns columns(header.Fields.size());
     for (DebtField field : Columns) {
-        std::optional<std::size_t> chosen;
-        for (std::size_t i = 0; i < header.Fields.size(); ++i) {
-            if (DebtFieldOfTitle(header.Fields[i]) != field)
-                continue;
-            if (isOwnTitle(header.Fields[i], field)) {
-                chosen = i;
-                break;
-            }
-            if (!chosen)
-                chosen = i;
-        }
-        if (chosen)
-            columns[*chosen] = field;
+        const auto f = static_cast<std::size_t>(field);
+        const int place = ownAt[f] >= 0 ? ownAt[f] : otherAt[f];
+        if (place >= 0)
+            columns[static_cast<std::size_t>(place)] = field;
     }
     return columns;
 }
@@ -373,32 +377,44 @@ DebtsCsvResult ReadDebtRows(const DebtsCsvTable& table, const DebtColumns& colum
 DebtsCsvResult ReadDebtsCsv(std::string_view text)
 {
     DebtsCsvTable table = ReadDebtsCsvTable(text);
-    // Two columns that could each be a field: which one the user meant cannot be asked here.
-    // A title the program writes itself outranks the others; two of those, or two others and
-    // none of those, are a problem.
-    std::vector<CsvProblem> twice;
+    // Two columns that could each be a field: which one the user meant cannot be asked here. A
+    // title the program writes itself outranks the others; two of those, or two others and none
+    // of those, are a problem.
     const std::vector<std::string>& titles = table.Header.Fields;
+    std::vector<std::optional<DebtField>> fields(titles.size());
+    std::vector<bool> own(titles.size());
+    std::array<bool, Columns.size()> hasOwn{};
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        const std::optional<DebtField> field = DebtFieldOfTitle(titles[i]);
-        if (!field)
+        fields[i] = DebtFieldOfTitle(titles[i]);
+        own[i] = fields[i] && isOwnTitle(titles[i], *fields[i]);
+        if (own[i])
+            hasOwn[static_cast<std::size_t>(*fields[i])] = true;
+    }
+    std::vector<CsvProblem> twice;
+    ColumnPlaces firstOwn, firstOther;
+    firstOwn.fill(-1);
+    firstOther.fill(-1);
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        if (!fields[i])
             continue;
-        const bool own = isOwnTitle(titles[i], *field);
-        const auto ownBefore = std::any_of(titles.begin(), titles.begin() + std::ptrdiff_t(i),
-                                           [&](const std::string& t) { return isOwnTitle(t, *field); });
-        const auto ownAnywhere = std::any_of(titles.begin(), titles.end(),
-                                             [&](const std::string& t) { return isOwnTitle(t, *field); });
-        const std::string title(DebtFieldTitle(*field));
-        if (own && ownBefore) {
-            twice.push_back({table.Header.Line, "The column \"" + title + "\" appears twice"});
-            continue;
+        const auto f = static_cast<std::size_t>(*fields[i]);
+        const std::string title(DebtFieldTitle(*fields[i]));
+        if (own[i]) {
+            if (firstOwn[f] >= 0)
+                twice.push_back({table.Header.Line, "The column \"" + title + "\" appears twice"});
+            else
+                firstOwn[f] = static_cast<int>(i);
+        } else if (!hasOwn[f]) {
+            if (firstOther[f] >= 0) {
+                const std::string first(TrimBlanks(titles[std::size_t(firstOther[f])]));
+                const std::string again(TrimBlanks(titles[i]));
+                twice.push_back({table.Header.Line, titleKey(first) == titleKey(again)
+                                                        ? "The column \"" + first + "\" appears twice"
+                                                        : "The columns \"" + first + "\" and \"" + again + "\" both match \""
+                                                              + title + '"'});
+            } else
+                firstOther[f] = static_cast<int>(i);
         }
-        if (ownAnywhere)
-            continue;
-        const auto first = std::find_if(titles.begin(), titles.begin() + std::ptrdiff_t(i),
-                                        [&](const std::string& t) { return DebtFieldOfTitle(t) == field; });
-        if (first != titles.begin() + std::ptrdiff_t(i))
-            twice.push_back({table.Header.Line, "The columns \"" + std::string(TrimBlanks(*first)) + "\" and \""
-                                                    + std::string(TrimBlanks(titles[i])) + "\" both match \"" + title + '"'});
     }
     if (!twice.empty())
         table.Rows.clear();  // the header's problems, and no row read against a header in doubt

@@ -73,6 +73,7 @@ private Q_SLOTS:
     void refusesBadInput();
     void readsRowsAgainstChosenColumns();
     void keepsTheGoodLinesOfAFileWithBadOnes();
+    void readsAHeaderOfManyColumnsInOnePass();
     void writesTheColumnsAndQuotes();
     void roundTrips_data();
     void roundTrips();
@@ -401,6 +402,23 @@ void TestDebtsCsv::keepsTheGoodLinesOfAFileWithBadOnes()
     const DebtsCsvResult whole = ReadDebtsCsv(text);
     QCOMPARE(Describe(whole.Problems), problems);
     QVERIFY(whole.Debts.empty() && whole.Lines.empty());
+}
+
+void TestDebtsCsv::readsAHeaderOfManyColumnsInOnePass()
+{
+    // A file picked by mistake may have a first line of a hundred thousand fields; each column is
+    // looked at once, not once for every other column.
+    std::string text = "Name,APR,Balance,Monthly payment";
+    for (int i = 0; i < 100000; ++i)
+        text += ",Memo";
+    text += "\nCard 1,19.8,1543.68,32\n";
+    const DebtsCsvResult result = ReadDebtsCsv(text);
+    QCOMPARE(result.Problems.size(), std::size_t(99999));
+    QCOMPARE(Q(result.Problems.back().Message), QStringLiteral("The column \"Memo\" appears twice"));
+    const DebtsCsvTable table = ReadDebtsCsvTable(text);
+    const DebtColumns columns = MatchDebtColumns(table.Header);
+    QCOMPARE(columns[4], std::optional(DebtField::Note));
+    QCOMPARE(Describe(ReadDebtRows(table, columns).Problems), QStringList());
 }
 
 void TestDebtsCsv::writesTheColumnsAndQuotes()

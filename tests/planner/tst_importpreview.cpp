@@ -211,6 +211,7 @@ private Q_SLOTS:
     void showsTheFileAndTakesTheUsersMatch();
     void readsSemicolonsAndDecimalCommas();
     void refusesWhatAPlanCannotHold();
+    void showsTheFirstFortyColumnsOfAWideFile();
 };
 
 void TestImportPreview::eachChoiceIsOneUndoableStep_data()
@@ -395,6 +396,24 @@ void TestImportPreview::refusesWhatAPlanCannotHold()
     QCOMPARE(p.state().plans, (QStringList { "Cards", "Spreadsheet" }));
     QCOMPARE(p.state().debts, describe({ Visa, StoreCard2, CarLoan }));
     QCOMPARE(p.store->plan(p.store->plans().front().Id)->Plan.Debts.size(), std::size_t(99));
+}
+
+void TestImportPreview::showsTheFirstFortyColumnsOfAWideFile()
+{
+    // A file picked by mistake may have thousands of columns: the first forty are offered.
+    QByteArray header = "Name,APR,Balance,Monthly payment";
+    QByteArray row = "Visa,22.9,3200,95";
+    for (int i = 5; i <= 3000; ++i) {
+        header += ",Field " + QByteArray::number(i);
+        row += ",x";
+    }
+    Planner p;
+    p.import(QStringLiteral("dump.csv"), header + "\n" + row + "\n", [&](QWidget* preview) {
+        QCOMPARE(columnChoices(preview).size(), 40);
+        QCOMPARE(text(preview, "ImportColumnsLeftOut"), QStringLiteral("Columns 41 to 3000 are not shown and not used."));
+        QCOMPARE(shownDebts(preview), QStringList { "2 | Visa | 22.9% | $3,200.00 | $95.00 | $95.00 | " });
+        press(preview, "BtnImportCancel");
+    });
 }
 
 QTEST_MAIN(TestImportPreview)

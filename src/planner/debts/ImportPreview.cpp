@@ -38,6 +38,9 @@ const QString NotUsed = QStringLiteral("Not used");
 constexpr int ShownSampleCharacters = 24;
 // The column list scrolls past this many rows, so a bank's export of twenty columns still fits.
 constexpr int ColumnRowsShown = 7;
+// Far more columns than any debts file has: a file picked by mistake (a log, a data dump) is not
+// turned into thousands of lists.
+constexpr std::size_t MostColumns = 40;
 constexpr QSize FirstSize(760, 640);
 constexpr int RowHeight = 22;  // as the debts table's rows
 
@@ -91,6 +94,8 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     , planDebts_(planDebts)
     , taken_(std::move(taken))
 {
+    if (columns_.size() > MostColumns)
+        columns_.resize(MostColumns);
     setObjectName(QStringLiteral("ImportPreview"));
     setWindowTitle(QStringLiteral("Import debts from %1").arg(fileName));
     setAccessibleName(windowTitle());
@@ -234,8 +239,15 @@ void ImportPreview::buildColumns(QWidget* area)
         grid->addWidget(value, row, 2);
         columnBoxes_.push_back(box);
     }
+    const std::size_t width = table_.Header.Fields.size();
+    if (width > columns_.size()) {
+        auto* rest = new QLabel(QStringLiteral("Columns %1 to %2 are not shown and not used.").arg(columns_.size() + 1).arg(width),
+            holder);
+        rest->setObjectName(QStringLiteral("ImportColumnsLeftOut"));
+        grid->addWidget(rest, int(columns_.size()) + 1, 0, 1, 3);
+    }
     grid->setColumnStretch(2, 1);
-    grid->setRowStretch(int(columns_.size()) + 1, 1);
+    grid->setRowStretch(int(columns_.size()) + 2, 1);
     static_cast<QScrollArea*>(area)->setWidget(holder);
     // As tall as its rows up to a few, then it scrolls.
     const int rowHeight = columnBoxes_.empty() ? 0 : columnBoxes_.front()->sizeHint().height() + grid->verticalSpacing();
