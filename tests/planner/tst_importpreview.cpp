@@ -8,6 +8,7 @@
 #include "planner/LastPlan.h"
 #include "planner/PlannerWindow.h"
 #include "store/PlanStore.h"
+#include "support/AccessibilityChecks.h"
 #include "support/FakePlatform.h"
 #include "support/ModalAnswerer.h"
 #include "support/NamedControls.h"
@@ -301,6 +302,9 @@ void TestImportPreview::showsTheFileAndTakesTheUsersMatch()
             QCOMPARE(columnChoices(preview),
                 (QStringList { "Name", "APR", "Not used", "Not used", "Minimum payment", "Not used" }));
             QCOMPARE(text(preview, "ImportColumnSample3"), QStringLiteral("3200"));
+            QCOMPARE(test::accessibilityProblems(preview).join("; "), QString());
+            QCOMPARE(text(preview, "ImportChoiceNote"),
+                QStringLiteral("No debt can be imported with the columns as they are matched now."));
             QCOMPARE(shownDebts(preview), QStringList());
             const QString missing = QStringLiteral(" is missing (the header row needs Name, APR, Balance and Monthly payment)");
             QCOMPARE(refusedLines(preview),

@@ -122,6 +122,7 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     area->setObjectName(QStringLiteral("ImportColumns"));
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    area->setAccessibleName(QStringLiteral("Columns of the file"));
     buildColumns(area);
     layout->addWidget(area);
     if (!columnBoxes_.empty())
@@ -143,6 +144,7 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     debts_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     debts_->setSelectionBehavior(QAbstractItemView::SelectRows);
     debts_->horizontalHeader()->setStretchLastSection(true);
+    debts_->horizontalHeader()->viewport()->setAccessibleName(QStringLiteral("Column names"));
     debtsCaption_->setBuddy(debts_);
     layout->addWidget(debts_, 3);
 
@@ -317,6 +319,11 @@ void ImportPreview::describeChoice()
     const std::size_t count = read_.Debts.size();
     const QString theirs = counted(planDebts_.size(), "its 1 debt", "its %1 debts");
     const QString file = counted(count, "the file's 1 debt", "the file's %1 debts");
+    if (read_.Debts.empty()) {
+        note_->setText(QStringLiteral("No debt can be imported with the columns as they are matched now."));
+        problem_->hide();
+        return;
+    }
     QString note;
     switch (choice()) {
     case ImportChoice::AddToPlan: {
