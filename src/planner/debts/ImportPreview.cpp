@@ -190,7 +190,7 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     problem_ = PlannerMessageLine("ImportProblem", QStringLiteral("Why the debts are not imported"), colors::Maroon, this);
     layout->addWidget(problem_);
 
-    auto* buttons = static_cast<QDialogButtonBox*>(PlannerFormButtons(this));
+    auto* buttons = qobject_cast<QDialogButtonBox*>(PlannerFormButtons(this));
     buttons->setObjectName(QStringLiteral("ImportButtons"));
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Import"));
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BtnImport"));
@@ -201,7 +201,7 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     resize(FirstSize);
 }
 
-void ImportPreview::buildColumns(QWidget* area)
+void ImportPreview::buildColumns(QScrollArea* area)
 {
     auto* holder = new QWidget(area);
     auto* grid = new QGridLayout(holder);
@@ -250,7 +250,7 @@ void ImportPreview::buildColumns(QWidget* area)
     }
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(int(columns_.size()) + 2, 1);
-    static_cast<QScrollArea*>(area)->setWidget(holder);
+    area->setWidget(holder);
     // As tall as its rows up to a few, then it scrolls.
     const int rowHeight = columnBoxes_.empty() ? 0 : columnBoxes_.front()->sizeHint().height() + grid->verticalSpacing();
     const int shown = std::min<int>(int(columns_.size()), ColumnRowsShown);

@@ -27,6 +27,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace quenlow {
@@ -57,7 +58,7 @@ public:
     void accept() override;
 
 private:
-    void buildColumns(QWidget* area);
+    void buildColumns(QScrollArea* area);
     void columnChosen(int column, int item);
     void readRows();
     void describeChoice();
