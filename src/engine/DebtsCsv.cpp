@@ -162,13 +162,15 @@ std::string cellProblem(DebtField field, std::string_view text, DebtsCsvForm for
         return CheckDebtField(field, text);
     const std::string swapped = withDecimalPoint(text);
     std::string problem = CheckDebtField(field, swapped);
-    // The message repeats (the start of) the swapped value in quotes after the title: the marks
-    // go back to where the user put them, and the message's own figures stay as they are.
+    // The message repeats the swapped value in quotes after the title, its first QuotedBytes
+    // followed by "..." when it is longer: the marks go back to where the user put them, and the
+    // message's own figures and dots stay as they are.
+    constexpr std::size_t QuotedBytes = 40;
     const std::string lead = std::string(DebtFieldTitle(field)) + " \"";
     if (problem.starts_with(lead)) {
         const std::string_view shown = TrimBlanks(text);
         const std::string_view read = TrimBlanks(swapped);
-        for (std::size_t i = 0; i < shown.size() && lead.size() + i < problem.size()
+        for (std::size_t i = 0; i < std::min(shown.size(), QuotedBytes) && lead.size() + i < problem.size()
              && problem[lead.size() + i] == read[i];
              ++i)
             problem[lead.size() + i] = shown[i];

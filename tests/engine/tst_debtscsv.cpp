@@ -326,6 +326,9 @@ void TestDebtsCsv::refusesBadInput_data()
         << QByteArray("Name;APR;Balance;Monthly payment;Minimum payment\r\nCard 1;19,8;100;40;50,5\r\nSmith; J.;1;1;1;1\r\n")
         << QStringList{"2: Minimum payment \"$50.50\" is more than the monthly payment \"$40.00\"",
                        "3: The line has 6 fields but the header has 5 (a value with a semicolon in it needs quotes around it)"};
+    QTest::newRow("semicolons: a long value cut short in the message")
+        << QByteArray("Name;APR;Balance;Monthly payment\nCard 1;19,8;1.234.567.890.123.456.789.012.345.678.90,5;32\n")
+        << QStringList{"2: Balance \"1.234.567.890.123.456.789.012.345.678.90...\" is not an amount"};
     QTest::newRow("more than 100 debts") << QByteArray::fromStdString(ManyDebts(103))
                                          << QStringList{"102: More than 100 debts: a plan holds at most 100"};
     const QString quoteFault = QStringLiteral(
