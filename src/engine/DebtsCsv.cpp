@@ -156,9 +156,9 @@ std::string withDecimalPoint(std::string_view text)
 }
 
 // Why `text` cannot be `field`, in the engine's words, quoting the value as the file writes it.
-std::string cellProblem(DebtField field, std::string_view text, DebtsCsvForm form)
+std::string cellProblem(DebtField field, std::string_view text, bool decimalComma)
 {
-    if (form == DebtsCsvForm::Comma || !isNumber(field))
+    if (!decimalComma || !isNumber(field))
         return CheckDebtField(field, text);
     const std::string swapped = withDecimalPoint(text);
     std::string problem = CheckDebtField(field, swapped);
@@ -178,20 +178,21 @@ std::string cellProblem(DebtField field, std::string_view text, DebtsCsvForm for
     return problem;
 }
 
-std::string numberText(std::string_view text, DebtsCsvForm form)
+std::string numberText(std::string_view text, bool decimalComma)
 {
-    return form == DebtsCsvForm::Semicolon ? withDecimalPoint(text) : std::string(text);
+    return decimalComma ? withDecimalPoint(text) : std::string(text);
 }
 
 // The debt on `row`, or nothing after adding its problems.
-std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, std::size_t headerWidth, DebtsCsvForm form,
+std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, const DebtsCsvTable& table,
                              std::vector<CsvProblem>& problems)
 {
     // A row longer than the header most often holds a name with an unquoted delimiter, which
     // shifts every value after it: say so rather than complain about each shifted value.
+    const std::size_t headerWidth = table.Header.Fields.size();
     for (std::size_t i = headerWidth; i < row.Fields.size(); ++i) {
         if (!TrimBlanks(row.Fields[i]).empty()) {
-            const std::string mark = form == DebtsCsvForm::Semicolon ? "semicolon" : "comma";
+            const std::string mark = table.Form == DebtsCsvForm::Semicolon ? "semicolon" : "comma";
             problems.push_back({row.Line, "The line has " + std::to_string(row.Fields.size()) + " fields but the header has "
                                               + std::to_string(headerWidth) + " (a value with a " + mark
                                               + " in it needs quotes around it)"});
@@ -200,7 +201,7 @@ std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, std:
     }
     bool good = true;
     for (DebtField field : Columns) {
-        const std::string problem = cellProblem(field, cell(row, places, field), form);
+        const std::string problem = cellProblem(field, cell(row, places, field), table.DecimalComma);
         if (!problem.empty()) {
             problems.push_back({row.Line, problem});
             good = false;
@@ -208,7 +209,7 @@ std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, std:
     }
     if (!good)
         return std::nullopt;
-    const auto number = [&](DebtField field) { return numberText(cell(row, places, field), form); };
+    const auto number = [&](DebtField field) { return numberText(cell(row, places, field), table.DecimalComma); };
     Debt debt;
     debt.Name = std::string(cell(row, places, DebtField::Name));
     debt.AprHundredths = *ReadPercentHundredths(number(DebtField::Apr));
@@ -274,6 +275,7 @@ DebtsCsvTable ReadDebtsCsvTable(std::string_view text)
 {
     DebtsCsvTable table;
     table.Form = formOf(text);
+    table.DecimalComma = table.Form == DebtsCsvForm::Semicolon;
     CsvReading reading = ReadCsv(text, table.Form == DebtsCsvForm::Semicolon ? ';' : ',');
     if (!reading.Error.empty())
         table.Fault = CsvProblem{reading.ErrorLine, capitalised(reading.Error)};
@@ -359,7 +361,7 @@ DebtsCsvResult ReadDebtRows(const DebtsCsvTable& table, const DebtColumns& colum
                                                   + std::to_string(MaxDebtsInPlan)});
                 break;
             }
-            std::optional<Debt> debt = readDebt(row, places, table.Header.Fields.size(), table.Form, problems);
+            std::optional<Debt> debt = readDebt(row, places, table, problems);
             if (!debt)
                 continue;
             const auto [seen, added] = nameLines.try_emplace(debt->Name, row.Line);

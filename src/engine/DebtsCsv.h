@@ -47,6 +47,9 @@ enum class DebtsCsvForm {
 /// A debts file read as a table, before its columns are matched to a debt's fields.
 struct DebtsCsvTable {
     DebtsCsvForm Form = DebtsCsvForm::Comma;
+    /// Amounts and rates are written `1.543,68`: the form's own mark unless the user says
+    /// otherwise (a few programs save semicolons with decimal points).
+    bool DecimalComma = false;
     CsvRow Header;                    ///< the first row that is not blank; Line 0 when there is none
     std::vector<CsvRow> Rows;         ///< the rows under it, blank rows left out
     std::optional<CsvProblem> Fault;  ///< where the text stopped being CSV (a stray quote), if it did

@@ -386,6 +386,15 @@ void TestDebtsCsv::readsRowsAgainstChosenColumns()
     QCOMPARE(Describe(twice.Problems),
              (QStringList{"1: APR is chosen for two columns, \"APR\" and \"Note\"", "1: APR is chosen for two columns, \"APR\" and \"Due\""}));
     QVERIFY(twice.Debts.empty());
+
+    // The decimal mark as the user says: semicolons with decimal points, as a few programs save.
+    DebtsCsvTable points = ReadDebtsCsvTable("Name;APR;Balance;Monthly payment\nVisa;19.8;1543.68;32.50\n");
+    QVERIFY(points.DecimalComma);
+    QCOMPARE(Describe(ReadDebtRows(points, MatchDebtColumns(points.Header)).Problems),
+             (QStringList{"2: APR \"19.8\" is not a percentage", "2: Balance \"1543.68\" is not an amount",
+                          "2: Monthly payment \"32.50\" is not an amount"}));
+    points.DecimalComma = false;
+    QCOMPARE(Describe(ReadDebtRows(points, MatchDebtColumns(points.Header)).Debts), Describe({D("Visa", 1980, 154368, 3250, 3250)}));
 }
 
 void TestDebtsCsv::keepsTheGoodLinesOfAFileWithBadOnes()

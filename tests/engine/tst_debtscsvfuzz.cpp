@@ -1,9 +1,9 @@
 // The debts reader under a deterministic storm of mangled files (run under the sanitizers too):
 // it never crashes, refuses with at least one problem on a real line and no debts, and every
 // file it accepts holds debts that keep the rules, write back to a file it reads the same, and
-// plan without fault. The import's way in, a table read against columns matched at random, keeps
-// the same rules for every debt it takes, and semicolon files with decimal commas read back the
-// debts they were written from.
+// plan without fault. The import's way in, a table read against columns matched at random (and
+// either decimal mark), keeps the same rules for every debt it takes, and semicolon files with
+// decimal commas read back the debts they were written from.
 #include "EngineTestSupport.h"
 
 #include "engine/DebtFields.h"
@@ -191,7 +191,10 @@ void TestDebtsCsvFuzz::mangledFilesAgainstChosenColumns()
     int refusedLines = 0;
     for (int round = 0; round < 20000; ++round) {
         const std::string text = Mutate(Seeds[std::size_t(round) % Seeds.size()], random);
-        const DebtsCsvTable table = ReadDebtsCsvTable(text);
+        DebtsCsvTable table = ReadDebtsCsvTable(text);
+        // The decimal mark the user may set against the form's own.
+        if (round % 3 == 2)
+            table.DecimalComma = !table.DecimalComma;
         // The columns as found, or as a user might set them: any field on any column, once.
         DebtColumns columns = MatchDebtColumns(table.Header);
         QCOMPARE(columns.size(), table.Header.Fields.size());
@@ -222,7 +225,7 @@ void TestDebtsCsvFuzz::mangledFilesAgainstChosenColumns()
             QVERIFY(std::find(result.Lines.begin(), result.Lines.end(), problem.Line) == result.Lines.end());
         }
         // The command line's reading is the same reading, taken whole or not at all.
-        if (round % 2 == 0) {
+        if (round % 2 == 0 && round % 3 != 2) {
             const DebtsCsvResult whole = ReadDebtsCsv(text);
             QVERIFY(whole.Problems.empty() ? whole.Debts == result.Debts : whole.Debts.empty());
         }

@@ -295,8 +295,9 @@ void TestImportPreview::showsTheFileAndTakesTheUsersMatch()
         "Visa,1,1,1,1,1st\r\n",
         [&](QWidget* preview) {
             QCOMPARE(text(preview, "ImportFileForm"),
-                QStringLiteral("bank.csv: 4 rows under the header row on line 1, read with commas between fields, "
-                               "decimal points (1,543.68)."));
+                QStringLiteral("bank.csv: 4 rows under the header row on line 1, with commas between fields."));
+            QCOMPARE(namedChild<QComboBox>(*preview, QStringLiteral("ImportDecimalMark"))->currentText(),
+                QStringLiteral("decimal points: 1,543.68"));
             // "Owed now" and "Pay" are nobody's titles: not used, and the header line says what is
             // missing; nothing can be imported yet.
             QCOMPARE(columnChoices(preview),
@@ -359,12 +360,26 @@ void TestImportPreview::readsSemicolonsAndDecimalCommas()
         "Store;19.8;850;35;\r\n",
         [&](QWidget* preview) {
             QCOMPARE(text(preview, "ImportFileForm"),
-                QStringLiteral("schulden.csv: 3 rows under the header row on line 1, read with semicolons between "
-                               "fields, decimal commas (1.543,68)."));
-            QCOMPARE(shownDebts(preview),
-                (QStringList { "2 | Visa | 19.8% | $1,543.68 | $32.00 | $15.50 | ",
-                    "3 | Smith; J. | 0% | $12,000.00 | $250.00 | $250.00 | " }));
+                QStringLiteral("schulden.csv: 3 rows under the header row on line 1, with semicolons between fields."));
+            auto* decimals = namedChild<QComboBox>(*preview, QStringLiteral("ImportDecimalMark"));
+            QCOMPARE(decimals->currentText(), QStringLiteral("decimal commas: 1.543,68"));
+            const QStringList withCommas { "2 | Visa | 19.8% | $1,543.68 | $32.00 | $15.50 | ",
+                "3 | Smith; J. | 0% | $12,000.00 | $250.00 | $250.00 | " };
+            QCOMPARE(shownDebts(preview), withCommas);
             QCOMPARE(refusedLines(preview), QStringList { "Line 4: APR \"19.8\" is not a percentage" });
+
+            // Read with decimal points, the line that was refused is taken and 12.000 is twelve
+            // dollars: the user sees which reading the file means.
+            decimals->setFocus();
+            QTest::keyClick(decimals, Qt::Key_Up);
+            QCOMPARE(shownDebts(preview),
+                (QStringList { "3 | Smith; J. | 0% | $12.00 | $250.00 | $250.00 | ",
+                    "4 | Store | 19.8% | $850.00 | $35.00 | $35.00 | " }));
+            QCOMPARE(refusedLines(preview),
+                (QStringList { "Line 2: APR \"19,8\" is not a percentage", "Line 2: Balance \"1.543,68\" is not an amount",
+                    "Line 2: Minimum payment \"15,50\" is not an amount" }));
+            QTest::keyClick(decimals, Qt::Key_Down);
+            QCOMPARE(shownDebts(preview), withCommas);
             press(preview, "BtnImport");
         });
     std::vector<Debt> debts = FourCards();

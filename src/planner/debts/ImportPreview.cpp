@@ -68,11 +68,14 @@ QString counted(std::size_t n, const char* one, const char* many)
     return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(many).arg(n);
 }
 
-QString formWords(DebtsCsvForm form)
+QString delimiterWords(DebtsCsvForm form)
 {
-    return form == DebtsCsvForm::Semicolon ? QStringLiteral("semicolons between fields, decimal commas (1.543,68)")
-                                           : QStringLiteral("commas between fields, decimal points (1,543.68)");
+    return form == DebtsCsvForm::Semicolon ? QStringLiteral("semicolons") : QStringLiteral("commas");
 }
+
+// The decimal marks in the order the list offers them.
+const QString DecimalPoints = QStringLiteral("decimal points: 1,543.68");
+const QString DecimalCommas = QStringLiteral("decimal commas: 1.543,68");
 
 }  // namespace
 
@@ -109,12 +112,30 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     form->setWordWrap(true);
     form->setText(table_.Header.Line == 0
             ? QStringLiteral("%1 has no header row, so there is nothing to import.").arg(fileName)
-            : QStringLiteral("%1: %2 under the header row on line %3, read with %4.")
+            : QStringLiteral("%1: %2 under the header row on line %3, with %4 between fields.")
                   .arg(fileName, counted(table_.Rows.size(), "1 row", "%1 rows"))
                   .arg(table_.Header.Line)
-                  .arg(formWords(table_.Form)));
+                  .arg(delimiterWords(table_.Form)));
     form->setAccessibleName(form->text());
     layout->addWidget(form);
+
+    // The mark goes with the delimiter in nearly every file; the few that differ are set here.
+    auto* numbers = new QHBoxLayout;
+    auto* numbersCaption = new QLabel(QStringLiteral("Amounts and rates are written &with"), this);
+    auto* decimals = new QComboBox(this);
+    decimals->setObjectName(QStringLiteral("ImportDecimalMark"));
+    decimals->setAccessibleName(QStringLiteral("Amounts and rates are written with"));
+    decimals->addItems({ DecimalPoints, DecimalCommas });
+    decimals->setCurrentIndex(table_.DecimalComma ? 1 : 0);
+    numbersCaption->setBuddy(decimals);
+    connect(decimals, &QComboBox::activated, this, [this](int item) {
+        table_.DecimalComma = item == 1;
+        readRows();
+    });
+    numbers->addWidget(numbersCaption);
+    numbers->addWidget(decimals);
+    numbers->addStretch(1);
+    layout->addLayout(numbers);
 
     auto* columnsCaption = caption(QStringLiteral("&Columns of the file and what each holds:"), this);
     layout->addWidget(columnsCaption);

@@ -1,11 +1,12 @@
 #pragma once
-// What a debts file would bring, shown before anything changes: the file's columns and the field
-// each holds (matched by their titles; the user may change any, and a column that matches nothing
-// shows "Not used"), the debts read, the lines refused with their line and the engine's words,
+// What a debts file would bring, shown before anything changes: the decimal mark its numbers are
+// read with, the file's columns and the field each holds (matched by their titles; the user may
+// change both, and a column that matches nothing shows "Not used"), the debts read, the lines refused with their line and the engine's words,
 // and where the debts go: added to the open plan, in place of its debts, or into a new plan.
 // The dialog only chooses; the caller makes the change, as one undoable step.
 //
-//   ImportFileForm                      what the file is and how it was read
+//   ImportFileForm                      what the file is and how its fields are parted
+//   ImportDecimalMark                   "decimal points: 1,543.68" or "decimal commas: 1.543,68"
 //   ImportColumn1 .. N                  the field each column holds ("Not used", "Name"...)
 //   ImportDebts                         the debts read, with their lines
 //   ImportRefusedLines                  "Line 4: APR "abc" is not a percentage"
