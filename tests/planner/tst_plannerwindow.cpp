@@ -26,6 +26,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -639,7 +640,13 @@ void TestPlannerWindow::importReplacesTheDebts()
     out.close();
 
     p.fake().openFileAnswer = file;
+    ModalAnswerer answerer;
+    answerer.expect([](QWidget* preview) {
+        namedChild<QRadioButton>(*preview, QStringLiteral("RadioImportReplace"))->click();
+        namedChild<QPushButton>(*preview, QStringLiteral("BtnImport"))->click();
+    });
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
+    QVERIFY(answerer.allAnswered());
     QCOMPARE(p.names(), (QStringList { "Store card, gold", "Car loan" }));
     QCOMPARE(p.shownDebts()[0], (Debt { "Store card, gold", 2499, 120050, 6000, 6000, {} }));
     QCOMPARE(p.get<QLabel>("PlannerNotice")->text(),
@@ -659,27 +666,35 @@ void TestPlannerWindow::importWithProblemsChangesNothing()
     out.write("Name,APR,Balance,Monthly payment\nVisa,19.8,1000,40\nStore,abc,500,20\nVisa,10,100,10\n");
     out.close();
     p.fake().openFileAnswer = file;
+    // The preview lists the refused lines; Cancel leaves the plan as it was.
+    QStringList refused;
+    ModalAnswerer answerer;
+    answerer.expect([&refused](QWidget* preview) {
+        auto* lines = namedChild<QListWidget>(*preview, QStringLiteral("ImportRefusedLines"));
+        for (int row = 0; row < lines->count(); ++row)
+            refused << lines->item(row)->text();
+        namedChild<QPushButton>(*preview, QStringLiteral("BtnImportCancel"))->click();
+    });
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 1);
-    QCOMPARE(p.fake().messageBoxes[0].kind, MessageBoxKind::Error);
-    QCOMPARE(p.fake().messageBoxes[0].text,
-        QStringLiteral("Nothing was imported: the file has these problems.\n\n"
-                       "debts.csv line 3: APR \"abc\" is not a percentage\n"
-                       "debts.csv line 4: Name \"Visa\" is already used on line 2"));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(refused, (QStringList { "Line 3: APR \"abc\" is not a percentage",
+                          "Line 4: Name \"Visa\" is already used on line 2" }));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
     QVERIFY(p.shownDebts() == ExampleCardDebts());
     QCOMPARE(p.window->undoStack().count(), 0);
 
     // A file that is not there: said so, nothing changed.
     p.fake().openFileAnswer = p.folder.filePath(QStringLiteral("gone.csv"));
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 2);
-    QVERIFY(p.fake().messageBoxes[1].text.startsWith(QStringLiteral("The debts could not be read from\n")));
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    QVERIFY(p.fake().messageBoxes[0].text.startsWith(QStringLiteral("The debts could not be read from\n")));
     QVERIFY(p.shownDebts() == ExampleCardDebts());
 
     // Cancel in the dialog: nothing at all.
     p.fake().openFileAnswer.clear();
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 2);
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    QVERIFY(answerer.unexpected.isEmpty());
 }
 
 void TestPlannerWindow::exportWritesTheDebtsFile()
