@@ -86,7 +86,7 @@ void PlanChooser::listPlans()
 {
     const QSignalBlocker quiet(plans_);
     plans_->clear();
-    for (const PlanSummary& plan : session_.store().plans()) {
+    for (const PlanSummary& plan : session_.plans()) {
         plans_->addItem(plan.Name, plan.Id);
         if (plan.Id == session_.currentPlan())
             plans_->setCurrentIndex(plans_->count() - 1);
@@ -96,7 +96,7 @@ void PlanChooser::listPlans()
 
 void PlanChooser::enableActions()
 {
-    const bool writable = session_.store().saveState() != SaveState::ReadOnly;
+    const bool writable = session_.writable();
     const bool open = session_.currentPlan() != 0;
     new_->setEnabled(writable);
     for (QPushButton* button : { rename_, duplicate_, delete_, import_ })
@@ -163,6 +163,7 @@ void PlanChooser::importDebts()
         showError(QStringLiteral("The debts could not be read from\n%1\n\n%2").arg(shownPath, error), window());
         return;
     }
+    const std::vector<Debt> before = session_.plan().Debts;
     const DebtsImport result = session_.importDebtsCsv(std::string_view(bytes->constData(), std::size_t(bytes->size())));
     if (!result.Problems.empty()) {
         const QString file = QFileInfo(path).fileName();
@@ -177,21 +178,24 @@ void PlanChooser::importDebts()
         showError(QStringLiteral("The plan could not take the debts of\n%1").arg(shownPath), window());
         return;
     }
-    Q_EMIT told(QStringLiteral("%1 imported from %2. Undo puts the previous debts back.")
-                    .arg(debtsCount(session_.plan().Debts.size()), QFileInfo(path).fileName()));
+    const QString count = debtsCount(session_.plan().Debts.size());
+    if (session_.plan().Debts == before)
+        Q_EMIT told(QStringLiteral("The plan holds the %1 of %2 already: nothing changed.").arg(count, QFileInfo(path).fileName()));
+    else
+        Q_EMIT told(QStringLiteral("%1 imported from %2. Undo puts the previous debts back.").arg(count, QFileInfo(path).fileName()));
 }
 
 void PlanChooser::exportDebts()
 {
-    const std::optional<std::string> text = ExportDebtsCsv(session_.store(), session_.currentPlan());
-    if (!text)
+    if (session_.currentPlan() == 0)
         return;
+    const std::string text = session_.debtsCsv();
     const QString suggested = QDir(documentsFolder()).filePath(SafeFileName(session_.planName()) + QStringLiteral(" debts.csv"));
     const QString path = platform().saveFileName(QStringLiteral("Export debts as CSV"), suggested, CsvFilter, window());
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteDebtsFile(path, QByteArray::fromStdString(*text), error)) {
+    if (!WriteDebtsFile(path, QByteArray::fromStdString(text), error)) {
         showError(QStringLiteral("The debts could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), error),
             window());
         return;

@@ -1,14 +1,16 @@
 #pragma once
 // "My Debt Plan": the window where a user keeps their own debts and plans paying them off. Not
 // modal; the store saves every change, so closing it loses nothing. Every change is one step of
-// the session's undo stack (Ctrl+Z, Ctrl+Shift+Z), across plan switches too.
+// the session's undo stack (the stack's own Undo and Redo actions: Ctrl+Z, Ctrl+Shift+Z or
+// Ctrl+Y), across plan switches too.
 //
 // The controls by objectName, for tests and the monkey:
 //   PlannerWindow            the window
 //   PlanChooser              the plans by name (combo box)
 //   BtnNewPlan BtnRenamePlan BtnDuplicatePlan BtnDeletePlan BtnImportDebts BtnExportDebts
 //   SaveStatus               why the plans are not saved or read-only (hidden when saved)
-//   PlannerNotice            the store's notices and what an action did (hidden when none)
+//   PlannerNotice            the store's notices and what an action did (hidden when none;
+//                            cleared when the plan changes or another opens)
 //   ChooseStartMonth ChooseStartYear ChooseStrategy EditPledge RadioImmediate RadioDeferred
 //   DebtsTable               the debts (DebtsView over DebtsModel); its cell editor is
 //                            DebtCellEditor, the reason for a refused entry CellProblem
@@ -56,6 +58,9 @@ public:
     /// a debt of that name already; false when the plan cannot take it (read-only, full, a
     /// rule broken).
     bool addDebt(const Debt& debt);
+    /// Debt `index` of the open plan takes `debt`'s figures, one undoable change; false when the
+    /// plan cannot take it.
+    bool updateDebt(int index, const Debt& debt);
 
     PlanSession& session() const { return *session_; }
     QUndoStack& undoStack() const;
