@@ -1,6 +1,7 @@
 // PlannerHost on a plans file of the test's own: one store and one planner window per process,
 // and adding a debt from elsewhere in the program to the plan open last, with the words the user
-// is shown.
+// is shown, the question asked when the plan has a debt of that name, and the adds made while the
+// window was closed undone in the next one.
 
 #include "planner/LastPlan.h"
 #include "planner/PlannerHost.h"

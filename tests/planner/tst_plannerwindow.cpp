@@ -1,7 +1,8 @@
 // "My Debt Plan" through its real widgets on a store in a scratch folder: the plan it opens on,
 // the table's keys, a bad entry refused beside its cell and never saved, undo and redo across
-// plan switches, the chooser's actions with their questions answered by the fake platform, debts
-// in and out as CSV, a read-only store, the settings, and the layout at its smallest and large.
+// plan switches and on the stack's own actions, the chooser's actions with their questions
+// answered by the fake platform, debts in and out as CSV, a read-only store, the settings, moves
+// and sorts with what the status line says of them, and the layout at its smallest and large.
 
 #include "engine/ExampleDebts.h"
 #include "planner/debts/DebtsView.h"
@@ -524,6 +525,14 @@ void TestPlannerWindow::undoAndRedoButtonsShowTheStacksActions()
     QCOMPARE(undo->text(), QStringLiteral("Und&o"));
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
+
+    // Arrowing through the strategies is one step; arrowed back, no step at all.
+    p.choose("ChooseStrategy", "Lowest Balance First");
+    QCOMPARE(p.window->undoStack().count(), 1);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Change strategy (Ctrl+Z)"));
+    p.choose("ChooseStrategy", "Annual Percentage Rate");
+    QCOMPARE(p.window->undoStack().count(), 0);
+    QVERIFY(!undo->isEnabled());
 
     p.pick(0);
     QTest::mouseClick(p.get<QPushButton>("BtnDeleteDebt"), Qt::LeftButton);
