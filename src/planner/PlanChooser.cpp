@@ -179,10 +179,11 @@ void PlanChooser::importDebts()
         return;
     }
     const QString count = debtsCount(session_.plan().Debts.size());
+    const QString file = QFileInfo(path).fileName();
     if (session_.plan().Debts == before)
-        Q_EMIT told(QStringLiteral("The plan holds the %1 of %2 already: nothing changed.").arg(count, QFileInfo(path).fileName()));
+        Q_EMIT told(QStringLiteral("The plan holds the %1 of %2 already: nothing changed.").arg(count, file));
     else
-        Q_EMIT told(QStringLiteral("%1 imported from %2. Undo puts the previous debts back.").arg(count, QFileInfo(path).fileName()));
+        Q_EMIT told(QStringLiteral("%1 imported from %2. Undo puts the previous debts back.").arg(count, file));
 }
 
 void PlanChooser::exportDebts()

@@ -100,8 +100,11 @@ void PlanSession::adoptChanges(const std::vector<MadeDebtChange>& changes)
 {
     for (const MadeDebtChange& change : changes) {
         const Handle plan = handleOf(change.Plan);
-        PlanStep* step = change.Before ? static_cast<PlanStep*>(new UpdateDebtStep(*this, plan, change.Index, *change.Before, change.After))
-                                       : new InsertDebtStep(*this, plan, change.Index, change.After);
+        PlanStep* step = nullptr;
+        if (change.Before)
+            step = new UpdateDebtStep(*this, plan, change.Index, *change.Before, change.After);
+        else
+            step = new InsertDebtStep(*this, plan, change.Index, change.After);
         step->markMade();
         undo_.push(step);
     }

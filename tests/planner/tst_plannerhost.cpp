@@ -236,7 +236,8 @@ void PlannerHostTest::sameNameAsks_data()
     QTest::addColumn<QString>("words");
 
     const QString kept = QStringLiteral("Nothing was changed: the plan \"My plan\" keeps its Gas card.");
-    const QString another = QStringLiteral("Added Gas card to the plan \"My plan\" as \"Gas card (2)\", since the plan already has a Gas card.");
+    const QString another =
+        QStringLiteral("Added Gas card to the plan \"My plan\" as \"Gas card (2)\", since the plan already has a Gas card.");
     const std::vector<std::string> one { "Gas card" };
     const std::vector<std::string> two { "Gas card", "Gas card (2)" };
     for (const bool open : { false, true }) {

@@ -135,9 +135,10 @@ void TestPlanSession::manyDebtsGoInAsOneStep_data()
 {
     QTest::addColumn<QString>("how");
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("appended") << "append" << QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5", "Store card", "Car loan" };
-    QTest::newRow("inserted after the second") << "insert"
-                                               << QStringList { "Card 1", "Card 2", "Store card", "Car loan", "Card 3", "Card 4", "Card 5" };
+    QTest::newRow("appended") << "append"
+                              << QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5", "Store card", "Car loan" };
+    QTest::newRow("inserted after the second")
+        << "insert" << QStringList { "Card 1", "Card 2", "Store card", "Car loan", "Card 3", "Card 4", "Card 5" };
     QTest::newRow("replacing them") << "replace" << QStringList { "Store card", "Car loan" };
 }
 
