@@ -5,6 +5,7 @@
 #include "planner/chart/PlanChart.h"
 #include "planner/chart/PlanChartPlot.h"
 #include "planner/print/PlanPrint.h"
+#include "planner/results/PlanResults.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -41,14 +42,12 @@ BENCHMARK(BM_PrintLargestPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 void BM_DrawLargestPlanChart(benchmark::State& state)
 {
-    const DebtPlan plan = largestPlan();
-    const PlanOutcome outcome = RunPlan(plan);
-    const Baseline baseline = RunBaseline(plan.Debts);
+    const auto results = WorkOutResults(largestPlan());
     PlanChart chart;
     chart.resize(900, 500);
     const qreal ratio = qreal(state.range(0)) / 2;
     for (auto _ : state) {
-        chart.setPlan(plan, outcome, baseline);
+        chart.setResults(results);
         benchmark::DoNotOptimize(chart.plot()->picture(ratio));
     }
 }

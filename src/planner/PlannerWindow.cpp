@@ -147,7 +147,11 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
         session_->changeSettings(settings);
     });
     connect(debts_, &DebtsPanel::selectedDebtChanged, results_, &PlanResultsView::setSelectedDebt);
-    connect(session_, &PlanSession::planOpened, this, &PlannerWindow::showPlan);
+    connect(session_, &PlanSession::planOpened, this, [this] {
+        // Another plan's results start at the top; an edited plan's keep their place.
+        results_->startAtTop();
+        showPlan();
+    });
     connect(session_, &PlanSession::plansListed, this, &PlannerWindow::showPlan);
     connect(session_, &PlanSession::planChanged, this, &PlannerWindow::showResults);
     connect(session_, &PlanSession::storeTouched, this, &PlannerWindow::showStoreState);

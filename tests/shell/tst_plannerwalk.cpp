@@ -204,7 +204,8 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
     QCOMPARE(debtNames(*named<QTableView>(*planner, "DebtsTable")), (QStringList { "Visa", "Store card", "Car loan" }));
     QCOMPARE(named<QComboBox>(*planner, "ChooseStrategy")->currentText(), QStringLiteral("Custom Arrangement"));
     QCOMPARE(named<QDoubleSpinBox>(*planner, "EditPledge")->value(), 50.0);
-    QCOMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(),
+    // The results are worked out on a worker thread: they follow the window.
+    QTRY_COMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(),
         QStringLiteral("Debt free in November 2029, in 2 years 11 months"));
 }
 

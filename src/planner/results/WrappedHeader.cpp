@@ -1,0 +1,104 @@
+#include "planner/results/WrappedHeader.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+
+namespace quenlow {
+namespace {
+
+// `text` on lines of `width` pixels, at word boundaries where it can.
+QStringList brokenToWidth(const QString& text, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString line;
+    for (QString word : words) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (metrics.horizontalAdvance(joined) <= width) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines << line;
+        // A word too long for a line is cut where the line is full.
+        while (metrics.horizontalAdvance(word) > width && word.size() > 1) {
+            int fits = 1;
+            while (fits < word.size() && metrics.horizontalAdvance(word.left(fits + 1)) <= width)
+                ++fits;
+            lines << word.left(fits);
+            word = word.mid(fits);
+        }
+        line = word;
+    }
+    if (!line.isEmpty())
+        lines << line;
+    return lines;
+}
+
+}  // namespace
+
+QStringList WrappedHeaderLines(const QString& text, const QFontMetrics& metrics, int width, int mostLines)
+{
+    QStringList given = text.split(QLatin1Char('\n'));
+    const QString last = given.size() > 1 ? given.takeLast() : QString();
+    const int room = given.isEmpty() || last.isEmpty() ? mostLines : mostLines - 1;
+    QStringList lines;
+    for (const QString& part : given)
+        lines << brokenToWidth(part, metrics, width);
+    if (lines.size() > room) {
+        QStringList rest = lines.mid(room - 1);
+        lines = lines.mid(0, room - 1);
+        lines << metrics.elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, width);
+    }
+    if (!last.isEmpty())
+        lines << metrics.elidedText(last, Qt::ElideRight, width);
+    return lines;
+}
+
+WrappedHeader::WrappedHeader(QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent)
+{
+    setTextElideMode(Qt::ElideNone);
+}
+
+void WrappedHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    const QString text = option.text;
+    // The section's frame and fill by the style, the name by hand.
+    option.text.clear();
+    painter->save();
+    painter->setFont(font());
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    const QRect room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    const QFontMetrics metrics(painter->font());
+    const QStringList lines = WrappedHeaderLines(text, metrics, room.width(), MostLines);
+    painter->setPen(option.palette.color(QPalette::ButtonText));
+    painter->drawText(room, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
+    painter->restore();
+}
+
+QSize WrappedHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    // Every column as tall as MostLines lines, so the header's height does not depend on which
+    // names it measured.
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    QStringList lines;
+    for (int line = 0; line < MostLines; ++line)
+        lines << QStringLiteral("Xg");
+    option.text = lines.join(QLatin1Char('\n'));
+    size.setHeight(style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).height());
+    return size;
+}
+
+}  // namespace quenlow
