@@ -3,8 +3,10 @@
 // the results worked out (on a worker thread) and painted again, timed from the edit to the new
 // results on screen (aim: under 100 ms). While the edit goes through, a zero-interval timer
 // ticks on the window's thread: the longest gap between its ticks is the longest the window
-// could not answer the user (aim: never over 50 ms), reported as longest_stall_ms. Both as a
-// user meets them: real store file, real widgets, offscreen.
+// could not answer the user (aim: never over 50 ms), reported as longest_stall_ms on the clock
+// and longest_busy_ms in the thread's own processor time (the same on an idle machine; on a
+// loaded one the clock also counts the time other programs ran). Both as a user meets them:
+// real store file, real widgets, offscreen.
 
 #include "planner/PlanSession.h"
 #include "planner/PlannerWindow.h"
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 
 using namespace quenlow;
 
@@ -57,7 +60,9 @@ struct BenchStore {
     }
 };
 
-// The longest time between two turns of the window's event loop while it runs.
+// The longest time between two turns of the window's event loop while it runs: on the clock
+// (what the user waits, which on a busy machine includes time other programs had the processor)
+// and in the window thread's own processor time (what the program itself kept it busy with).
 class StallWatch {
 public:
     StallWatch()
@@ -65,19 +70,36 @@ public:
         timer_.setInterval(0);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         timer_.start();
-        clock_.start();
+        restart();
     }
     void tick()
     {
         longest_ = std::max(longest_, clock_.restart());
+        const double now = threadMilliseconds();
+        longestBusy_ = std::max(longestBusy_, now - busySince_);
+        busySince_ = now;
     }
-    void restart() { clock_.restart(); }
+    void restart()
+    {
+        clock_.restart();
+        busySince_ = threadMilliseconds();
+    }
     qint64 longest() const { return longest_; }
+    double longestBusy() const { return longestBusy_; }
 
 private:
+    static double threadMilliseconds()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    }
+
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 longest_ = 0;
+    double busySince_ = 0;
+    double longestBusy_ = 0;
 };
 
 // Runs the window's event loop until the results view shows results for the plan set last.
@@ -119,6 +141,8 @@ void oneEditToResultsShown(benchmark::State& state, PlanStrategy strategy)
     Debt debt = window.session().plan().Debts[50];
     const std::int64_t balance = debt.BalanceCents;
     bool raised = false;
+    int shown = 0;
+    QObject::connect(&results, &PlanResultsView::resultsChanged, [&shown] { ++shown; });
     StallWatch stalls;
     for (auto _ : state) {
         raised = !raised;
@@ -131,6 +155,8 @@ void oneEditToResultsShown(benchmark::State& state, PlanStrategy strategy)
         QCoreApplication::processEvents();
     }
     state.counters["longest_stall_ms"] = double(stalls.longest());
+    state.counters["longest_busy_ms"] = stalls.longestBusy();
+    state.counters["results_shown"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
 }
 
 void BM_OneEditToResultsShown(benchmark::State& state)
