@@ -224,7 +224,7 @@ void PlanChartPlot::drawAxes(QPainter& painter) const
         }
         painter.setPen(ink);
         for (const TimeLabel& label : timeLabels())
-            painter.drawText(label.box, Qt::AlignHCenter | Qt::AlignTop, label.text);
+            painter.drawText(label.box, label.alignment, label.text);
     }
 }
 
@@ -270,8 +270,8 @@ std::vector<PlanChartPlot::TimeLabel> PlanChartPlot::timeLabels() const
     const int firstWidth = metrics.horizontalAdvance(first);
     double labelEnd = plot_.left() - LegendGap;
     if (years.empty() || years.front().box.left() + 1 >= plot_.left() + firstWidth + LegendGap) {
-        // Its words start at the plot's left edge (every label box is a pixel wider on each side).
-        labels.push_back({first, QRectF(plot_.left() - 1, plot_.bottom() + 4, firstWidth + 2, 16)});
+        // Its words start at the plot's left edge.
+        labels.push_back({first, QRectF(plot_.left(), plot_.bottom() + 4, firstWidth + 2, 16), Qt::AlignLeft | Qt::AlignTop});
         labelEnd = plot_.left() + firstWidth;
     }
     for (const TimeLabel& year : years) {

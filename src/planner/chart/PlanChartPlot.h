@@ -40,6 +40,7 @@ public:
     struct TimeLabel {
         QString text;
         QRectF box;
+        Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop;
     };
     /// The labels under the time axis, left to right, as they are drawn.
     std::vector<TimeLabel> timeLabels() const;

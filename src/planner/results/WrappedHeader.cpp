@@ -68,21 +68,19 @@ void WrappedHeader::paintSection(QPainter* painter, const QRect& rect, int logic
 {
     if (!rect.isValid())
         return;
-    QStyleOptionHeader option;
+    QStyleOptionHeaderV2 option;
     initStyleOption(&option);
     initStyleOptionForIndex(&option, logicalIndex);
     option.rect = rect;
-    const QString text = option.text;
-    // The section's frame and fill by the style, the name by hand.
-    option.text.clear();
+    // The style draws the section and the lines it is given, broken here to the label's width.
+    const QString text = model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+    const QRect room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
+    option.text = WrappedHeaderLines(text, QFontMetrics(font()), room.width(), MostLines).join(QLatin1Char('\n'));
+    option.textElideMode = Qt::ElideNone;
+    option.textAlignment = Qt::AlignCenter;
     painter->save();
     painter->setFont(font());
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
-    const QRect room = style()->subElementRect(QStyle::SE_HeaderLabel, &option, this);
-    const QFontMetrics metrics(painter->font());
-    const QStringList lines = WrappedHeaderLines(text, metrics, room.width(), MostLines);
-    painter->setPen(option.palette.color(QPalette::ButtonText));
-    painter->drawText(room, Qt::AlignCenter, lines.join(QLatin1Char('\n')));
     painter->restore();
 }
 
