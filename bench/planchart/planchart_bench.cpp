@@ -50,6 +50,7 @@ void BM_DrawLargestPlanChart(benchmark::State& state)
         chart.setResults(results);
         benchmark::DoNotOptimize(chart.plot()->picture(ratio));
     }
+    state.counters["months"] = chart.lastMonth();
 }
 BENCHMARK(BM_DrawLargestPlanChart)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
