@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <QStyleOptionHeader>
 
-#include <algorithm>
-
 namespace quenlow {
 namespace {
 
