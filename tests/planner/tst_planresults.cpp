@@ -394,6 +394,10 @@ void TestPlanResults::longNamesWrapInTheScheduleHeader()
         QCOMPARE(cut.last(), "payment");
         QVERIFY2(cut[1].endsWith(QChar(0x2026)), qPrintable(cut[1]));
         QVERIFY(name.startsWith(cut[0]));
+        // The second line goes on from the first, as the name has it.
+        const QString shown = cut[0] + (name.at(cut[0].size()) == QLatin1Char(' ') ? QStringLiteral(" ") : QString())
+            + cut[1].chopped(1);
+        QVERIFY2(name.startsWith(shown), qPrintable(shown));
         for (const QString& line : cut)
             QVERIFY2(metrics.horizontalAdvance(line) <= width, qPrintable(line));
     }

@@ -7,10 +7,16 @@
 namespace quenlow {
 namespace {
 
+// A line of a broken name, and whether it ends inside a word that the next line goes on with.
+struct BrokenLine {
+    QString text;
+    bool midWord = false;
+};
+
 // `text` on lines of `width` pixels, at word boundaries where it can.
-QStringList brokenToWidth(const QString& text, const QFontMetrics& metrics, int width)
+QList<BrokenLine> brokenToWidth(const QString& text, const QFontMetrics& metrics, int width)
 {
-    QStringList lines;
+    QList<BrokenLine> lines;
     const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     QString line;
     for (QString word : words) {
@@ -20,19 +26,19 @@ QStringList brokenToWidth(const QString& text, const QFontMetrics& metrics, int 
             continue;
         }
         if (!line.isEmpty())
-            lines << line;
+            lines << BrokenLine{line};
         // A word too long for a line is cut where the line is full.
         while (metrics.horizontalAdvance(word) > width && word.size() > 1) {
             int fits = 1;
             while (fits < word.size() && metrics.horizontalAdvance(word.left(fits + 1)) <= width)
                 ++fits;
-            lines << word.left(fits);
+            lines << BrokenLine{word.left(fits), true};
             word = word.mid(fits);
         }
         line = word;
     }
     if (!line.isEmpty())
-        lines << line;
+        lines << BrokenLine{line};
     return lines;
 }
 
@@ -43,13 +49,19 @@ QStringList WrappedHeaderLines(const QString& text, const QFontMetrics& metrics,
     QStringList given = text.split(QLatin1Char('\n'));
     const QString last = given.size() > 1 ? given.takeLast() : QString();
     const int room = given.isEmpty() || last.isEmpty() ? mostLines : mostLines - 1;
-    QStringList lines;
+    QList<BrokenLine> broken;
     for (const QString& part : given)
-        lines << brokenToWidth(part, metrics, width);
+        broken << brokenToWidth(part, metrics, width);
+    QStringList lines;
+    for (const BrokenLine& line : broken)
+        lines << line.text;
     if (lines.size() > room) {
-        QStringList rest = lines.mid(room - 1);
+        // What does not fit goes on the last line the name has, elided at its end.
+        QString rest;
+        for (qsizetype i = room - 1; i < broken.size(); ++i)
+            rest += broken[i].text + (broken[i].midWord ? QString() : QStringLiteral(" "));
         lines = lines.mid(0, room - 1);
-        lines << metrics.elidedText(rest.join(QLatin1Char(' ')), Qt::ElideRight, width);
+        lines << metrics.elidedText(rest.trimmed(), Qt::ElideRight, width);
     }
     if (!last.isEmpty())
         lines << metrics.elidedText(last, Qt::ElideRight, width);
