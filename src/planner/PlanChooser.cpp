@@ -1,6 +1,7 @@
 #include "planner/PlanChooser.h"
 
 #include "planner/debts/DebtsFile.h"
+#include "planner/debts/ImportPreview.h"
 #include "planner/PlanNameDialog.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerLook.h"
@@ -59,7 +60,7 @@ PlanChooser::PlanChooser(PlanSession& session, QWidget* parent)
         QStringLiteral("Starts a new plan as a copy of this one"), this);
     delete_ = PlannerButton(QStringLiteral("Delete P&lan..."), "BtnDeletePlan", QStringLiteral("Deletes this plan"), this);
     import_ = PlannerButton(QStringLiteral("&Import CSV..."), "BtnImportDebts",
-        QStringLiteral("Replaces this plan's debts with those of a CSV file"), this);
+        QStringLiteral("Shows the debts of a CSV file, to add to this plan, replace its debts or import as a new plan"), this);
     export_ = PlannerButton(QStringLiteral("E&xport CSV..."), "BtnExportDebts",
         QStringLiteral("Saves this plan's debts as a CSV file"), this);
     for (QPushButton* button : { new_, rename_, duplicate_, delete_, import_, export_ })
@@ -86,7 +87,7 @@ void PlanChooser::listPlans()
 {
     const QSignalBlocker quiet(plans_);
     plans_->clear();
-    for (const PlanSummary& plan : session_.store().plans()) {
+    for (const PlanSummary& plan : session_.plans()) {
         plans_->addItem(plan.Name, plan.Id);
         if (plan.Id == session_.currentPlan())
             plans_->setCurrentIndex(plans_->count() - 1);
@@ -96,7 +97,7 @@ void PlanChooser::listPlans()
 
 void PlanChooser::enableActions()
 {
-    const bool writable = session_.store().saveState() != SaveState::ReadOnly;
+    const bool writable = session_.writable();
     const bool open = session_.currentPlan() != 0;
     new_->setEnabled(writable);
     for (QPushButton* button : { rename_, duplicate_, delete_, import_ })
@@ -156,42 +157,65 @@ void PlanChooser::importDebts()
     const QString path = platform().openFileName(QStringLiteral("Import debts from CSV"), documentsFolder(), CsvFilter, window());
     if (path.isEmpty())
         return;
-    const QString shownPath = QDir::toNativeSeparators(path);
     QString error;
     const std::optional<QByteArray> bytes = ReadDebtsFile(path, error);
     if (!bytes) {
-        showError(QStringLiteral("The debts could not be read from\n%1\n\n%2").arg(shownPath, error), window());
-        return;
-    }
-    const DebtsImport result = session_.importDebtsCsv(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    if (!result.Problems.empty()) {
-        const QString file = QFileInfo(path).fileName();
-        QStringList lines;
-        for (const CsvProblem& problem : result.Problems)
-            lines << QStringLiteral("%1 line %2: %3").arg(file).arg(problem.Line).arg(QString::fromStdString(problem.Message));
-        showError(QStringLiteral("Nothing was imported: the file has these problems.\n\n") + lines.join(QLatin1Char('\n')),
+        showError(QStringLiteral("The debts could not be read from\n%1\n\n%2").arg(QDir::toNativeSeparators(path), error),
             window());
         return;
     }
-    if (!result.Imported) {
-        showError(QStringLiteral("The plan could not take the debts of\n%1").arg(shownPath), window());
+    // Nothing changes until the user has seen what the file holds and said where it goes.
+    const QString file = QFileInfo(path).fileName();
+    QString planName = QFileInfo(path).completeBaseName().trimmed().left(MaxPlanNameLength);
+    if (planName.isEmpty())
+        planName = QStringLiteral("Imported debts");
+    ImportPreview preview(file, std::string_view(bytes->constData(), std::size_t(bytes->size())), session_.plan().Debts,
+        session_.freeName(planName), [this](const QString& name) { return session_.nameTaken(name); }, window());
+    if (preview.exec() != QDialog::Accepted)
         return;
+    const QString imported = debtsCount(preview.imported().size());
+    const std::vector<Debt> before = session_.plan().Debts;
+    bool done = false;
+    QString said;
+    switch (preview.choice()) {
+    case ImportChoice::AddToPlan:
+        done = session_.replaceDebts(preview.debtsAfter(), QStringLiteral("Import debts"));
+        said = QStringLiteral("%1 from %2 added to this plan. Undo takes them out again.").arg(imported, file);
+        break;
+    case ImportChoice::ReplaceDebts:
+        done = session_.replaceDebts(preview.debtsAfter(), QStringLiteral("Import debts"));
+        said = QStringLiteral("%1 imported from %2. Undo puts the previous debts back.").arg(imported, file);
+        break;
+    case ImportChoice::NewPlan: {
+        DebtPlan content;
+        content.Debts = preview.debtsAfter();
+        const QDate today = platform().localDateTime().date();
+        content.Start = { today.year(), today.month() };
+        done = session_.createPlan(preview.newPlanName(), content) != 0;
+        said = QStringLiteral("%1 from %2 imported as the new plan \"%3\". Undo takes the plan away again.")
+                   .arg(imported, file, preview.newPlanName());
+        break;
     }
-    Q_EMIT told(QStringLiteral("%1 imported from %2. Undo puts the previous debts back.")
-                    .arg(debtsCount(session_.plan().Debts.size()), QFileInfo(path).fileName()));
+    }
+    if (!done)
+        showError(QStringLiteral("The plan could not take the debts of\n%1").arg(QDir::toNativeSeparators(path)), window());
+    else if (preview.choice() != ImportChoice::NewPlan && session_.plan().Debts == before)
+        Q_EMIT told(QStringLiteral("The plan holds the %1 of %2 already: nothing changed.").arg(imported, file));
+    else
+        Q_EMIT told(said);
 }
 
 void PlanChooser::exportDebts()
 {
-    const std::optional<std::string> text = ExportDebtsCsv(session_.store(), session_.currentPlan());
-    if (!text)
+    if (session_.currentPlan() == 0)
         return;
+    const std::string text = session_.debtsCsv();
     const QString suggested = QDir(documentsFolder()).filePath(SafeFileName(session_.planName()) + QStringLiteral(" debts.csv"));
     const QString path = platform().saveFileName(QStringLiteral("Export debts as CSV"), suggested, CsvFilter, window());
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteDebtsFile(path, QByteArray::fromStdString(*text), error)) {
+    if (!WriteDebtsFile(path, QByteArray::fromStdString(text), error)) {
         showError(QStringLiteral("The debts could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), error),
             window());
         return;

@@ -18,12 +18,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -36,6 +39,7 @@ constexpr QSize SmallestSize { 820, 600 };
 const QString GeometryKey = QStringLiteral("planner/geometry");
 const QString SplitterKey = QStringLiteral("planner/splitter");
 const QString FirstPlanName = QStringLiteral("My plan");
+constexpr int StoreWatchMs = 2000;
 
 // The window's status lines, selectable so a reason can be copied.
 QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color, QWidget* parent)
@@ -43,6 +47,21 @@ QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color,
     QLabel* label = PlannerMessageLine(name, accessibleName, color, parent);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     return label;
+}
+
+// `button` shows `action`: it triggers it, is enabled with it and names the step in its tip.
+void showAction(QPushButton* button, QAction* action, const QString& keys)
+{
+    const QString idle = button->toolTip();
+    const auto follow = [button, action, keys, idle] {
+        button->setEnabled(action->isEnabled());
+        QString text = action->text();
+        text.remove(QLatin1Char('&'));
+        button->setToolTip(action->isEnabled() ? QStringLiteral("%1 (%2)").arg(text, keys) : idle);
+    };
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, follow);
+    follow();
 }
 
 }  // namespace
@@ -61,8 +80,14 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
 
     chooser_ = new PlanChooser(*session_, this);
     layout->addWidget(chooser_);
+    auto* status = new QHBoxLayout;
+    status->setSpacing(PlannerSpacing);
     saveStatus_ = messageLine("SaveStatus", QStringLiteral("Saving"), colors::Maroon, this);
-    layout->addWidget(saveStatus_);
+    status->addWidget(saveStatus_, 1);
+    reload_ = PlannerButton(QStringLiteral("Reload"), "BtnReloadPlans",
+        QStringLiteral("Reads your plans again from the file"), this);
+    status->addWidget(reload_, 0, Qt::AlignTop);
+    layout->addLayout(status);
     notice_ = messageLine("PlannerNotice", QStringLiteral("Notice"), colors::DarkBlue, this);
     layout->addWidget(notice_);
     layout->addWidget(new PlanSettingsPanel(*session_, this));
@@ -106,38 +131,29 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
 
     // Undo and redo from anywhere in the window; a text box being typed in keeps its own.
     QUndoStack& stack = session_->undoStack();
-    auto* undoAction = new QAction(QStringLiteral("Undo"), this);
-    undoAction->setShortcut(QKeySequence::Undo);
-    auto* redoAction = new QAction(QStringLiteral("Redo"), this);
-    redoAction->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    QAction* undoAction = stack.createUndoAction(this, QStringLiteral("Undo"));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    QAction* redoAction = stack.createRedoAction(this, QStringLiteral("Redo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) })
+        if (!redoKeys.contains(keys))
+            redoKeys << keys;
+    redoAction->setShortcuts(redoKeys);
     auto* printAction = new QAction(QStringLiteral("Print"), this);
     printAction->setShortcut(QKeySequence::Print);
     for (QAction* action : { undoAction, redoAction, printAction }) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
-    connect(undoAction, &QAction::triggered, &stack, &QUndoStack::undo);
-    connect(redoAction, &QAction::triggered, &stack, &QUndoStack::redo);
     connect(printAction, &QAction::triggered, this, &PlannerWindow::printPlan);
-    connect(undo_, &QPushButton::clicked, &stack, &QUndoStack::undo);
-    connect(redo_, &QPushButton::clicked, &stack, &QUndoStack::redo);
-    connect(&stack, &QUndoStack::canUndoChanged, undo_, &QPushButton::setEnabled);
-    connect(&stack, &QUndoStack::canRedoChanged, redo_, &QPushButton::setEnabled);
-    // The buttons themselves, not the window, are captured: the stack says it is empty again
-    // while the window is being taken apart.
-    connect(&stack, &QUndoStack::undoTextChanged, undo_, [button = undo_](const QString& text) {
-        button->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Undo %1 (Ctrl+Z)").arg(text));
-    });
-    connect(&stack, &QUndoStack::redoTextChanged, redo_, [button = redo_](const QString& text) {
-        button->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Redo %1 (Ctrl+Shift+Z)").arg(text));
-    });
-    undo_->setEnabled(false);
-    redo_->setEnabled(false);
+    showAction(undo_, undoAction, QStringLiteral("Ctrl+Z"));
+    showAction(redo_, redoAction, QStringLiteral("Ctrl+Shift+Z"));
 
     connect(print_, &QPushButton::clicked, this, &PlannerWindow::printPlan);
     connect(exportSchedule_, &QPushButton::clicked, this, &PlannerWindow::exportSchedule);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(chooser_, &PlanChooser::told, this, &PlannerWindow::tell);
+    connect(debts_, &DebtsPanel::told, this, &PlannerWindow::tell);
     connect(empty_, &EmptyPlanPanel::addDebtChosen, debts_, &DebtsPanel::addDebt);
     connect(empty_, &EmptyPlanPanel::importChosen, chooser_, &PlanChooser::importDebts);
     connect(empty_, &EmptyPlanPanel::examplesChosen, this, &PlannerWindow::useExampleCards);
@@ -147,6 +163,10 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
         session_->changeSettings(settings);
     });
     connect(debts_, &DebtsPanel::selectedDebtChanged, results_, &PlanResultsView::setSelectedDebt);
+    // What the line said was about the plan as it was: a change or another plan clears it (what
+    // a change has to say is told after it).
+    connect(session_, &PlanSession::planOpened, this, [this] { tell({}); });
+    connect(session_, &PlanSession::planChanged, this, [this] { tell({}); });
     connect(session_, &PlanSession::planOpened, this, [this] {
         // Another plan's results start at the top; an edited plan's keep their place.
         results_->startAtTop();
@@ -155,6 +175,12 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     connect(session_, &PlanSession::plansListed, this, &PlannerWindow::showPlan);
     connect(session_, &PlanSession::planChanged, this, &PlannerWindow::showResults);
     connect(session_, &PlanSession::storeTouched, this, &PlannerWindow::showStoreState);
+    connect(reload_, &QPushButton::clicked, this, &PlannerWindow::reloadPlans);
+    // Taking over costs one try of the lock file while the other copy still has it.
+    storeWatch_ = new QTimer(this);
+    storeWatch_->setObjectName(QStringLiteral("StoreWatch"));
+    storeWatch_->setInterval(StoreWatchMs);
+    connect(storeWatch_, &QTimer::timeout, this, &PlannerWindow::takeOverPlans);
 
     QSettings settings;
     if (!restoreGeometry(settings.value(GeometryKey).toByteArray()))
@@ -201,6 +227,7 @@ void PlannerWindow::openFirstPlan()
 
 void PlannerWindow::showPlan()
 {
+    results_->setStrategyChoiceEnabled(session_->editable());
     const QString name = session_->planName();
     setWindowTitle(name.isEmpty() ? QStringLiteral("My Debt Plan") : QStringLiteral("My Debt Plan - %1").arg(name));
     setAccessibleName(windowTitle());
@@ -231,11 +258,36 @@ void PlannerWindow::showStoreState()
         status = QStringLiteral("There is no plan to show.");
     saveStatus_->setText(status);
     saveStatus_->setVisible(!status.isEmpty());
+    const bool readOnly = store_.saveState() == SaveState::ReadOnly;
+    reload_->setVisible(readOnly);
+    if (readOnly != storeWatch_->isActive())
+        readOnly ? storeWatch_->start() : storeWatch_->stop();
     QStringList notices = store_.takeNotices();
     // The read-only reason is already on the status line.
     notices.removeAll(status);
     if (!notices.isEmpty())
         tell(notices.join(QLatin1Char('\n')));
+}
+
+void PlannerWindow::reloadPlans()
+{
+    store_.reload();
+    showReadPlans();
+}
+
+void PlannerWindow::takeOverPlans()
+{
+    if (store_.takeOverIfFree())
+        showReadPlans();
+}
+
+void PlannerWindow::showReadPlans()
+{
+    // The plans were read afresh: the open plan again (it may have changed or gone), the list,
+    // and every control enabled as the store now allows.
+    openFirstPlan();
+    Q_EMIT session_->plansListed();
+    showStoreState();
 }
 
 void PlannerWindow::tell(const QString& text)
@@ -253,6 +305,14 @@ bool PlannerWindow::addDebt(const Debt& debt)
     return added;
 }
 
+bool PlannerWindow::updateDebt(int index, const Debt& debt)
+{
+    const bool updated = session_->updateDebt(index, debt);
+    if (updated)
+        tell(QStringLiteral("%1 was updated in %2.").arg(QString::fromStdString(debt.Name), session_->planName()));
+    return updated;
+}
+
 void PlannerWindow::useExampleCards()
 {
     if (session_->replaceDebts(ExampleCardDebts(), QStringLiteral("Example cards")))
@@ -261,14 +321,16 @@ void PlannerWindow::useExampleCards()
 
 void PlannerWindow::printPlan()
 {
-    if (!session_->plan().Debts.empty())
-        ChooseAndPrintPlan(this, session_->planName(), session_->plan());
+    // The plan as it is now: results still being worked out are waited for.
+    if (const std::shared_ptr<const PlanResults> results = results_->waitForResults())
+        ChooseAndPrintPlan(this, session_->planName(), *results);
 }
 
 void PlannerWindow::exportSchedule()
 {
-    if (!session_->plan().Debts.empty())
-        ChooseAndExportSchedule(this, session_->planName(), session_->plan());
+    // The plan as it is now: results still being worked out are waited for.
+    if (const std::shared_ptr<const PlanResults> results = results_->waitForResults())
+        ChooseAndExportSchedule(this, session_->planName(), *results);
 }
 
 void PlannerWindow::rememberPlace() const
@@ -278,8 +340,46 @@ void PlannerWindow::rememberPlace() const
     settings.setValue(SplitterKey, splitter_->saveState());
 }
 
+bool PlannerWindow::unsavedChangesSettled()
+{
+    if (!store_.hasUnsavedChanges())
+        return true;
+    store_.reload();  // one more try before asking
+    showStoreState();
+    if (!store_.hasUnsavedChanges())
+        return true;
+    const QString file = QDir::toNativeSeparators(store_.databasePath());
+    const QString question = QStringLiteral("Your latest changes to your plans could not be saved in %1.\n\n"
+                                            "Save a copy of your plans in another file before the planner closes? "
+                                            "If not, those changes are lost.")
+                                 .arg(file);
+    if (!platform().askYesNo(question, this))
+        return true;
+    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(QStringLiteral("My plans.sqlite"));
+    const QString path = platform().saveFileName(QStringLiteral("Save a copy of your plans"), suggested,
+        QStringLiteral("Plans files (*.sqlite);;All files (*)"), this);
+    if (path.isEmpty())
+        return false;  // the planner stays open, the changes with it
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QString error = store_.saveCopyAs(path); !error.isEmpty()) {
+        error[0] = error[0].toUpper();
+        showError(QStringLiteral("Your plans could not be saved as\n%1\n\n%2.").arg(shown, error), this);
+        return false;
+    }
+    showInformation(QStringLiteral("Your plans are saved as\n%1\n\nTo use them again, put that file in place of %2 "
+                                   "while Quenlow is closed.")
+                        .arg(shown, file),
+        this);
+    return true;
+}
+
 void PlannerWindow::closeEvent(QCloseEvent* event)
 {
+    if (!unsavedChangesSettled()) {
+        event->ignore();
+        return;
+    }
     rememberPlace();
     QWidget::closeEvent(event);
 }

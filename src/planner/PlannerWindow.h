@@ -1,14 +1,21 @@
 #pragma once
 // "My Debt Plan": the window where a user keeps their own debts and plans paying them off. Not
-// modal; the store saves every change, so closing it loses nothing. Every change is one step of
-// the session's undo stack (Ctrl+Z, Ctrl+Shift+Z), across plan switches too.
+// modal; the store saves every change, so closing it loses nothing, unless the plans file cannot
+// be written: then closing asks first and offers a copy of the plans in another file. Every change
+// is one step of the session's undo stack (the stack's own Undo and Redo actions: Ctrl+Z,
+// Ctrl+Shift+Z or Ctrl+Y), across plan switches too.
+// While the plans are read-only because another copy of the program has them (or their folder
+// cannot be written), the window looks every few seconds and opens them for changes once it can.
 //
 // The controls by objectName, for tests and the monkey:
 //   PlannerWindow            the window
 //   PlanChooser              the plans by name (combo box)
 //   BtnNewPlan BtnRenamePlan BtnDuplicatePlan BtnDeletePlan BtnImportDebts BtnExportDebts
 //   SaveStatus               why the plans are not saved or read-only (hidden when saved)
-//   PlannerNotice            the store's notices and what an action did (hidden when none)
+//   BtnReloadPlans           reads read-only plans again (shown only while read-only)
+//   StoreWatch               the timer that looks whether read-only plans can be taken over
+//   PlannerNotice            the store's notices and what an action did (hidden when none;
+//                            cleared when the plan changes or another opens)
 //   ChooseStartMonth ChooseStartYear ChooseStrategy EditPledge RadioImmediate RadioDeferred
 //   DebtsTable               the debts (DebtsView over DebtsModel); its cell editor is
 //                            DebtCellEditor, the reason for a refused entry CellProblem
@@ -31,6 +38,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QUndoStack;
 
 namespace quenlow {
@@ -56,6 +64,9 @@ public:
     /// a debt of that name already; false when the plan cannot take it (read-only, full, a
     /// rule broken).
     bool addDebt(const Debt& debt);
+    /// Debt `index` of the open plan takes `debt`'s figures, one undoable change; false when the
+    /// plan cannot take it.
+    bool updateDebt(int index, const Debt& debt);
 
     PlanSession& session() const { return *session_; }
     QUndoStack& undoStack() const;
@@ -74,6 +85,10 @@ private:
     void showPlan();
     void showResults();
     void showStoreState();
+    void reloadPlans();
+    void takeOverPlans();
+    void showReadPlans();
+    bool unsavedChangesSettled();
     void tell(const QString& text);
     void rememberPlace() const;
 
@@ -81,6 +96,8 @@ private:
     PlanSession* session_ = nullptr;
     PlanChooser* chooser_ = nullptr;
     QLabel* saveStatus_ = nullptr;
+    QPushButton* reload_ = nullptr;
+    QTimer* storeWatch_ = nullptr;
     QLabel* notice_ = nullptr;
     DebtsPanel* debts_ = nullptr;
     QStackedWidget* stack_ = nullptr;

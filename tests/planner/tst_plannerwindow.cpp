@@ -1,15 +1,18 @@
 // "My Debt Plan" through its real widgets on a store in a scratch folder: the plan it opens on,
 // the table's keys, a bad entry refused beside its cell and never saved, undo and redo across
-// plan switches, the chooser's actions with their questions answered by the fake platform, debts
-// in and out as CSV, a read-only store, the settings, and the layout at its smallest and large.
+// plan switches and on the stack's own actions, the chooser's actions with their questions
+// answered by the fake platform, debts in and out as CSV, a read-only store, the settings, moves
+// and sorts with what the status line says of them, and the layout at its smallest and large.
 
 #include "engine/ExampleDebts.h"
 #include "planner/debts/DebtsView.h"
 #include "planner/LastPlan.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerWindow.h"
+#include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
 #include "support/FakePlatform.h"
+#include "support/FileModesHold.h"
 #include "support/ModalAnswerer.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"
@@ -19,16 +22,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -57,6 +65,12 @@ StoreOptions storeAt(const QString& path)
 using Plans = std::vector<std::pair<QString, std::vector<Debt>>>;
 
 // A store in a scratch folder, the fake platform on 17 December 2026, and the window on it.
+// The results are worked out on a worker thread; a test that reads them waits for them first.
+void waitForResults(QWidget& window)
+{
+    window.findChild<PlanResultsView*>()->waitForResults();
+}
+
 class Planner {
 public:
     explicit Planner(const Plans& plans = { { "Cards", ExampleCardDebts() } })
@@ -81,6 +95,7 @@ public:
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("the planner window did not become active");
+        waitForResults(*window);
         return *window;
     }
 
@@ -165,6 +180,27 @@ public:
 
     QString shownPlan() const { return get<QComboBox>("PlanChooser")->currentText(); }
 
+    QLabel* notice() const { return get<QLabel>("PlannerNotice"); }
+    QString strategy() const { return get<QComboBox>("ChooseStrategy")->currentText(); }
+
+    // Imports `bytes` as the file `name` through the Import button, in place of the plan's debts.
+    void import(const QString& name, const QByteArray& bytes)
+    {
+        const QString file = folder.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        fake().openFileAnswer = file;
+        ModalAnswerer answerer;
+        answerer.expect([](QWidget* preview) {
+            namedChild<QRadioButton>(*preview, QStringLiteral("RadioImportReplace"))->click();
+            namedChild<QPushButton>(*preview, QStringLiteral("BtnImport"))->click();
+        });
+        QTest::mouseClick(get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+    }
+
     FakePlatformGuard guard;
     QTemporaryDir folder;
     std::unique_ptr<PlanStore> store;
@@ -201,17 +237,26 @@ private Q_SLOTS:
     void correctedEntryIsSaved();
     void enterEditsAndEscGivesUp();
     void undoReachesAcrossPlanSwitches();
+    void undoAndRedoButtonsShowTheStacksActions();
     void chooserNewRenameDuplicate();
     void deleteAsksNamingThePlanAndUndoBringsItBack();
     void deletingTheOnlyPlanLeavesAnEmptyOne();
     void importReplacesTheDebts();
     void importWithProblemsChangesNothing();
+    void importOfTheSameDebtsIsNoStep();
+    void noticeGoesWhenThePlanChanges_data();
+    void noticeGoesWhenThePlanChanges();
     void exportWritesTheDebtsFile();
+    void exportSavesTheScheduleShown();
     void readOnlyStoreShowsWhyAndTakesNoEdits();
+    void readOnlyFolderShowsThePlansInIt();
+    void readOnlyFileIsToldAtStartAndClosingOffersACopy_data();
+    void readOnlyFileIsToldAtStartAndClosingOffersACopy();
     void storeNoticesAreShown();
     void unsavedChangesAreShown();
     void settingsAreNamedAndUndoable();
     void sortOrdersByTheStrategy();
+    void movingSwitchesToCustomArrangement();
     void addDebtTakesAFreeName();
     void layoutHolds_data();
     void layoutHolds();
@@ -495,6 +540,46 @@ void TestPlannerWindow::undoReachesAcrossPlanSwitches()
     QVERIFY(!window.undoStack().canRedo());
 }
 
+void TestPlannerWindow::undoAndRedoButtonsShowTheStacksActions()
+{
+    Planner p;
+    p.open();
+    auto* undo = p.get<QPushButton>("BtnUndo");
+    auto* redo = p.get<QPushButton>("BtnRedo");
+    QCOMPARE(undo->text(), QStringLiteral("Und&o"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    // Arrowing through the strategies is one step; arrowed back, no step at all.
+    p.choose("ChooseStrategy", "Lowest Balance First");
+    QCOMPARE(p.window->undoStack().count(), 1);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Change strategy (Ctrl+Z)"));
+    p.choose("ChooseStrategy", "Annual Percentage Rate");
+    QCOMPARE(p.window->undoStack().count(), 0);
+    QVERIFY(!undo->isEnabled());
+
+    p.pick(0);
+    QTest::mouseClick(p.get<QPushButton>("BtnDeleteDebt"), Qt::LeftButton);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Delete Card 1 (Ctrl+Z)"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(p.names().size(), 5);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo Delete Card 1 (Ctrl+Shift+Z)"));
+
+    // Ctrl+Y redoes as well as Ctrl+Shift+Z.
+    p.key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(p.names(), (QStringList { "Card 2", "Card 3", "Card 4", "Card 5" }));
+    p.undo();
+    QCOMPARE(p.names().size(), 5);
+    p.redo();
+    QCOMPARE(p.names().size(), 4);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(p.shownDebts().size(), std::size_t(4));
+}
+
 void TestPlannerWindow::chooserNewRenameDuplicate()
 {
     Planner p;
@@ -630,7 +715,13 @@ void TestPlannerWindow::importReplacesTheDebts()
     out.close();
 
     p.fake().openFileAnswer = file;
+    ModalAnswerer answerer;
+    answerer.expect([](QWidget* preview) {
+        namedChild<QRadioButton>(*preview, QStringLiteral("RadioImportReplace"))->click();
+        namedChild<QPushButton>(*preview, QStringLiteral("BtnImport"))->click();
+    });
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
+    QVERIFY(answerer.allAnswered());
     QCOMPARE(p.names(), (QStringList { "Store card, gold", "Car loan" }));
     QCOMPARE(p.shownDebts()[0], (Debt { "Store card, gold", 2499, 120050, 6000, 6000, {} }));
     QCOMPARE(p.get<QLabel>("PlannerNotice")->text(),
@@ -650,27 +741,87 @@ void TestPlannerWindow::importWithProblemsChangesNothing()
     out.write("Name,APR,Balance,Monthly payment\nVisa,19.8,1000,40\nStore,abc,500,20\nVisa,10,100,10\n");
     out.close();
     p.fake().openFileAnswer = file;
+    // The preview lists the refused lines; Cancel leaves the plan as it was.
+    QStringList refused;
+    ModalAnswerer answerer;
+    answerer.expect([&refused](QWidget* preview) {
+        auto* lines = namedChild<QListWidget>(*preview, QStringLiteral("ImportRefusedLines"));
+        for (int row = 0; row < lines->count(); ++row)
+            refused << lines->item(row)->text();
+        namedChild<QPushButton>(*preview, QStringLiteral("BtnImportCancel"))->click();
+    });
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 1);
-    QCOMPARE(p.fake().messageBoxes[0].kind, MessageBoxKind::Error);
-    QCOMPARE(p.fake().messageBoxes[0].text,
-        QStringLiteral("Nothing was imported: the file has these problems.\n\n"
-                       "debts.csv line 3: APR \"abc\" is not a percentage\n"
-                       "debts.csv line 4: Name \"Visa\" is already used on line 2"));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(refused, (QStringList { "Line 3: APR \"abc\" is not a percentage",
+                          "Line 4: Name \"Visa\" is already used on line 2" }));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
     QVERIFY(p.shownDebts() == ExampleCardDebts());
     QCOMPARE(p.window->undoStack().count(), 0);
 
     // A file that is not there: said so, nothing changed.
     p.fake().openFileAnswer = p.folder.filePath(QStringLiteral("gone.csv"));
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 2);
-    QVERIFY(p.fake().messageBoxes[1].text.startsWith(QStringLiteral("The debts could not be read from\n")));
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    QVERIFY(p.fake().messageBoxes[0].text.startsWith(QStringLiteral("The debts could not be read from\n")));
     QVERIFY(p.shownDebts() == ExampleCardDebts());
 
     // Cancel in the dialog: nothing at all.
     p.fake().openFileAnswer.clear();
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 2);
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void TestPlannerWindow::importOfTheSameDebtsIsNoStep()
+{
+    Planner p;
+    p.open();
+    p.import(QStringLiteral("cards.csv"), CardsCsv);
+    QCOMPARE(p.notice()->text(), QStringLiteral("The plan holds the 5 debts of cards.csv already: nothing changed."));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
+    QCOMPARE(p.window->undoStack().count(), 0);
+    QVERIFY(p.shownDebts() == ExampleCardDebts());
+}
+
+void TestPlannerWindow::noticeGoesWhenThePlanChanges_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the import undone") << "undo";
+    QTest::newRow("a new empty plan") << "new plan";
+    QTest::newRow("another plan chosen") << "other plan";
+    QTest::newRow("a debt edited") << "edit";
+}
+
+void TestPlannerWindow::noticeGoesWhenThePlanChanges()
+{
+    QFETCH(QString, then);
+    Planner p(Plans { { "Cards", ExampleCardDebts() }, { "Car", { Debt { "Car loan", 650, 1200000, 35000, 35000, {} } } } });
+    RememberLastOpenPlan(p.ids[0]);
+    p.open();
+    p.import(QStringLiteral("mine.csv"), "Name,APR,Balance,Monthly payment\r\nStore card,24.99,1200.50,60\r\n");
+    QCOMPARE(p.notice()->text(), QStringLiteral("1 debt imported from mine.csv. Undo puts the previous debts back."));
+    QVERIFY(p.notice()->isVisible());
+
+    ModalAnswerer answerer;
+    if (then == "undo") {
+        p.undo();
+        QVERIFY(p.shownDebts() == ExampleCardDebts());
+    } else if (then == "new plan") {
+        answerer.expect(fillAndAccept({ { "EditPlanName", "Fresh" } }));
+        QTest::mouseClick(p.get<QPushButton>("BtnNewPlan"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(p.shownPlan(), QStringLiteral("Fresh"));
+    } else if (then == "other plan") {
+        p.choose("PlanChooser", "Car");
+        QCOMPARE(p.window->currentPlan(), p.ids[1]);
+    } else {
+        p.pick(0, Apr);
+        p.key(Qt::Key_F2);
+        p.type(QStringLiteral("19.9"));
+        QCOMPARE(p.shownDebts()[0].AprHundredths, 1990);
+    }
+    QCOMPARE(p.notice()->text(), QString());
+    QVERIFY(!p.notice()->isVisible());
 }
 
 void TestPlannerWindow::exportWritesTheDebtsFile()
@@ -694,6 +845,27 @@ void TestPlannerWindow::exportWritesTheDebtsFile()
     QVERIFY(!QFile::exists(p.fake().saveFileAnswer));
 }
 
+void TestPlannerWindow::exportSavesTheScheduleShown()
+{
+    Planner p;
+    p.open();
+    QCOMPARE(p.get<QLabel>("DebtFreeLine")->text(), QStringLiteral("Debt free in February 2033, in 6 years 2 months"));
+    const QString file = p.folder.filePath(QStringLiteral("schedule.csv"));
+    p.fake().saveFileAnswer = file;
+    QTest::mouseClick(p.get<QPushButton>("BtnExportSchedule"), Qt::LeftButton);
+    QCOMPARE(p.fake().saveFileQuestions.size(), 1);
+    QVERIFY(p.fake().saveFileQuestions[0].endsWith(QStringLiteral("/Cards schedule.csv")));
+    // The months shown, 6 years 2 months: 74 rows under the column names, the last owing nothing.
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 74 + 1);  // the last line ends like every other
+    QVERIFY(lines.first().startsWith("Month,Date,Card 5 payment,Card 5 interest,Card 5 balance,"));
+    QVERIFY(lines[74].startsWith("74,2033-02,"));
+    QVERIFY(lines[74].endsWith(",0.00\r"));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
+}
+
 void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
 {
     Planner first;
@@ -703,16 +875,22 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     PlannerWindow window(second);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    waitForResults(window);
 
     auto* status = namedChild<QLabel>(window, "SaveStatus");
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), second.stateReason());
     QVERIFY(status->text().contains(QStringLiteral("are open in another copy of Quenlow")));
-    for (const char* name : { "BtnAddDebt", "BtnEditDebt", "BtnDeleteDebt", "BtnMoveUp", "BtnMoveDown", "BtnSortDebts",
-             "BtnNewPlan", "BtnRenamePlan", "BtnDuplicatePlan", "BtnDeletePlan", "BtnImportDebts", "ChooseStrategy",
-             "EditPledge", "ChooseStartMonth", "RadioDeferred" })
+    QVERIFY(namedChild<QWidget>(window, "BtnReloadPlans")->isVisible());
+    const char* const editing[] = { "BtnAddDebt", "BtnEditDebt", "BtnDeleteDebt", "BtnMoveUp", "BtnMoveDown",
+        "BtnSortDebts", "BtnNewPlan", "BtnRenamePlan", "BtnDuplicatePlan", "BtnDeletePlan", "BtnImportDebts",
+        "ChooseStrategy", "EditPledge", "ChooseStartMonth", "ChooseStartYear", "RadioImmediate", "RadioDeferred",
+        "BtnUseStrategy" };
+    for (const char* name : editing)
         QVERIFY2(!namedChild<QWidget>(window, name)->isEnabled(), name);
     QVERIFY(namedChild<QWidget>(window, "BtnExportDebts")->isEnabled());  // reading is allowed
+    QCOMPARE(namedChild<QLabel>(window, "StrategyHint")->text(),
+        QStringLiteral("This plan is read-only: its strategy cannot be changed here."));
 
     auto* table = namedChild<DebtsView>(window, "DebtsTable");
     table->setFocus();
@@ -722,8 +900,158 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     QVERIFY(!table->findChild<QLineEdit*>(QStringLiteral("DebtCellEditor")));
     QTest::keyClick(table, Qt::Key_Delete);
     QVERIFY(!window.addDebt(Debt { "Visa", 1980, 100000, 4000, 4000, {} }));
+    // A click on another strategy's row chooses nothing either.
+    auto* strategies = namedChild<QTableView>(window, "StrategyTable");
+    strategies->show();
+    const QRect lowestBalance = strategies->visualRect(strategies->model()->index(3, 0));
+    QTest::mouseClick(strategies->viewport(), Qt::LeftButton, {}, lowestBalance.center());
+    QCOMPARE(second.plan(window.currentPlan())->Plan.Strategy, PlanStrategy::HighestApr);
     QCOMPARE(second.plan(window.currentPlan())->Plan.Debts.size(), std::size_t(5));
     QCOMPARE(window.undoStack().count(), 0);
+
+    // While the first copy has the file, the window's look at it changes nothing.
+    auto* watch = window.findChild<QTimer*>(QStringLiteral("StoreWatch"));
+    QVERIFY(watch && watch->isActive());
+    QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QVERIFY(!namedChild<QWidget>(window, "BtnAddDebt")->isEnabled());
+
+    // Reload shows what the first copy has done since, still read-only.
+    QVERIFY(first.store->createPlan(QStringLiteral("From the other copy")) != 0);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->count(), 1);
+    QTest::mouseClick(namedChild<QPushButton>(window, "BtnReloadPlans"), Qt::LeftButton);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->count(), 2);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->currentText(), QStringLiteral("Cards"));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QVERIFY(!namedChild<QWidget>(window, "BtnNewPlan")->isEnabled());
+
+    // Once it has closed, the next look takes the plans over and every edit control comes back.
+    first.store.reset();
+    QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
+    QCOMPARE(second.saveState(), SaveState::Saved);
+    QVERIFY(!watch->isActive());
+    QVERIFY(!status->isVisible());
+    QVERIFY(!namedChild<QWidget>(window, "BtnReloadPlans")->isVisible());
+    QCOMPARE(namedChild<QLabel>(window, "PlannerNotice")->text(),
+        QStringLiteral("Your plans in %1 can be changed here now.").arg(first.path()));
+    for (const char* name : editing) {
+        if (qstrcmp(name, "BtnSortDebts") != 0 && qstrcmp(name, "BtnMoveUp") != 0)  // these follow the row and order
+            QVERIFY2(namedChild<QWidget>(window, name)->isEnabled(), name);
+    }
+    QTest::mouseClick(strategies->viewport(), Qt::LeftButton, {}, lowestBalance.center());
+    QCOMPARE(second.plan(window.currentPlan())->Plan.Strategy, PlanStrategy::LowestBalance);
+}
+
+void TestPlannerWindow::readOnlyFolderShowsThePlansInIt()
+{
+    Planner p;
+    p.store.reset();
+    const QString folder = p.folder.path();
+    const QFile::Permissions writable = QFileInfo(folder).permissions();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const test::FileModesHold modes;
+        p.store = std::make_unique<PlanStore>(storeAt(p.path()));
+        p.open();
+        // The plans in the file, not an empty plan of the window's own.
+        QCOMPARE(p.planNames(), QStringList { "Cards" });
+        QCOMPARE(p.names().size(), 5);
+        QCOMPARE(p.get<QLabel>("SaveStatus")->text(),
+            QStringLiteral("Your plans in %1 are shown read-only: the folder %2 cannot be written to. They can be changed "
+                           "here once it can.")
+                .arg(p.path(), folder));
+        QVERIFY(!p.get<QWidget>("BtnAddDebt")->isEnabled());
+        QVERIFY(!p.get<QWidget>("BtnUseStrategy")->isEnabled());
+        p.window.reset();
+        p.store.reset();
+    }
+    QVERIFY(QFile::setPermissions(folder, writable));
+}
+
+void TestPlannerWindow::readOnlyFileIsToldAtStartAndClosingOffersACopy_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("answer");       // to "Save a copy ...?"
+    QTest::addColumn<QString>("copyName");  // chosen in the save dialog; empty is Cancel
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed: closes without asking") << false << false << QString() << true;
+    QTest::newRow("no copy: closes, the changes are lost") << true << false << QString() << true;
+    QTest::newRow("a copy saved, then closes") << true << true << QStringLiteral("copy/My plans.sqlite") << true;
+    QTest::newRow("the save dialog cancelled: stays open") << true << true << QString() << false;
+    QTest::newRow("the copy cannot be made: says why, stays open") << true << true
+                                                                    << QStringLiteral("missing/My plans.sqlite") << false;
+}
+
+void TestPlannerWindow::readOnlyFileIsToldAtStartAndClosingOffersACopy()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, answer);
+    QFETCH(QString, copyName);
+    QFETCH(bool, closes);
+
+    Planner p;
+    p.store.reset();
+    QVERIFY(QFile::setPermissions(p.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = [&] {
+        QFile file(p.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const test::FileModesHold modes;
+    p.store = std::make_unique<PlanStore>(storeAt(p.path()));
+    PlannerWindow& window = p.open();
+
+    // Said at start, before the user has changed anything; the plans are there to work on.
+    auto* status = p.get<QLabel>("SaveStatus");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Your plans are not saved: the plans file %1 is read-only. The planner keeps "
+                                            "your changes while it is open and tries again with your next change.")
+                                 .arg(p.path()));
+    QCOMPARE(p.names().size(), 5);
+    QVERIFY(p.get<QWidget>("BtnAddDebt")->isEnabled());
+    if (changed) {
+        ModalAnswerer answerer;
+        answerer.expect(fillAndAccept({ { QStringLiteral("EditPlanName"), QStringLiteral("Next year") } }));
+        QTest::mouseClick(p.get<QPushButton>("BtnNewPlan"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(p.planNames(), (QStringList { "Cards", "Next year" }));
+    }
+    p.fake().yesNoAnswer = answer;
+    p.fake().saveFileAnswer = copyName.isEmpty() ? QString() : p.folder.filePath(copyName);
+    if (!copyName.isEmpty() && !copyName.startsWith(QLatin1String("missing/")))
+        QVERIFY(QDir().mkpath(QFileInfo(p.fake().saveFileAnswer).absolutePath()));
+
+    window.close();
+    QCOMPARE(!window.isVisible(), closes);
+    if (!changed) {
+        QVERIFY(p.fake().yesNoQuestions.isEmpty());
+        return;
+    }
+    QCOMPARE(p.fake().yesNoQuestions,
+        QStringList { QStringLiteral("Your latest changes to your plans could not be saved in %1.\n\nSave a copy of your "
+                                     "plans in another file before the planner closes? If not, those changes are lost.")
+                          .arg(p.path()) });
+    QCOMPARE(p.fake().saveFileQuestions.size(), answer ? 1 : 0);
+    QVERIFY(p.store->hasUnsavedChanges());
+    QFile file(p.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);  // the plans file itself is never touched
+    if (copyName.isEmpty())
+        return;
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    if (!closes) {
+        QCOMPARE(p.fake().messageBoxes[0].text,
+            QStringLiteral("Your plans could not be saved as\n%1\n\nThe file could not be opened.").arg(p.fake().saveFileAnswer));
+        return;
+    }
+    QCOMPARE(p.fake().messageBoxes[0].text,
+        QStringLiteral("Your plans are saved as\n%1\n\nTo use them again, put that file in place of %2 while Quenlow is "
+                       "closed.")
+            .arg(p.fake().saveFileAnswer, p.path()));
+    PlanStore copy(storeAt(p.fake().saveFileAnswer));
+    QStringList names;
+    for (const PlanSummary& plan : copy.plans())
+        names << plan.Name;
+    QCOMPARE(names, (QStringList { "Cards", "Next year" }));
 }
 
 void TestPlannerWindow::storeNoticesAreShown()
@@ -824,6 +1152,7 @@ void TestPlannerWindow::sortOrdersByTheStrategy()
     Planner p;
     p.open();
     auto* sort = p.get<QPushButton>("BtnSortDebts");
+    QCOMPARE(sort->text(), QStringLiteral("Sor&t by this strategy"));
     p.choose("ChooseStrategy", "Custom Arrangement");
     QVERIFY(!sort->isEnabled());  // the list order is the plan's order already
     p.choose("ChooseStrategy", "Lowest Balance First");
@@ -832,8 +1161,53 @@ void TestPlannerWindow::sortOrdersByTheStrategy()
     // Balances 765.72, 832.91, 1,543.68, 1,784.32, 2,100.00.
     QCOMPARE(p.names(), (QStringList { "Card 5", "Card 4", "Card 1", "Card 3", "Card 2" }));
     QCOMPARE(p.shownDebts().front().Name, std::string("Card 5"));
+    QCOMPARE(p.strategy(), QStringLiteral("Lowest Balance First"));
+    QCOMPARE(p.notice()->text(),
+        QStringLiteral("Sorted the list in Lowest Balance First order; Custom Arrangement now pays the debts off in this order."));
+    QCOMPARE(p.window->undoStack().count(), 2);
+
+    // Again: nothing to do, and said so.
+    QTest::mouseClick(sort, Qt::LeftButton);
+    QCOMPARE(p.notice()->text(), QStringLiteral("The list is in Lowest Balance First order already."));
+    QCOMPARE(p.window->undoStack().count(), 2);
+
     p.undo();
     QCOMPARE(p.names(), (QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" }));
+    QVERIFY(!p.notice()->isVisible());
+}
+
+void TestPlannerWindow::movingSwitchesToCustomArrangement()
+{
+    Planner p;
+    PlannerWindow& window = p.open();
+    QCOMPARE(p.strategy(), QStringLiteral("Annual Percentage Rate"));
+    p.pick(0);
+    QTest::mouseClick(p.get<QPushButton>("BtnMoveDown"), Qt::LeftButton);
+    QCOMPARE(p.names(), (QStringList { "Card 2", "Card 1", "Card 3", "Card 4", "Card 5" }));
+    QCOMPARE(p.strategy(), QStringLiteral("Custom Arrangement"));
+    QCOMPARE(p.store->plan(window.currentPlan())->Plan.Strategy, PlanStrategy::Custom);
+    QCOMPARE(p.notice()->text(), QStringLiteral("Moved Card 1 down and switched the plan to Custom Arrangement, which pays "
+                                                "the debts off in list order."));
+    QVERIFY(!p.get<QPushButton>("BtnSortDebts")->isEnabled());
+
+    // One step: the move and the switch go back together.
+    QCOMPARE(window.undoStack().count(), 1);
+    p.undo();
+    QCOMPARE(p.names(), (QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" }));
+    QCOMPARE(p.strategy(), QStringLiteral("Annual Percentage Rate"));
+    QCOMPARE(p.store->plan(window.currentPlan())->Plan.Strategy, PlanStrategy::HighestApr);
+    QVERIFY(!p.notice()->isVisible());
+    p.redo();
+    QCOMPARE(p.strategy(), QStringLiteral("Custom Arrangement"));
+    QCOMPARE(p.names().first(), QStringLiteral("Card 2"));
+
+    // On Custom Arrangement a move is the list's alone: nothing more to say.
+    p.pick(1);
+    p.key(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(p.names().first(), QStringLiteral("Card 1"));
+    QCOMPARE(p.strategy(), QStringLiteral("Custom Arrangement"));
+    QVERIFY(!p.notice()->isVisible());
+    QCOMPARE(window.undoStack().count(), 2);
 }
 
 void TestPlannerWindow::addDebtTakesAFreeName()

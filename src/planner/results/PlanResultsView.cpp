@@ -36,6 +36,7 @@ constexpr int Spacing = 8;
 constexpr int RowHeight = 20;
 constexpr int MonthColumnWidth = 120;
 constexpr int ScheduleColumnWidth = 96;
+const QString ChoiceHint = QStringLiteral("Click a strategy, or press Enter on it, to use it for this plan.");
 
 // A line of words; a screen reader reads its text as its name, so it is given no other.
 QLabel* headlineLabel(const char* name, const QString& description, const QFont& font, QWidget* parent)
@@ -74,31 +75,6 @@ QTableView* resultTable(const char* name, const QString& accessibleName, const Q
     table->horizontalHeader()->viewport()->setAccessibleName(QStringLiteral("Column names"));
     return table;
 }
-
-// Enter or Return on the table's current row, which a QTableView would otherwise only pass on.
-class EnterKeyFilter final : public QObject {
-public:
-    EnterKeyFilter(QObject* parent, std::function<void()> onEnter)
-        : QObject(parent), onEnter_(std::move(onEnter))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                onEnter_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onEnter_;
-};
 
 }  // namespace
 
@@ -166,9 +142,9 @@ QWidget* PlanResultsView::buildStrategiesTab()
     layout->addWidget(strategyTable_, 1);
 
     auto* row = new QHBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Click a strategy, or press Enter on it, to use it for this plan."), page);
-    hint->setObjectName(QStringLiteral("StrategyHint"));
-    row->addWidget(hint, 1);
+    strategyHint_ = new QLabel(ChoiceHint, page);
+    strategyHint_->setObjectName(QStringLiteral("StrategyHint"));
+    row->addWidget(strategyHint_, 1);
     useStrategy_ = new QPushButton(QStringLiteral("Use this strategy"), page);
     useStrategy_->setObjectName(QStringLiteral("BtnUseStrategy"));
     useStrategy_->setFont(fonts::arial(12, true));
@@ -179,8 +155,8 @@ QWidget* PlanResultsView::buildStrategiesTab()
     layout->addLayout(row);
 
     connect(strategyTable_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { chooseRow(index.row()); });
-    strategyTable_->installEventFilter(
-        new EnterKeyFilter(strategyTable_, [this] { chooseRow(strategyTable_->currentIndex().row()); }));
+    // Enter or Return on a row activates it, as a double click does.
+    connect(strategyTable_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { chooseRow(index.row()); });
     connect(useStrategy_, &QPushButton::clicked, this, [this] { chooseRow(strategyTable_->currentIndex().row()); });
     return page;
 }
@@ -413,15 +389,24 @@ void PlanResultsView::showAnalysis()
                                        dollarText(double(debt.MonthlyPaymentCents) / 100.0)));
 }
 
+void PlanResultsView::setStrategyChoiceEnabled(bool enabled)
+{
+    strategyChoice_ = enabled;
+    useStrategy_->setEnabled(enabled);
+    strategyHint_->setText(enabled ? ChoiceHint : QStringLiteral("This plan is read-only: its strategy cannot be changed here."));
+}
+
 void PlanResultsView::chooseRow(int row)
 {
-    if (!results_ || row < 0 || row >= strategyModel_->rowCount())
+    if (!strategyChoice_ || !results_ || row < 0 || row >= strategyModel_->rowCount())
         return;
     const PlanStrategy strategy = strategyModel_->strategyAt(row);
     // The strategy in use is chosen already; the window answers a choice with a new plan, so the
     // second click of a double click finds it in use.
-    if (strategy == results_->Plan.Strategy)
+    if (strategy == results_->Plan.Strategy || (strategy == asked_ && askedFrom_.lock() == results_))
         return;
+    asked_ = strategy;
+    askedFrom_ = results_;
     Q_EMIT strategyChosen(strategy);
 }
 

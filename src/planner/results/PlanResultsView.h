@@ -60,6 +60,9 @@ public:
     /// of every table, as for a plan just opened; the results of an edited plan keep the place
     /// the user scrolled to.
     void startAtTop();
+    /// Whether a strategy may be chosen; not in a read-only plan, where the button is greyed,
+    /// the hint says why and a click or Enter on the table chooses nothing.
+    void setStrategyChoiceEnabled(bool enabled);
 
     /// The results shown, or null while there are none. While a newer plan is being worked out
     /// these are the older plan's.
@@ -100,6 +103,11 @@ private:
     int lastJob_ = 0;
     int runningJob_ = 0;  ///< the job being worked out, 0 while none
     QFuture<std::shared_ptr<const PlanResults>> running_;
+    // The strategy last asked for and the results it was asked from: a click and the activation
+    // that comes with it (a double click, or a style that activates on one click) ask once, also
+    // while the plan it asked for is still being worked out.
+    PlanStrategy asked_ = PlanStrategy::HighestApr;
+    std::weak_ptr<const PlanResults> askedFrom_;
 
     QWidget* content_ = nullptr;
     QLabel* debtFree_ = nullptr;
@@ -108,6 +116,8 @@ private:
     QTabWidget* tabs_ = nullptr;
     QTableView* strategyTable_ = nullptr;
     QPushButton* useStrategy_ = nullptr;
+    QLabel* strategyHint_ = nullptr;
+    bool strategyChoice_ = true;
     QTableView* debtTable_ = nullptr;
     QTableView* scheduleTable_ = nullptr;
     PlanChart* chart_ = nullptr;
