@@ -17,6 +17,7 @@
 #include "lessons/Chapters.h"
 #include "planner/PlannerWindow.h"
 #include "planner/debts/ImportPreview.h"
+#include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
 #include "platform/QtPlatform.h"
 #include "toolkit/PlannerLink.h"
@@ -86,6 +87,7 @@ bool renderPlanner(const QDir& out)
     PlannerWindow window(store);
     ok &= save(&window, out.filePath(QStringLiteral("planner_empty.png")));
     window.useExampleCards();
+    window.findChild<PlanResultsView*>()->waitForResults();  // worked out on a worker thread
     ok &= save(&window, out.filePath(QStringLiteral("planner.png")));
     int shot = 0;
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {

@@ -44,16 +44,15 @@ BENCHMARK(BM_PrintLargestPlan)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 void BM_DrawLargestPlanChart(benchmark::State& state)
 {
-    const DebtPlan plan = largestPlan();
-    const PlanOutcome outcome = RunPlan(plan);
-    const Baseline baseline = RunBaseline(plan.Debts);
+    const auto results = WorkOutResults(largestPlan());
     PlanChart chart;
     chart.resize(900, 500);
     const qreal ratio = qreal(state.range(0)) / 2;
     for (auto _ : state) {
-        chart.setPlan(plan, outcome, baseline);
+        chart.setResults(results);
         benchmark::DoNotOptimize(chart.plot()->picture(ratio));
     }
+    state.counters["months"] = chart.lastMonth();
 }
 BENCHMARK(BM_DrawLargestPlanChart)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 

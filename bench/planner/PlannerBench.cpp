@@ -1,17 +1,29 @@
 // Opening "My Debt Plan" on the largest plan a user can have (100 debts), with the results and
 // their tabs built and the window painted; and one edit of a balance, saved to the store and
-// the results worked out and painted again. Both as a user meets them: real store file, real
-// widgets, offscreen.
+// the results worked out (on a worker thread) and painted again, timed from the edit to the new
+// results on screen (aim: under 100 ms). While the edit goes through, a zero-interval timer
+// ticks on the window's thread: the longest gap between its ticks is the longest the window
+// could not answer the user (aim: never over 50 ms), reported as longest_stall_ms on the clock
+// and longest_busy_ms in the thread's own processor time (the same on an idle machine; on a
+// loaded one the clock also counts the time other programs ran). Both as a user meets them:
+// real store file, real widgets, offscreen.
 
 #include "planner/PlanSession.h"
 #include "planner/PlannerWindow.h"
+#include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
 
 using namespace quenlow;
 
@@ -34,7 +46,7 @@ struct BenchStore {
     std::unique_ptr<PlanStore> store;
     PlanId id = 0;
 
-    BenchStore()
+    explicit BenchStore(PlanStrategy strategy = PlanStrategy::HighestApr)
     {
         QStandardPaths::setTestModeEnabled(true);  // QSettings (size, last plan) out of the user's way
         QCoreApplication::setApplicationName(QStringLiteral("planner_bench"));
@@ -42,10 +54,66 @@ struct BenchStore {
         DebtPlan plan;
         plan.Debts = hundredDebts();
         plan.PledgeCents = 20'000;
+        plan.Strategy = strategy;
         plan.Start = { 2027, 1 };
         id = store->createPlan(QStringLiteral("Hundred"), plan);
     }
 };
+
+// The longest time between two turns of the window's event loop while it runs: on the clock
+// (what the user waits, which on a busy machine includes time other programs had the processor)
+// and in the window thread's own processor time (what the program itself kept it busy with).
+class StallWatch {
+public:
+    StallWatch()
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start();
+        restart();
+    }
+    void tick()
+    {
+        longest_ = std::max(longest_, clock_.restart());
+        const double now = threadMilliseconds();
+        longestBusy_ = std::max(longestBusy_, now - busySince_);
+        busySince_ = now;
+    }
+    void restart()
+    {
+        clock_.restart();
+        busySince_ = threadMilliseconds();
+    }
+    qint64 longest() const { return longest_; }
+    double longestBusy() const { return longestBusy_; }
+
+private:
+    static double threadMilliseconds()
+    {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    }
+
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+    double busySince_ = 0;
+    double longestBusy_ = 0;
+};
+
+// Runs the window's event loop until the results view shows results for the plan set last.
+void waitForResultsShown(PlanResultsView& results)
+{
+    if (!results.working())
+        return;
+    QEventLoop loop;
+    QObject::connect(&results, &PlanResultsView::resultsChanged, &loop, [&] {
+        if (!results.working())
+            loop.quit();
+    });
+    loop.exec();
+}
 
 void BM_OpenPlannerOnHundredDebts(benchmark::State& state)
 {
@@ -54,30 +122,54 @@ void BM_OpenPlannerOnHundredDebts(benchmark::State& state)
         PlannerWindow window(*bench.store);
         window.openPlan(bench.id);
         window.show();
+        waitForResultsShown(*window.findChild<PlanResultsView*>());
         window.repaint();
         QCoreApplication::processEvents();
     }
 }
 BENCHMARK(BM_OpenPlannerOnHundredDebts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_OneEditToResultsShown(benchmark::State& state)
+void oneEditToResultsShown(benchmark::State& state, PlanStrategy strategy)
 {
-    BenchStore bench;
+    BenchStore bench(strategy);
     PlannerWindow window(*bench.store);
     window.openPlan(bench.id);
     window.show();
+    auto& results = *window.findChild<PlanResultsView*>();
+    waitForResultsShown(results);
     QCoreApplication::processEvents();
     Debt debt = window.session().plan().Debts[50];
     const std::int64_t balance = debt.BalanceCents;
     bool raised = false;
+    int shown = 0;
+    QObject::connect(&results, &PlanResultsView::resultsChanged, [&shown] { ++shown; });
+    StallWatch stalls;
     for (auto _ : state) {
         raised = !raised;
         debt.BalanceCents = raised ? balance + 10'000 : balance;
+        stalls.restart();
         window.session().updateDebt(50, debt);
+        waitForResultsShown(results);
         window.repaint();
+        stalls.tick();  // the painting, as a paint event would be
         QCoreApplication::processEvents();
     }
+    state.counters["longest_stall_ms"] = double(stalls.longest());
+    state.counters["longest_busy_ms"] = stalls.longestBusy();
+    state.counters["results_shown"] = benchmark::Counter(shown, benchmark::Counter::kAvgIterations);
+}
+
+void BM_OneEditToResultsShown(benchmark::State& state)
+{
+    oneEditToResultsShown(state, PlanStrategy::HighestApr);
 }
 BENCHMARK(BM_OneEditToResultsShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Quick elimination runs each debt alone for its order: once per change now, with the baseline.
+void BM_OneEditToResultsShownQuickElimination(benchmark::State& state)
+{
+    oneEditToResultsShown(state, PlanStrategy::QuickElimination);
+}
+BENCHMARK(BM_OneEditToResultsShownQuickElimination)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,8 +1,9 @@
-// The results are worked out again on every change to a plan, so one change must reach the
-// screen well within 100 ms. Measured: working out the results alone (the plan with its
-// schedule, the baseline, the seven strategies and, for a plan that never pays off, the search
-// for the pledge that would) and a change shown in the view with its schedule tab drawn, for the
-// lesson's five cards and for a hundred debts whose plan runs for about thirty years.
+// The results are worked out once on every change to a plan, on a worker thread, so one change
+// must reach the screen well within 100 ms. Measured: working out the results alone (the plan
+// with its schedule, the baseline month by month, the seven strategies and, for a plan that never
+// pays off, the search for the pledge that would) and a change shown in the view with its
+// schedule tab drawn, from the change to the results on screen, for the lesson's five cards and
+// for a hundred debts whose plan runs for about thirty years.
 
 #include "engine/ExampleDebts.h"
 #include "planner/results/PlanResults.h"
@@ -62,10 +63,12 @@ void showChange(benchmark::State& state, DebtPlan plan)
     view.show();
     view.findChild<QTabWidget*>("ResultTabs")->setCurrentIndex(2);
     view.setPlan(plan, 0);
+    view.waitForResults();
     QCoreApplication::processEvents();
     for (auto _ : state) {
         plan.PledgeCents = plan.PledgeCents == 0 ? 100 : 0;
         view.setPlan(plan, 0);
+        view.waitForResults();
         view.repaint();
         QCoreApplication::processEvents();
     }

@@ -2,8 +2,6 @@
 
 #include "engine/MoneyText.h"
 #include "toolkit/MoneyDisplay.h"
-#include "toolkit/Colors.h"
-#include "toolkit/Fonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +25,7 @@ QString money(std::int64_t amountInCents)
 } // namespace
 
 ScheduleModel::ScheduleModel(std::vector<ScheduleRun> runs, QObject* parent)
-    : QAbstractTableModel(parent), runs_(std::move(runs))
+    : ScheduleTableModel(runs.size() > 1 ? 11 : 12, parent), runs_(std::move(runs))
 {
     std::size_t months = 0;
     for (const ScheduleRun& run : runs_)
@@ -59,18 +57,7 @@ ScheduleModel::ScheduleModel(std::vector<ScheduleRun> runs, QObject* parent)
         totals_.push_back(total);
     }
 
-    rows_.reserve(months + years + 1);
-    for (std::size_t month = 1; month <= months; ++month) {
-        rows_.push_back({ RowKind::Month, std::int32_t(month) });
-        if (month % MonthsPerYear == 0 || month == months)
-            rows_.push_back({ RowKind::YearSubtotal, std::int32_t((month - 1) / MonthsPerYear + 1) });
-    }
-    rows_.push_back({ RowKind::Total, 0 });
-}
-
-int ScheduleModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(rows_.size());
+    setRows(int(months), [](int month) { return month % MonthsPerYear == 0; }, true);
 }
 
 int ScheduleModel::columnCount(const QModelIndex& parent) const
@@ -78,19 +65,14 @@ int ScheduleModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : 1 + ColumnsPerRun * int(runs_.size());
 }
 
-ScheduleModel::RowKind ScheduleModel::rowKind(int row) const
-{
-    return rows_[std::size_t(row)].kind;
-}
-
 QString ScheduleModel::cellText(const Row& row, int column) const
 {
     if (column == 0) {
         switch (row.kind) {
         case RowKind::Month:
-            return QString::number(row.number);
+            return QString::number(row.first);
         case RowKind::YearSubtotal:
-            return QStringLiteral("Year %1").arg(row.number);
+            return QStringLiteral("Year %1").arg((row.first - 1) / MonthsPerYear + 1);
         case RowKind::Total:
             return QStringLiteral("Total");
         }
@@ -100,12 +82,12 @@ QString ScheduleModel::cellText(const Row& row, int column) const
     const PayoffSchedule& schedule = *runs_[run].schedule;
 
     if (row.kind == RowKind::Month) {
-        if (std::size_t(row.number) > schedule.months.size())
+        if (std::size_t(row.first) > schedule.months.size())
             return {};
-        const ScheduleMonth& month = schedule.months[std::size_t(row.number - 1)];
+        const ScheduleMonth& month = schedule.months[std::size_t(row.first - 1)];
         return money(cents(month.*ScheduleColumns[field].amount));
     }
-    const Sums& sums = row.kind == RowKind::Total ? totals_[run] : yearSums_[run][std::size_t(row.number - 1)];
+    const Sums& sums = row.kind == RowKind::Total ? totals_[run] : yearSums_[run][std::size_t(row.first - 1) / MonthsPerYear];
     if (!sums.any)
         return {};
     switch (field) {
@@ -125,44 +107,15 @@ QString ScheduleModel::cellText(const Row& row, int column) const
     }
 }
 
-QVariant ScheduleModel::data(const QModelIndex& index, int role) const
+QString ScheduleModel::headerText(int section, QChar separator) const
 {
-    if (!index.isValid())
-        return {};
-    const Row& row = rows_[std::size_t(index.row())];
-    switch (role) {
-    case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return cellText(row, index.column());
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                     : Qt::AlignRight | Qt::AlignVCenter));
-    case Qt::FontRole:
-        return fonts::arial(runs_.size() > 1 ? 11 : 12, row.kind != RowKind::Month);
-    case Qt::BackgroundRole:
-        if (row.kind == RowKind::YearSubtotal)
-            return colors::color(colors::ButtonLight);
-        if (row.kind == RowKind::Total)
-            return colors::color(colors::Silver);
-        return {};
-    case Qt::ForegroundRole:
-        return row.kind == RowKind::Month ? QVariant() : QVariant(colors::color(colors::Maroon));
-    default:
-        return {};
-    }
-}
-
-QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
-        return QAbstractTableModel::headerData(section, orientation, role);
     if (section == 0)
         return QString::fromLatin1(MonthColumnName);
     const ScheduleRun& run = runs_[std::size_t(section - 1) / ColumnsPerRun];
     const QString name = QString::fromLatin1(ScheduleColumns[(section - 1) % ColumnsPerRun].name);
     if (runs_.size() < 2 || run.title.isEmpty())
         return name;
-    return name + QLatin1Char('\n') + run.title;
+    return name + separator + run.title;
 }
 
 } // namespace quenlow

@@ -4,9 +4,9 @@
 // amount); a run that has ended leaves its cells empty. Rows are worked out on request, so a
 // schedule of ten thousand months opens at once.
 
+#include "details/ScheduleTableModel.h"
 #include "engine/PayoffSchedule.h"
 
-#include <QAbstractTableModel>
 #include <QString>
 #include <cstdint>
 #include <iterator>
@@ -19,19 +19,13 @@ struct ScheduleRun {
     QString title;  ///< shown under the column names when runs stand side by side
 };
 
-class ScheduleModel final : public QAbstractTableModel {
+class ScheduleModel final : public ScheduleTableModel {
     Q_OBJECT
 public:
-    enum class RowKind { Month, YearSubtotal, Total };
-
     ScheduleModel(std::vector<ScheduleRun> runs, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    RowKind rowKind(int row) const;
     static constexpr int ColumnsPerRun = int(std::size(ScheduleColumns));
 
 private:
@@ -43,15 +37,11 @@ private:
         std::int64_t endBalance = 0;
         bool any = false;
     };
-    struct Row {
-        RowKind kind;
-        std::int32_t number;  // month (1-based) or year (1-based)
-    };
 
-    QString cellText(const Row& row, int column) const;
+    QString cellText(const Row& row, int column) const override;
+    QString headerText(int section, QChar separator) const override;
 
     std::vector<ScheduleRun> runs_;
-    std::vector<Row> rows_;
     std::vector<std::vector<Sums>> yearSums_;  // per run, per year
     std::vector<Sums> totals_;                 // per run
 };

@@ -1,26 +1,32 @@
 #include "engine/BaselineSchedule.h"
 
-#include "engine/Planner.h"
-
 #include <algorithm>
 
 namespace quenlow {
 
 std::vector<std::int64_t> BaselineOwedByMonth(std::span<const Debt> debts)
 {
+    return RunBaselineByMonth(debts).Owed;
+}
+
+BaselineByMonth RunBaselineByMonth(std::span<const Debt> debts)
+{
     // Each debt as a plan of its own with no pledge: the planner's month loop on one debt is
     // exactly RunDebtAlone, and keeps the balances month by month.
     std::vector<PlanOutcome> runs;
     runs.reserve(debts.size());
+    std::vector<SoloRun> alone;
+    alone.reserve(debts.size());
     int lastPaidOff = 0;
     int known = MaxPlanMonths;
     bool everyDebtPaysOff = true;
     for (const Debt& debt : debts) {
-        DebtPlan alone;
-        alone.Debts = {debt};
-        alone.Strategy = PlanStrategy::Custom;
-        runs.push_back(RunPlan(alone, KeepSchedule::Yes));
+        DebtPlan plan;
+        plan.Debts = {debt};
+        plan.Strategy = PlanStrategy::Custom;
+        runs.push_back(RunPlan(plan, KeepSchedule::Yes));
         const PlanOutcome& run = runs.back();
+        alone.push_back({run.PaysOff, run.Months, run.TotalInterestCents, run.TotalPaidCents});
         if (run.PaysOff) {
             lastPaidOff = std::max(lastPaidOff, run.Months);
         } else {
@@ -30,14 +36,14 @@ std::vector<std::int64_t> BaselineOwedByMonth(std::span<const Debt> debts)
     }
     const int months = debts.empty() ? 0 : everyDebtPaysOff ? lastPaidOff : known;
 
-    std::vector<std::int64_t> owed(static_cast<std::size_t>(months), 0);
+    BaselineByMonth baseline{BaselineOf(std::move(alone)), std::vector<std::int64_t>(static_cast<std::size_t>(months), 0)};
     for (const PlanOutcome& run : runs) {
         // A debt paid off owes nothing afterwards; its own rows stop at its last month.
         const int rows = std::min(months, run.ScheduleMonths);
         for (int month = 1; month <= rows; ++month)
-            owed[static_cast<std::size_t>(month - 1)] += run.Cell(month, 0).BalanceCents;
+            baseline.Owed[static_cast<std::size_t>(month - 1)] += run.Cell(month, 0).BalanceCents;
     }
-    return owed;
+    return baseline;
 }
 
 }  // namespace quenlow

@@ -3,6 +3,7 @@
 // monthly payment (RunBaseline's runs), for drawing beside a plan.
 
 #include "engine/DebtPlan.h"
+#include "engine/Planner.h"
 
 #include <cstdint>
 #include <span>
@@ -15,5 +16,13 @@ namespace quenlow {
 /// one never does, it runs only as far as every balance was worked out, which the payoff runs
 /// stop as soon as a debt can no longer be paid off in time. Empty for no debts.
 std::vector<std::int64_t> BaselineOwedByMonth(std::span<const Debt> debts);
+
+/// The baseline's totals (RunBaseline) and what it owes month by month (BaselineOwedByMonth)
+/// from one run of each debt alone.
+struct BaselineByMonth {
+    Baseline Totals;
+    std::vector<std::int64_t> Owed;
+};
+BaselineByMonth RunBaselineByMonth(std::span<const Debt> debts);
 
 }  // namespace quenlow

@@ -126,7 +126,12 @@ SoloRun RunDebtAlone(const Debt& debt, std::int64_t extraCents)
     return {outcome.PaysOff, outcome.Months, outcome.TotalInterestCents, outcome.TotalPaidCents};
 }
 
-std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy)
+namespace {
+
+// The order of `strategy`; `monthsAlone(i)` is debt i's months alone at its own payment (more
+// than MaxPlanMonths when it never pays off), asked for only by quick elimination.
+template <typename MonthsAlone>
+std::vector<std::size_t> orderFor(std::span<const Debt> debts, PlanStrategy strategy, MonthsAlone monthsAlone)
 {
     std::vector<std::size_t> order(debts.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -142,10 +147,8 @@ std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy str
         break;
     case PlanStrategy::QuickElimination: {
         std::vector<int> months(debts.size());
-        for (std::size_t i = 0; i < debts.size(); ++i) {
-            const SoloRun alone = RunDebtAlone(debts[i]);
-            months[i] = alone.PaysOff ? alone.Months : MaxPlanMonths + 1;
-        }
+        for (std::size_t i = 0; i < debts.size(); ++i)
+            months[i] = monthsAlone(i);
         sortBy([&](std::size_t i) { return months[i]; }, ascending);
         break;
     }
@@ -167,23 +170,53 @@ std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy str
     return order;
 }
 
+int monthsOf(const SoloRun& alone)
+{
+    return alone.PaysOff ? alone.Months : MaxPlanMonths + 1;
+}
+
+}  // namespace
+
+std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy)
+{
+    return orderFor(debts, strategy, [&](std::size_t i) { return monthsOf(RunDebtAlone(debts[i])); });
+}
+
+std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy, const Baseline& baseline)
+{
+    return orderFor(debts, strategy, [&](std::size_t i) { return monthsOf(baseline.Debts[i]); });
+}
+
 PlanOutcome RunPlan(const DebtPlan& plan, KeepSchedule keep)
 {
     return simulate(plan.Debts, PlanOrder(plan.Debts, plan.Strategy), plan.PledgeCents, plan.Deferred, keep);
 }
 
+PlanOutcome RunPlan(const DebtPlan& plan, const Baseline& baseline, KeepSchedule keep)
+{
+    return simulate(plan.Debts, PlanOrder(plan.Debts, plan.Strategy, baseline), plan.PledgeCents, plan.Deferred, keep);
+}
+
 Baseline RunBaseline(std::span<const Debt> debts)
+{
+    std::vector<SoloRun> alone;
+    alone.reserve(debts.size());
+    for (const Debt& debt : debts)
+        alone.push_back(RunDebtAlone(debt));
+    return BaselineOf(std::move(alone));
+}
+
+Baseline BaselineOf(std::vector<SoloRun> alone)
 {
     Baseline baseline;
     baseline.PaysOff = true;
-    for (const Debt& debt : debts) {
-        const SoloRun alone = RunDebtAlone(debt);
-        baseline.Debts.push_back(alone);
-        baseline.PaysOff = baseline.PaysOff && alone.PaysOff;
-        baseline.Months = std::max(baseline.Months, alone.Months);
-        baseline.TotalInterestCents += alone.InterestCents;
-        baseline.TotalPaidCents += alone.PaidCents;
+    for (const SoloRun& run : alone) {
+        baseline.PaysOff = baseline.PaysOff && run.PaysOff;
+        baseline.Months = std::max(baseline.Months, run.Months);
+        baseline.TotalInterestCents += run.InterestCents;
+        baseline.TotalPaidCents += run.PaidCents;
     }
+    baseline.Debts = std::move(alone);
     if (!baseline.PaysOff) {
         baseline.Months = 0;
         baseline.TotalInterestCents = 0;
@@ -199,16 +232,30 @@ PlanSaving SavingOf(const PlanOutcome& plan, const Baseline& baseline)
     return {true, baseline.TotalInterestCents - plan.TotalInterestCents, baseline.Months - plan.Months};
 }
 
-std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan)
+namespace {
+
+template <typename OrderOf>
+std::array<StrategyOutcome, AllStrategies.size()> compare(const DebtPlan& plan, OrderOf orderOf)
 {
     std::array<StrategyOutcome, AllStrategies.size()> outcomes;
     for (std::size_t i = 0; i < AllStrategies.size(); ++i) {
         const PlanStrategy strategy = AllStrategies[i];
-        const PlanOutcome run = simulate(plan.Debts, PlanOrder(plan.Debts, strategy), plan.PledgeCents, plan.Deferred,
-                                         KeepSchedule::No);
+        const PlanOutcome run = simulate(plan.Debts, orderOf(strategy), plan.PledgeCents, plan.Deferred, KeepSchedule::No);
         outcomes[i] = {strategy, run.PaysOff, run.Months, run.TotalInterestCents};
     }
     return outcomes;
+}
+
+}  // namespace
+
+std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan)
+{
+    return compare(plan, [&](PlanStrategy strategy) { return PlanOrder(plan.Debts, strategy); });
+}
+
+std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan, const Baseline& baseline)
+{
+    return compare(plan, [&](PlanStrategy strategy) { return PlanOrder(plan.Debts, strategy, baseline); });
 }
 
 std::array<ExtraPaymentOutcome, AnalysisExtrasCents.size()> AnalyseDebt(const Debt& debt)

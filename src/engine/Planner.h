@@ -95,6 +95,8 @@ struct Baseline {
     std::vector<SoloRun> Debts;           ///< in list order
 };
 Baseline RunBaseline(std::span<const Debt> debts);
+/// The baseline of debts whose runs alone (in list order) are `alone`.
+Baseline BaselineOf(std::vector<SoloRun> alone);
 
 /// What the plan saves against the baseline; known only when both pay off.
 struct PlanSaving {
@@ -114,6 +116,13 @@ struct StrategyOutcome {
 
 /// `plan` under each of the seven strategies, in AllStrategies order.
 std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan);
+
+// The same with quick elimination's order taken from `baseline` (RunBaseline(plan.Debts), or
+// `debts`' runs alone), so that working out a plan, its baseline and every strategy runs each
+// debt alone once instead of once for each.
+std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy, const Baseline& baseline);
+PlanOutcome RunPlan(const DebtPlan& plan, const Baseline& baseline, KeepSchedule keep);
+std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan, const Baseline& baseline);
 
 /// The amounts added to a debt's monthly payment in the per-debt analysis.
 inline constexpr std::array<std::int64_t, 6> AnalysisExtrasCents{0, 500, 1000, 2000, 5000, 10000};

@@ -167,7 +167,11 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     // a change has to say is told after it).
     connect(session_, &PlanSession::planOpened, this, [this] { tell({}); });
     connect(session_, &PlanSession::planChanged, this, [this] { tell({}); });
-    connect(session_, &PlanSession::planOpened, this, &PlannerWindow::showPlan);
+    connect(session_, &PlanSession::planOpened, this, [this] {
+        // Another plan's results start at the top; an edited plan's keep their place.
+        results_->startAtTop();
+        showPlan();
+    });
     connect(session_, &PlanSession::plansListed, this, &PlannerWindow::showPlan);
     connect(session_, &PlanSession::planChanged, this, &PlannerWindow::showResults);
     connect(session_, &PlanSession::storeTouched, this, &PlannerWindow::showStoreState);
@@ -317,14 +321,16 @@ void PlannerWindow::useExampleCards()
 
 void PlannerWindow::printPlan()
 {
-    if (const std::shared_ptr<const PlanResults> shown = results_->results())
-        ChooseAndPrintPlan(this, session_->planName(), *shown);
+    // The plan as it is now: results still being worked out are waited for.
+    if (const std::shared_ptr<const PlanResults> results = results_->waitForResults())
+        ChooseAndPrintPlan(this, session_->planName(), *results);
 }
 
 void PlannerWindow::exportSchedule()
 {
-    if (const std::shared_ptr<const PlanResults> shown = results_->results())
-        ChooseAndExportSchedule(this, session_->planName(), *shown);
+    // The plan as it is now: results still being worked out are waited for.
+    if (const std::shared_ptr<const PlanResults> results = results_->waitForResults())
+        ChooseAndExportSchedule(this, session_->planName(), *results);
 }
 
 void PlannerWindow::rememberPlace() const

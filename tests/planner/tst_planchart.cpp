@@ -6,6 +6,7 @@
 
 #include "engine/Planner.h"
 #include "PlanChartCases.h"
+#include "planner/results/PlanResults.h"
 #include "planner/chart/PlanChart.h"
 #include "planner/chart/PlanChartColors.h"
 #include "planner/chart/PlanChartPlot.h"
@@ -29,7 +30,7 @@ namespace {
 // keyboard at once.
 void setUp(PlanChart& chart, const DebtPlan& plan)
 {
-    chart.setPlan(plan, RunPlan(plan, KeepSchedule::Yes), RunBaseline(plan.Debts));
+    chart.setResults(WorkOutResults(plan));
     chart.resize(640, 420);
     chart.layout()->activate();  // the plot takes its size now, shown or not
 }
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void bandsAndLineWhereTheFiguresPutThem_data();
     void bandsAndLineWhereTheFiguresPutThem();
     void legendShowsEachDebtsColour();
+    void yearsLabelledUnderTheTimeAxis_data();
+    void yearsLabelledUnderTheTimeAxis();
     void focusIsVisible();
     void plansThatNeverPayOffOrHaveNoDebts_data();
     void plansThatNeverPayOffOrHaveNoDebts();
@@ -231,6 +234,38 @@ void PlanChartTest::legendShowsEachDebtsColour()
     QVERIFY(!seen.contains(PlanBandColor(2).rgb() & 0xFFFFFF));
 }
 
+void PlanChartTest::yearsLabelledUnderTheTimeAxis_data()
+{
+    QTest::addColumn<int>("startYear");
+    QTest::addColumn<int>("startMonth");
+    QTest::addColumn<QStringList>("labels");
+    // The two-card chart spans 25 months (the baseline's): a label for each year.
+    QTest::newRow("from March") << 2027 << 3 << QStringList{"Mar 2027", "2028", "2029"};
+    // From December 2026, 2027 begins a month in: its year is shown there, not the start month.
+    QTest::newRow("from December") << 2026 << 12 << QStringList{"2027", "2028", "2029"};
+    QTest::newRow("from January") << 2027 << 1 << QStringList{"Jan 2027", "2028", "2029"};
+}
+
+void PlanChartTest::yearsLabelledUnderTheTimeAxis()
+{
+    QFETCH(int, startYear);
+    QFETCH(int, startMonth);
+    QFETCH(QStringList, labels);
+    DebtPlan plan = twoCardsPlan();
+    plan.Start = {startYear, startMonth};
+    PlanChart chart;
+    setUp(chart, plan);
+    QStringList shown;
+    const QRect plot = chart.plot()->plotArea();
+    for (const PlanChartPlot::TimeLabel& label : chart.plot()->timeLabels()) {
+        shown << label.text;
+        // Under the plot, never left of it (where the balance figures are).
+        QVERIFY(label.box.left() + 1 >= plot.left());
+        QVERIFY(label.box.top() > plot.bottom());
+    }
+    QCOMPARE(shown, labels);
+}
+
 void PlanChartTest::focusIsVisible()
 {
     PlanChart chart;
@@ -268,7 +303,7 @@ void PlanChartTest::plansThatNeverPayOffOrHaveNoDebts()
     QFETCH(QString, endReadout);
     PlanChart chart;
     if (which == 2)
-        chart.setPlan(DebtPlan{}, PlanOutcome{}, Baseline{});
+        chart.setResults(nullptr);
     else
         setUp(chart, which == 0 ? neverPaysPlan() : hopelessPlan());
     chart.resize(640, 420);
@@ -303,8 +338,7 @@ void PlanChartTest::aNewPlanKeepsTheMonthWithinItsSpan()
     setUp(chart, twoCardsPlan());
     chart.setMonth(25);
     QSignalSpy said(&chart, &PlanChart::readoutChanged);
-    DebtPlan plan = hopelessPlan();
-    chart.setPlan(plan, RunPlan(plan, KeepSchedule::Yes), RunBaseline(plan.Debts));
+    chart.setResults(WorkOutResults(hopelessPlan()));
     QCOMPARE(chart.month(), 1);
     QCOMPARE(said.count(), 1);
     QVERIFY(readoutLabel(chart).startsWith(QStringLiteral("January 2030 (month 1)\n")));
@@ -324,7 +358,7 @@ void PlanChartTest::renderForALook()
     for (const auto& [name, plan] : plans) {
         PlanChart chart;
         if (plan.Debts.empty())
-            chart.setPlan(plan, PlanOutcome{}, Baseline{});
+            chart.setResults(nullptr);
         else
             setUp(chart, plan);
         chart.resize(700, 460);

@@ -31,7 +31,7 @@ constexpr qint64 OwedInMonthOneNinety = 15'437'078;
 
 PlanChartData chartOf(const DebtPlan& plan)
 {
-    return PlanChartData(plan, RunPlan(plan, KeepSchedule::Yes), RunBaseline(plan.Debts));
+    return PlanChartData(WorkOutResults(plan));
 }
 
 // Neither paid off alone: the loan's balance outgrows it, while the plan's $200 pledge pays both
@@ -91,6 +91,13 @@ void PlanChartDataTest::baselineMonthByMonth()
     const Baseline totals = RunBaseline(plan.Debts);
     if (totals.PaysOff && !plan.Debts.empty())
         QCOMPARE(totals.Months, months);
+    // Worked out in one run of each debt, totals and months alike are the same.
+    const BaselineByMonth together = RunBaselineByMonth(plan.Debts);
+    QVERIFY(together.Owed == baseline);
+    QCOMPARE(together.Totals.PaysOff, totals.PaysOff);
+    QCOMPARE(together.Totals.Months, totals.Months);
+    QCOMPARE(together.Totals.TotalInterestCents, totals.TotalInterestCents);
+    QCOMPARE(together.Totals.TotalPaidCents, totals.TotalPaidCents);
 }
 
 void PlanChartDataTest::spanOfTheChart_data()
@@ -205,7 +212,7 @@ void PlanChartDataTest::summary()
 {
     QFETCH(DebtPlan, plan);
     QFETCH(QString, summary);
-    const PlanChartData data = plan.Debts.empty() ? PlanChartData(plan, PlanOutcome{}, Baseline{}) : chartOf(plan);
+    const PlanChartData data = plan.Debts.empty() ? PlanChartData(nullptr) : chartOf(plan);
     QCOMPARE(data.summary(), summary);
 }
 
@@ -213,8 +220,11 @@ void PlanChartDataTest::anOutcomeWithoutItsScheduleChartsNothing()
 {
     // Handed an outcome worked out without its months, the chart shows nothing rather than
     // reading past the end of the schedule.
-    const DebtPlan plan = twoCardsPlan();
-    const PlanChartData data(plan, RunPlan(plan, KeepSchedule::No), RunBaseline(plan.Debts));
+    auto results = std::make_shared<PlanResults>();
+    results->Plan = twoCardsPlan();
+    results->Outcome = RunPlan(results->Plan, KeepSchedule::No);
+    results->AloneOwed = BaselineOwedByMonth(results->Plan.Debts);
+    const PlanChartData data(std::move(results));
     QVERIFY(data.empty());
     QCOMPARE(data.lastMonth(), 0);
     QCOMPARE(data.readout(1), QString());

@@ -9,6 +9,7 @@
 #include "planner/LastPlan.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerWindow.h"
+#include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
 #include "support/FakePlatform.h"
 #include "support/FileModesHold.h"
@@ -64,6 +65,12 @@ StoreOptions storeAt(const QString& path)
 using Plans = std::vector<std::pair<QString, std::vector<Debt>>>;
 
 // A store in a scratch folder, the fake platform on 17 December 2026, and the window on it.
+// The results are worked out on a worker thread; a test that reads them waits for them first.
+void waitForResults(QWidget& window)
+{
+    window.findChild<PlanResultsView*>()->waitForResults();
+}
+
 class Planner {
 public:
     explicit Planner(const Plans& plans = { { "Cards", ExampleCardDebts() } })
@@ -88,6 +95,7 @@ public:
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get()))
             qWarning("the planner window did not become active");
+        waitForResults(*window);
         return *window;
     }
 
@@ -867,6 +875,7 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     PlannerWindow window(second);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    waitForResults(window);
 
     auto* status = namedChild<QLabel>(window, "SaveStatus");
     QVERIFY(status->isVisible());

@@ -247,7 +247,8 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
         (QStringList { "Visa", "Store card", "Car loan", "Medical bill", "Visa (2)" }));
     QCOMPARE(named<QComboBox>(*planner, "ChooseStrategy")->currentText(), QStringLiteral("Custom Arrangement"));
     QCOMPARE(named<QDoubleSpinBox>(*planner, "EditPledge")->value(), 50.0);
-    QCOMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(), QStringLiteral("Debt free in July 2029, in 2 years 7 months"));
+    // The results are worked out on a worker thread: they follow the window.
+    QTRY_COMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(), QStringLiteral("Debt free in July 2029, in 2 years 7 months"));
 }
 
 QTEST_MAIN(PlannerWalkTest)

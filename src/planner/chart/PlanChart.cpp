@@ -63,9 +63,9 @@ PlanChart::PlanChart(QWidget* parent)
     });
 }
 
-void PlanChart::setPlan(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline)
+void PlanChart::setResults(std::shared_ptr<const PlanResults> results)
 {
-    plot_->setData(PlanChartData(plan, outcome, baseline));
+    plot_->setData(PlanChartData(std::move(results)));
 }
 
 int PlanChart::month() const

@@ -3,10 +3,11 @@
 // without the plan (each debt alone at its own payment) as a line, and under it the readout of
 // the month the pointer or the arrow keys pick.
 
-#include "engine/Planner.h"
+#include "planner/results/PlanResults.h"
 
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 
@@ -19,9 +20,9 @@ class PlanChart : public QWidget {
 public:
     explicit PlanChart(QWidget* parent = nullptr);
 
-    /// `outcome` must hold its schedule (KeepSchedule::Yes); `plan` names the debts. A plan
-    /// without debts is shown with an empty outcome and baseline.
-    void setPlan(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline);
+    /// Charts `results` as they were worked out (nothing is worked out again); null shows the
+    /// empty chart.
+    void setResults(std::shared_ptr<const PlanResults> results);
 
     int month() const;  ///< the month read out, 0 while none is picked
     void setMonth(int month);

@@ -1,6 +1,5 @@
 #include "planner/chart/PlanChartData.h"
 
-#include "engine/BaselineSchedule.h"
 #include "planner/results/PlanWords.h"
 #include "toolkit/MoneyDisplay.h"
 
@@ -17,15 +16,19 @@ QString debtsWord(std::size_t count)
 
 }  // namespace
 
-PlanChartData::PlanChartData(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline&)
-    : start_(plan.Start)
+PlanChartData::PlanChartData(std::shared_ptr<const PlanResults> results)
 {
-    // The month-by-month baseline is worked out here from the debts; its totals are `baseline`'s.
+    if (!results)
+        return;
+    const DebtPlan& plan = results->Plan;
+    const PlanOutcome& outcome = results->Outcome;
+    start_ = plan.Start;
     const std::size_t count = outcome.Debts.size();
     const bool scheduleKept = count == plan.Debts.size() && count > 0
         && outcome.Schedule.size() == static_cast<std::size_t>(outcome.ScheduleMonths) * count;
     if (!scheduleKept)
         return;
+    results_ = std::move(results);
     for (const DebtOutcome& debt : outcome.Debts) {
         const Debt& listed = plan.Debts[debt.ListIndex];
         names_ << QString::fromStdString(listed.Name);
@@ -33,11 +36,8 @@ PlanChartData::PlanChartData(const DebtPlan& plan, const PlanOutcome& outcome, c
     }
     planMonths_ = outcome.ScheduleMonths;
     paysOff_ = outcome.PaysOff;
-    balances_.reserve(outcome.Schedule.size());
-    for (const PlanCell& cell : outcome.Schedule)
-        balances_.push_back(cell.BalanceCents);
-    baseline_ = BaselineOwedByMonth(plan.Debts);
-    baselinePaysOff_ = !baseline_.empty() && baseline_.back() == 0;
+    const std::vector<std::int64_t>& baseline = results_->AloneOwed;
+    baselinePaysOff_ = !baseline.empty() && baseline.back() == 0;
 
     // A baseline that pays off later than the plan widens the chart, so the months the plan
     // saves show; one that never pays off has no end to show.
@@ -52,7 +52,7 @@ std::int64_t PlanChartData::balance(int month, std::size_t place) const
         return startBalances_[place];
     if (month > planMonths_)
         month = planMonths_;  // past a plan's end everything is paid off: its last row is zeros
-    return balances_[static_cast<std::size_t>(month - 1) * debtCount() + place];
+    return results_->Outcome.Cell(month, place).BalanceCents;
 }
 
 std::int64_t PlanChartData::owed(int month) const
@@ -74,7 +74,7 @@ std::optional<std::int64_t> PlanChartData::baselineOwed(int month) const
         return total;
     }
     if (month <= baselineMonths())
-        return baseline_[static_cast<std::size_t>(month - 1)];
+        return results_->AloneOwed[static_cast<std::size_t>(month - 1)];
     if (baselinePaysOff_)
         return 0;
     return std::nullopt;

@@ -1,14 +1,15 @@
 #pragma once
-// What the plan chart draws and reads out, taken from a worked-out plan: each debt's balance
-// month by month in plan order, the total owed without the plan, the months and amounts the
-// axes span, and the words for a month and for the whole chart. No widget: the chart, its tests
-// and the readout share this.
+// What the plan chart draws and reads out, read from a plan's worked-out results (nothing is
+// worked out again): each debt's balance month by month in plan order, the total owed without
+// the plan, the months and amounts the axes span, and the words for a month and for the whole
+// chart. No widget: the chart, its tests and the readout share this.
 
-#include "engine/Planner.h"
+#include "planner/results/PlanResults.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,8 @@ namespace quenlow {
 class PlanChartData {
 public:
     PlanChartData() = default;
-    /// `outcome` is RunPlan(plan) with its schedule; an outcome without it charts no months.
-    PlanChartData(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline);
+    /// The chart of `results` (none for null); an outcome without its schedule charts no months.
+    explicit PlanChartData(std::shared_ptr<const PlanResults> results);
 
     YearMonth start() const { return start_; }  ///< the plan's month 1
     std::size_t debtCount() const { return names_.size(); }
@@ -38,7 +39,7 @@ public:
     /// (a debt that never pays off on its own).
     std::optional<std::int64_t> baselineOwed(int month) const;
     /// The last month the baseline is known for (its end when it pays off).
-    int baselineMonths() const { return static_cast<int>(baseline_.size()); }
+    int baselineMonths() const { return results_ ? static_cast<int>(results_->AloneOwed.size()) : 0; }
 
     /// The month in words, each debt's balance, the total and the total without the plan.
     QString readout(int month) const;
@@ -46,14 +47,13 @@ public:
     QString summary() const;
 
 private:
+    std::shared_ptr<const PlanResults> results_;  ///< null while there is nothing to chart
     YearMonth start_;
     QStringList names_;
     std::vector<std::int64_t> startBalances_;
     int planMonths_ = 0;
     bool paysOff_ = false;
-    std::vector<std::int64_t> balances_;  ///< planMonths_ rows of debtCount() cells
     bool baselinePaysOff_ = false;
-    std::vector<std::int64_t> baseline_;  ///< element m - 1: month m
     int lastMonth_ = 0;
     std::int64_t topCents_ = 1;
 };

@@ -216,32 +216,71 @@ void PlanChartPlot::drawAxes(QPainter& painter) const
             painter.drawText(QRectF(0, y - 8, plot_.left() - YLabelGap, 16), Qt::AlignRight | Qt::AlignVCenter,
                              wholeDollars(value));
         }
-        // Calendar years along the bottom at each January (in round steps of years), after the
-        // start month at the left edge; a label that would run into the one before is left out.
-        const YearMonth start = data_.start();
-        const QFontMetrics metrics(painter.font());
-        const int last = data_.lastMonth();
-        const int yearStep = std::max(1, static_cast<int>(niceStep(last / double(MonthsPerYear), TargetXTicks)));
-        const QString first = shortMonthAndYear(start);
-        painter.setPen(ink);
-        painter.drawText(QRectF(plot_.left(), plot_.bottom() + 4, metrics.horizontalAdvance(first) + 2, 16),
-                         Qt::AlignLeft | Qt::AlignTop, first);
-        double labelEnd = plot_.left() + metrics.horizontalAdvance(first);
-        for (int year = start.Year + 1; (year - start.Year) * MonthsPerYear - (start.Month - 1) <= last; ++year) {
-            if (year % yearStep != 0)
-                continue;
-            const double x = std::round(xOf((year - start.Year) * MonthsPerYear - (start.Month - 1)));
-            painter.setPen(grid);
+        // A grid line at each January shown (in round steps of years), labelled where there is room.
+        painter.setPen(grid);
+        for (int year : gridYears()) {
+            const double x = std::round(xOf(januaryOf(year)));
             painter.drawLine(QPointF(x, plot_.top()), QPointF(x, plot_.bottom()));
-            const QString label = QString::number(year);
-            const int width = metrics.horizontalAdvance(label);
-            if (x - width / 2.0 < labelEnd + LegendGap || x + width / 2.0 > this->width())
-                continue;
-            painter.setPen(ink);
-            painter.drawText(QRectF(x - width / 2.0 - 1, plot_.bottom() + 4, width + 2, 16), Qt::AlignHCenter | Qt::AlignTop, label);
-            labelEnd = x + width / 2.0;
         }
+        painter.setPen(ink);
+        for (const TimeLabel& label : timeLabels())
+            painter.drawText(label.box, label.alignment, label.text);
     }
+}
+
+int PlanChartPlot::januaryOf(int year) const
+{
+    const YearMonth start = data_.start();
+    return (year - start.Year) * MonthsPerYear - (start.Month - 1);
+}
+
+std::vector<int> PlanChartPlot::gridYears() const
+{
+    std::vector<int> years;
+    if (data_.empty())
+        return years;
+    const int last = data_.lastMonth();
+    const int yearStep = std::max(1, static_cast<int>(niceStep(last / double(MonthsPerYear), TargetXTicks)));
+    for (int year = data_.start().Year + 1; januaryOf(year) <= last; ++year)
+        if (year % yearStep == 0)
+            years.push_back(year);
+    return years;
+}
+
+std::vector<PlanChartPlot::TimeLabel> PlanChartPlot::timeLabels() const
+{
+    layOut();
+    std::vector<TimeLabel> labels;
+    if (data_.empty())
+        return labels;
+    // The calendar years under their grid lines, and the start month at the left edge; a label
+    // that would run into the one before is left out. The first year's label goes before the
+    // start month's: a plan from December shows "2027" a month in, not "Dec 2026" alone.
+    const QFontMetrics metrics(fonts::arial(11));
+    std::vector<TimeLabel> years;
+    for (int year : gridYears()) {
+        const double x = std::round(xOf(januaryOf(year)));
+        const QString text = QString::number(year);
+        const int width = metrics.horizontalAdvance(text);
+        // Kept inside the plot's width at its left, clear of the balance figures.
+        const double left = std::max<double>(x - width / 2.0, plot_.left());
+        years.push_back({text, QRectF(left - 1, plot_.bottom() + 4, width + 2, 16)});
+    }
+    const QString first = shortMonthAndYear(data_.start());
+    const int firstWidth = metrics.horizontalAdvance(first);
+    double labelEnd = plot_.left() - LegendGap;
+    if (years.empty() || years.front().box.left() + 1 >= plot_.left() + firstWidth + LegendGap) {
+        // Its words start at the plot's left edge.
+        labels.push_back({first, QRectF(plot_.left(), plot_.bottom() + 4, firstWidth + 2, 16), Qt::AlignLeft | Qt::AlignTop});
+        labelEnd = plot_.left() + firstWidth;
+    }
+    for (const TimeLabel& year : years) {
+        if (year.box.left() + 1 < labelEnd + LegendGap || year.box.right() - 1 > width())
+            continue;
+        labels.push_back(year);
+        labelEnd = year.box.right() - 1;
+    }
+    return labels;
 }
 
 void PlanChartPlot::drawBands(QPainter& painter, qreal ratio) const

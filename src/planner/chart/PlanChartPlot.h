@@ -36,6 +36,15 @@ public:
     /// per pixel.
     QImage picture(qreal ratio) const;
 
+    /// A label under the time axis: the start month ("Dec 2026") or a calendar year ("2027").
+    struct TimeLabel {
+        QString text;
+        QRectF box;
+        Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop;
+    };
+    /// The labels under the time axis, left to right, as they are drawn.
+    std::vector<TimeLabel> timeLabels() const;
+
     QSize sizeHint() const override { return {640, 320}; }
     QSize minimumSizeHint() const override { return {320, 200}; }
 
@@ -67,6 +76,8 @@ private:
     void drawBands(QPainter& painter, qreal ratio) const;
     void drawBaseline(QPainter& painter, qreal ratio) const;
     void drawLegend(QPainter& painter) const;
+    int januaryOf(int year) const;  ///< the month whose end is the start of `year`
+    std::vector<int> gridYears() const;
     std::vector<int> sampledMonths(int lastMonth, qreal ratio) const;
 
     PlanChartData data_;

@@ -1,5 +1,6 @@
 #include "planner/results/PlanResults.h"
 
+#include "engine/BaselineSchedule.h"
 #include "planner/results/PlanWords.h"
 
 namespace quenlow {
@@ -8,12 +9,21 @@ std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan)
 {
     auto results = std::make_shared<PlanResults>();
     results->Plan = plan;
-    results->Outcome = RunPlan(plan, KeepSchedule::Yes);
-    results->Alone = RunBaseline(plan.Debts);
-    results->Strategies = CompareStrategies(plan);
+    BaselineByMonth alone = RunBaselineByMonth(plan.Debts);
+    results->Alone = std::move(alone.Totals);
+    results->AloneOwed = std::move(alone.Owed);
+    results->Outcome = RunPlan(plan, results->Alone, KeepSchedule::Yes);
+    results->Strategies = CompareStrategies(plan, results->Alone);
     if (!results->Outcome.PaysOff) {
         results->Shortfalls = PaymentShortfalls(plan.Debts);
-        results->Suggestion = SuggestPledge(plan);
+        // The debts already in plan order under Custom run exactly as the plan does, and need
+        // no debt run alone again for the order.
+        DebtPlan ordered = plan;
+        ordered.Strategy = PlanStrategy::Custom;
+        ordered.Debts.clear();
+        for (std::size_t index : results->Outcome.Order)
+            ordered.Debts.push_back(plan.Debts[index]);
+        results->Suggestion = SuggestPledge(ordered);
     }
     return results;
 }

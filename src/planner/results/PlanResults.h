@@ -1,7 +1,9 @@
 #pragma once
 // Everything the results show, worked out at once from a plan: the plan month by month, the
-// baseline, every strategy in brief and, for a plan that never pays off, why and what would.
-// Shared read-only by the result models, so a new plan swaps one pointer.
+// baseline (in totals and month by month), every strategy in brief and, for a plan that never
+// pays off, why and what would. Made once per change, off the window's thread, and shared
+// read-only by the result models, the chart, printing and the schedule's export, so a new plan
+// swaps one pointer.
 
 #include "engine/Planner.h"
 #include "engine/NeverPaysOff.h"
@@ -9,6 +11,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,12 +21,14 @@ struct PlanResults {
     DebtPlan Plan;
     PlanOutcome Outcome;  ///< with its schedule
     Baseline Alone;       ///< each debt on its own at its own payment
+    std::vector<std::int64_t> AloneOwed;  ///< the baseline's total owed by month (BaselineOwedByMonth)
     std::array<StrategyOutcome, AllStrategies.size()> Strategies{};
     std::vector<PaymentShortfall> Shortfalls;  ///< only when the plan never pays off
     PledgeSuggestion Suggestion;               ///< only when the plan never pays off
 };
 
-/// `plan` worked out; `plan` must have at least one debt.
+/// `plan` worked out; `plan` must have at least one debt. Uses nothing shared, so it may run on
+/// any thread. Each debt is run alone once, for the baseline and quick elimination's order alike.
 std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan);
 
 /// The three lines above the results (PlanWords' HeadlineOf on the figures worked out).

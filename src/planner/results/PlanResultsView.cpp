@@ -6,12 +6,14 @@
 #include "planner/results/PlanScheduleModel.h"
 #include "planner/results/PlanWords.h"
 #include "planner/results/StrategyComparisonModel.h"
+#include "planner/results/WrappedHeader.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"
 #include "toolkit/PlainControls.h"
 
 #include <QComboBox>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,7 +21,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <functional>
@@ -116,18 +120,24 @@ PlanResultsView::PlanResultsView(QWidget* parent)
     content_->hide();
 }
 
-PlanResultsView::~PlanResultsView() = default;
+PlanResultsView::~PlanResultsView()
+{
+    // A plan still being worked out holds only its own copy of the plan: it may finish after
+    // the view is gone; its result is not waited for.
+}
 
 QWidget* PlanResultsView::buildStrategiesTab()
 {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     strategyTable_ = resultTable("StrategyTable", QStringLiteral("Strategies side by side"),
-                                 QStringLiteral("Each payoff strategy's debt-free month and total interest, the best "
-                                                "marked; Enter or a click uses the strategy of a row"),
+                                 QStringLiteral("Each payoff strategy's debt-free month and total interest, what it "
+                                                "saves or costs against the one in use, the best marked; Enter or a "
+                                                "click uses the strategy of a row"),
                                  strategyModel_, page);
     QHeaderView* columns = strategyTable_->horizontalHeader();
     columns->setSectionResizeMode(StrategyComparisonModel::StrategyColumn, QHeaderView::ResizeToContents);
+    columns->setSectionResizeMode(StrategyComparisonModel::AgainstColumn, QHeaderView::ResizeToContents);
     layout->addWidget(strategyTable_, 1);
 
     auto* row = new QHBoxLayout;
@@ -168,10 +178,17 @@ QWidget* PlanResultsView::buildScheduleTab()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     scheduleTable_ = resultTable("PlanScheduleTable", QStringLiteral("Schedule"),
-                                 QStringLiteral("One row per month with each debt's payment and balance and the "
-                                                "month's totals, a subtotal row after each year"),
+                                 QStringLiteral("One row per month with each debt's payment, interest and balance "
+                                                "and the month's totals, a subtotal row after each year"),
                                  scheduleModel_, page);
-    // A hundred debts make two hundred columns: fixed widths, so a new plan measures no cell.
+    // Long debt names wrap in the column names (the whole name in their tooltip).
+    auto* header = new WrappedHeader(scheduleTable_);
+    header->setFont(scheduleTable_->horizontalHeader()->font());
+    header->setSectionsClickable(true);  // as a table's own header
+    header->setHighlightSections(true);
+    header->viewport()->setAccessibleName(QStringLiteral("Column names"));
+    scheduleTable_->setHorizontalHeader(header);
+    // A hundred debts make three hundred columns: fixed widths, so a new plan measures no cell.
     QHeaderView* columns = scheduleTable_->horizontalHeader();
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setDefaultSectionSize(ScheduleColumnWidth);
@@ -219,42 +236,118 @@ QWidget* PlanResultsView::buildAnalysisTab()
 
 void PlanResultsView::setPlan(const DebtPlan& plan, int selectedDebt)
 {
+    wantedDebt_ = selectedDebt;
     if (plan.Debts.empty()) {
-        results_.reset();
+        wanted_.reset();
+        showResults(nullptr);
+        return;
+    }
+    wanted_ = plan;
+    if (results_ && results_->Plan == plan) {
+        settle();
+        return;
+    }
+    // One plan is worked out at a time; a newer one waits for it (see arrived).
+    if (runningJob_ == 0)
+        workOut(plan);
+}
+
+void PlanResultsView::startAtTop()
+{
+    startAtTop_ = true;
+    if (results_ && wanted_ && results_->Plan == *wanted_)
+        settle();
+}
+
+void PlanResultsView::workOut(const DebtPlan& plan)
+{
+    const int job = ++lastJob_;
+    runningJob_ = job;
+    auto* watcher = new QFutureWatcher<std::shared_ptr<const PlanResults>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, job] {
+        watcher->deleteLater();
+        // A job whose result was already taken by waitForResults is done with.
+        if (job != runningJob_)
+            return;
+        runningJob_ = 0;
+        arrived(watcher->result());
+    });
+    running_ = QtConcurrent::run(&WorkOutResults, plan);
+    watcher->setFuture(running_);
+}
+
+std::shared_ptr<const PlanResults> PlanResultsView::waitForResults()
+{
+    // At most twice: an older plan's result, then the newest plan's.
+    while (runningJob_ != 0) {
+        running_.waitForFinished();
+        runningJob_ = 0;
+        arrived(running_.result());
+    }
+    return results_;
+}
+
+void PlanResultsView::arrived(std::shared_ptr<const PlanResults> results)
+{
+    if (!wanted_)
+        return;  // the plan lost its debts meanwhile
+    if (results->Plan == *wanted_) {
+        showResults(std::move(results));
+        return;
+    }
+    // An older change's results: dropped, and the newest change worked out unless it is the
+    // plan shown already.
+    if (!results_ || results_->Plan != *wanted_)
+        workOut(*wanted_);
+}
+
+void PlanResultsView::showResults(std::shared_ptr<const PlanResults> results)
+{
+    const bool sameDebts = results_ && results && results_->Plan.Debts == results->Plan.Debts;
+    results_ = std::move(results);
+    strategyModel_->setResults(results_);
+    debtModel_->setResults(results_);
+    scheduleModel_->setResults(results_);
+    chart_->setResults(results_);
+    if (!results_) {
         selectedDebt_ = -1;
-        strategyModel_->setResults(nullptr);
-        debtModel_->setResults(nullptr);
-        scheduleModel_->setResults(nullptr);
         analysisModel_->setDebt(std::nullopt);
         debtChoice_->clear();
         content_->hide();
+        Q_EMIT resultsChanged(results_);
         return;
     }
-    if (!results_ || results_->Plan != plan) {
-        const bool sameDebts = results_ && results_->Plan.Debts == plan.Debts;
-        results_ = WorkOutResults(plan);
-        strategyModel_->setResults(results_);
-        debtModel_->setResults(results_);
-        scheduleModel_->setResults(results_);
-        chart_->setPlan(results_->Plan, results_->Outcome, results_->Alone);
-        // What the chart was handed stays alive until it is handed the next plan, even while an
-        // empty plan shows nothing.
-        charted_ = results_;
-        showHeadline();
-        // The strategy in use is the current row, so the button and Enter start from it.
-        const int inUse = int(std::find(AllStrategies.begin(), AllStrategies.end(), plan.Strategy) - AllStrategies.begin());
-        strategyTable_->setCurrentIndex(strategyModel_->index(inUse, 0));
-        if (!sameDebts) {
-            fillDebtChoice();
-            selectedDebt_ = -2;  // analysed again below whatever the index
-        }
+    showHeadline();
+    // The strategy in use is the current row, so the button and Enter start from it.
+    const PlanStrategy inUse = results_->Plan.Strategy;
+    const int inUseRow = int(std::find(AllStrategies.begin(), AllStrategies.end(), inUse) - AllStrategies.begin());
+    strategyTable_->setCurrentIndex(strategyModel_->index(inUseRow, 0));
+    if (!sameDebts) {
+        fillDebtChoice();
+        selectedDebt_ = -2;  // analysed again below whatever the index
     }
     content_->show();
-    setSelectedDebt(selectedDebt);
+    settle();
+    Q_EMIT resultsChanged(results_);
+}
+
+// What is asked of the results shown besides the plan: the debt analysed, and the place in the
+// tables for a plan just opened.
+void PlanResultsView::settle()
+{
+    setSelectedDebt(wantedDebt_);
+    if (!startAtTop_)
+        return;
+    startAtTop_ = false;
+    for (QTableView* table : {strategyTable_, debtTable_, scheduleTable_, analysisTable_}) {
+        table->verticalScrollBar()->setValue(0);
+        table->horizontalScrollBar()->setValue(0);
+    }
 }
 
 void PlanResultsView::setSelectedDebt(int listIndex)
 {
+    wantedDebt_ = listIndex;
     if (!results_)
         return;
     const int count = int(results_->Plan.Debts.size());

@@ -7,7 +7,10 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/MoneyDisplay.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace quenlow {
 
@@ -15,6 +18,18 @@ StrategyComparisonModel::StrategyComparisonModel(QObject* parent)
     : QAbstractTableModel(parent)
 {
 }
+
+namespace {
+
+// Whether `candidate` is better than `current` by enough to change to it: a month sooner, or
+// at least WorthChangingCents less interest.
+bool worthChanging(const StrategyOutcome& candidate, const StrategyOutcome& current)
+{
+    return candidate.Months < current.Months
+        || current.TotalInterestCents - candidate.TotalInterestCents >= WorthChangingCents;
+}
+
+}  // namespace
 
 void StrategyComparisonModel::setResults(std::shared_ptr<const PlanResults> results)
 {
@@ -29,6 +44,8 @@ void StrategyComparisonModel::setResults(std::shared_ptr<const PlanResults> resu
                 && (!best || outcome.TotalInterestCents < best->TotalInterestCents
                     || (outcome.TotalInterestCents == best->TotalInterestCents && outcome.Months < best->Months)))
                 best = &outcome;
+        if (best && inUse().PaysOff && !worthChanging(*best, inUse()))
+            best = &inUse();
         for (std::size_t row = 0; best && row < best_.size(); ++row) {
             const StrategyOutcome& outcome = results_->Strategies[row];
             best_[row] = outcome.PaysOff && outcome.TotalInterestCents == best->TotalInterestCents
@@ -36,6 +53,29 @@ void StrategyComparisonModel::setResults(std::shared_ptr<const PlanResults> resu
         }
     }
     endResetModel();
+}
+
+const StrategyOutcome& StrategyComparisonModel::inUse() const
+{
+    const auto found = std::find_if(results_->Strategies.begin(), results_->Strategies.end(),
+                                    [&](const StrategyOutcome& outcome) { return outcome.Strategy == results_->Plan.Strategy; });
+    return *found;
+}
+
+QString StrategyComparisonModel::againstInUse(const StrategyOutcome& outcome) const
+{
+    const StrategyOutcome& current = inUse();
+    if (outcome.Strategy == current.Strategy || !outcome.PaysOff || !current.PaysOff)
+        return {};
+    QStringList parts;
+    const std::int64_t more = outcome.TotalInterestCents - current.TotalInterestCents;
+    if (more != 0)
+        parts << QStringLiteral("%1 %2").arg(dollarsText(std::abs(more)), more > 0 ? QStringLiteral("more") : QStringLiteral("less"));
+    const int later = outcome.Months - current.Months;
+    if (later != 0)
+        parts << QStringLiteral("%1 %2").arg(DurationText(std::abs(later)), later > 0 ? QStringLiteral("later")
+                                                                                      : QStringLiteral("sooner"));
+    return parts.isEmpty() ? QStringLiteral("the same") : parts.join(QStringLiteral(", "));
 }
 
 int StrategyComparisonModel::rowCount(const QModelIndex& parent) const
@@ -70,6 +110,8 @@ QString StrategyComparisonModel::cellText(int row, int column) const
         return outcome.PaysOff ? DurationText(outcome.Months) : QString();
     case InterestColumn:
         return outcome.PaysOff ? dollarsText(outcome.TotalInterestCents) : QString();
+    case AgainstColumn:
+        return againstInUse(outcome);
     case MarkColumn: {
         const bool best = best_[std::size_t(row)];
         if (outcome.Strategy != results_->Plan.Strategy)
@@ -118,7 +160,8 @@ QVariant StrategyComparisonModel::headerData(int section, Qt::Orientation orient
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         || section < 0 || section >= ColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Titles[ColumnCount] = {"Strategy", "Debt free in", "Takes", "Total interest", "Note"};
+    static const char* const Titles[ColumnCount] = {"Strategy", "Debt free in", "Takes", "Total interest",
+                                                                "Against the one in use", "Note"};
     return QString::fromLatin1(Titles[section]);
 }
 
