@@ -14,9 +14,11 @@
 #include "art/AppIcon.h"
 #include "engine/ExampleDebts.h"
 #include "lessons/Chapters.h"
+#include "planner/PlannerFit.h"
 #include "planner/PlannerWindow.h"
 #include "store/PlanStore.h"
 #include "platform/QtPlatform.h"
+#include "toolkit/LessonLink.h"
 #include "toolkit/PlannerLink.h"
 #include "toolkit/ProgramLook.h"
 
@@ -74,14 +76,20 @@ bool renderChapter(int number, const QDir& out)
 }
 
 // The planner on a store of its own, so no user's plans or settings are touched: its empty plan,
-// the five example cards with each tab of the results, and an entry refused beside its cell.
+// the five example cards with each tab of the results, an entry refused beside its cell, the
+// window at its smallest and the explanations of the plan's choices.
 bool renderPlanner(const QDir& out)
 {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     PlanStore store(StoreOptions { .DatabasePath = folder.filePath(QStringLiteral("plans.sqlite")), .Clock = {} });
     bool ok = true;
+    // Its explanations link to the lessons where the program can open them; a picture needs
+    // only the links to show.
+    const ScopedLessonOpener lessonLinksShown([](QWidget*, LessonPage) {});
     PlannerWindow window(store);
+    // The size it opens at where the screen has room, whatever the render screen is.
+    window.resize(PlannerDefaultSize);
     ok &= save(&window, out.filePath(QStringLiteral("planner_empty.png")));
     window.useExampleCards();
     ok &= save(&window, out.filePath(QStringLiteral("planner.png")));
@@ -104,6 +112,15 @@ bool renderPlanner(const QDir& out)
         QApplication::sendEvent(editor, &enter);
     }
     ok &= save(&window, out.filePath(QStringLiteral("planner_refused.png")));
+    // At its smallest, the plan scrolling above the bottom row; and "How the plan works" (F1).
+    window.resize(window.minimumSize());
+    ok &= save(&window, out.filePath(QStringLiteral("planner_smallest.png")));
+    window.resize(PlannerDefaultSize);
+    window.showExplanations();
+    if (auto* explanations = window.findChild<QDialog*>(QStringLiteral("PlanExplanations"))) {
+        ok &= save(explanations, out.filePath(QStringLiteral("planner_explanations.png")));
+        explanations->hide();
+    }
     window.hide();
     return ok;
 }

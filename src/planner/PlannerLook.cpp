@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace quenlow {
@@ -53,6 +54,13 @@ void ApplyPlannerLook(QWidget* window)
 {
     window->setFont(fonts::arial(12));
     setColors(window, colors::color(colors::Black), colors::color(colors::Silver));
+    // The chosen row or text in the program's navy, whether or not the window is active.
+    QPalette palette = window->palette();
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        palette.setColor(group, QPalette::Highlight, colors::color(colors::Navy));
+        palette.setColor(group, QPalette::HighlightedText, colors::color(colors::White));
+    }
+    window->setPalette(palette);
 }
 
 }  // namespace quenlow

@@ -25,7 +25,7 @@ QLabel* PlannerMessageLine(const char* name, const QString& accessibleName, QRgb
 /// A form's OK and Cancel, in the planner's button font, accepting and rejecting `form`.
 QWidget* PlannerFormButtons(QDialog* form);
 
-/// Program font and silver background for a planner window or form.
+/// Program font, silver background and the navy selection for a planner window or form.
 void ApplyPlannerLook(QWidget* window);
 
 }  // namespace quenlow

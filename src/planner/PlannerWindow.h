@@ -29,6 +29,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QStackedWidget;
 class QUndoStack;
@@ -38,7 +39,9 @@ namespace quenlow {
 class DebtsPanel;
 class EmptyPlanPanel;
 class PlanChooser;
+class PlanExplanationsWindow;
 class PlanResultsView;
+class PlanSettingsPanel;
 class PlanSession;
 class PlanStore;
 
@@ -65,6 +68,8 @@ public Q_SLOTS:
     void useExampleCards();
     void printPlan();
     void exportSchedule();
+    /// "How the plan works" (F1), at the explanation shown under the settings.
+    void showExplanations();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -76,10 +81,16 @@ private:
     void showStoreState();
     void tell(const QString& text);
     void rememberPlace() const;
+    /// Sizes and places the window for its screen: `remembered`, or the default when null.
+    void fitScreen(const QRect& remembered);
+    void turnResultTab(int by);
 
     PlanStore& store_;
     PlanSession* session_ = nullptr;
     PlanChooser* chooser_ = nullptr;
+    PlanSettingsPanel* settings_ = nullptr;
+    PlanExplanationsWindow* explanations_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QLabel* saveStatus_ = nullptr;
     QLabel* notice_ = nullptr;
     DebtsPanel* debts_ = nullptr;

@@ -272,7 +272,7 @@ void TestPlannerWindow::emptyPlanStartsFromTheExampleCards()
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("PlanResults"));
     // The lessons' five cards: 1,543.68 + 2,100.00 + 1,784.32 + 832.91 + 765.72 and 32 + 53 + 37 + 17 + 19.
     QCOMPARE(p.get<QLabel>("TotalBalance")->text(), QStringLiteral("Current balance: $7,026.63"));
-    QCOMPARE(p.get<QLabel>("TotalMonthlyPayment")->text(), QStringLiteral("Monthly payment: $158.00"));
+    QCOMPARE(p.get<QLabel>("TotalMonthlyPayment")->text(), QStringLiteral("Monthly payments: $158.00"));
     QCOMPARE(p.get<QLabel>("CreditorCount")->text(), QStringLiteral("Number of creditors: 5"));
     QVERIFY(p.stored(p.ids[0]) == ExampleCardDebts());
     QVERIFY(p.get<QPushButton>("BtnPrintPlan")->isEnabled());
@@ -885,12 +885,12 @@ void TestPlannerWindow::remembersItsSize()
     {
         Planner p;
         PlannerWindow& window = p.open();
-        window.resize(1111, 777);
+        window.resize(711, 477);  // inside the test screen, which is 800x600
         QApplication::processEvents();
         window.close();
     }
     Planner again;
-    QCOMPARE(again.open().size(), QSize(1111, 777));
+    QCOMPARE(again.open().size(), QSize(711, 477));
 }
 
 void TestPlannerWindow::everyControlIsNamedAndReachable()

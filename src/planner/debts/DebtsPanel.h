@@ -1,6 +1,6 @@
 #pragma once
-// The open plan's debts: the table, the totals under it (current balance, monthly payment,
-// number of creditors) and the buttons beside it: Add, Edit, Delete, Move Up, Move Down, Sort.
+// The open plan's debts: the table, the totals under it (current balance, the monthly payments
+// with the pledge and the budget they make, number of creditors) and the buttons beside it: Add, Edit, Delete, Move Up, Move Down, Sort.
 // In the table, Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down move, F2 or Enter edits the
 // cell in place.
 
