@@ -10,9 +10,9 @@ namespace quenlow {
 
 namespace {
 
-constexpr int HandleThickness = 8;
-constexpr int GripLength = 48;
-constexpr int GripRidges = 2;
+constexpr int HandleThickness = 10;
+constexpr int GripLength = 64;
+constexpr int GripRidges = 3;
 constexpr int RidgePitch = 3;  // a ridge is two pixels high with one between
 
 class GripHandle final : public QSplitterHandle {

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -100,7 +101,10 @@ void PlanExplanationsWindow::showTopic(const QString& title)
             QTextCursor at = text_->document()->find(title, 0, QTextDocument::FindCaseSensitively);
             at.movePosition(QTextCursor::StartOfBlock);
             text_->setTextCursor(at);
-            text_->scrollToAnchor(anchorOf(i));
+            if (i == 0)
+                text_->verticalScrollBar()->setValue(0);  // the first under its heading and the rule
+            else
+                text_->scrollToAnchor(anchorOf(i));
             return;
         }
     text_->moveCursor(QTextCursor::Start);

@@ -48,6 +48,15 @@ const QString GeometryKey = QStringLiteral("planner/geometry");
 const QString SplitterKey = QStringLiteral("planner/splitter");
 const QString FirstPlanName = QStringLiteral("My plan");
 
+// The plan inside the scroll area. Its height for a width is not passed on: the scroll area
+// would take the preferred height of everything in it for the least, and scroll long before
+// the controls are at their smallest. The wrapped lines in it keep their lines whole themselves.
+class ScrolledPlan final : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 // The window's status lines, selectable so a reason can be copied.
 QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color, QWidget* parent)
 {
@@ -77,8 +86,12 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes through to the controls, and scrolls to them
-    auto* content = new QWidget(scroll_);
+    auto* holder = new QWidget(scroll_);
+    auto* held = new QVBoxLayout(holder);
+    held->setContentsMargins(0, 0, 0, 0);
+    auto* content = new ScrolledPlan(holder);
     content->setObjectName(QStringLiteral("PlannerContent"));
+    held->addWidget(content);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(PlannerSpacing);
@@ -101,6 +114,8 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     results_ = new PlanResultsView(stack_);
     results_->setObjectName(QStringLiteral("PlanResults"));
     results_->setAccessibleName(QStringLiteral("Results"));
+    if (auto* tabs = results_->findChild<QTabWidget*>(QStringLiteral("ResultTabs")))
+        ApplySilverTabs(tabs);
     empty_ = new EmptyPlanPanel(stack_);
     stack_->addWidget(results_);
     stack_->addWidget(empty_);
@@ -111,7 +126,10 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     // The handle is an object of its own to screen readers: say what dragging it does.
     splitter_->handle(1)->setAccessibleName(QStringLiteral("Divider between the debts and the results"));
     layout->addWidget(splitter_, 1);
-    scroll_->setWidget(content);
+    for (QLabel* label : content->findChildren<QLabel*>())
+        if (label->wordWrap())
+            KeepWrappedLinesWhole(label);
+    scroll_->setWidget(holder);
     outer->addWidget(scroll_, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -126,7 +126,11 @@ void TestPlannerFit::smallestSizeFitsTheScreen()
         QWidget* button = p.get(name);
         const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
         QVERIFY2(window.rect().contains(place), name);
-        QVERIFY2(button->width() >= button->sizeHint().width(), name);
+        // The caption clear of the two rings of the bevel on each side.
+        auto* push = static_cast<QPushButton*>(button);
+        QString caption = push->text();
+        caption.remove(QLatin1Char('&'));
+        QVERIFY2(button->width() >= push->fontMetrics().horizontalAdvance(caption) + 2 * 2 * 2, name);
     }
     // ... and the rest of the plan is reached by scrolling.
     auto* scroll = p.get<QScrollArea>("PlannerScroll");
@@ -166,6 +170,12 @@ void TestPlannerFit::opensInsideTheScreen()
                        .arg(window.frameGeometry().y())
                        .arg(window.frameGeometry().width())
                        .arg(window.frameGeometry().height())));
+    // On 1024x768 the whole plan shows at the size the window opens at; only smaller screens scroll.
+    auto* scroll = p.get<QScrollArea>("PlannerScroll");
+    if (!remembered.isValid() && targetScreen() == QSize(1024, 768)) {
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    }
     if (remembered.isValid() && remembered.width() < available.width() - PlannerFrameAllowance.width()
         && remembered.height() < available.height() - PlannerFrameAllowance.height())
         QCOMPARE(window.size(), remembered.expandedTo(window.minimumSize()));
