@@ -1,12 +1,14 @@
 #include "planner/PlanExplanationsWindow.h"
 
 #include "planner/PlanExplanations.h"
+#include "planner/PlannerFit.h"
 #include "planner/PlannerLook.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -89,7 +91,9 @@ PlanExplanationsWindow::PlanExplanationsWindow(QWidget* planner)
         if (page.chapter > 0)
             openLesson(planner, page);
     });
-    resize(OpeningSize);
+    // Beside the planner on its screen, never larger than the screen.
+    const QRect room = planner->screen()->availableGeometry();
+    resize(OpeningSize.boundedTo(room.size() - PlannerFrameAllowance).expandedTo(minimumSizeHint()));
 }
 
 void PlanExplanationsWindow::showTopic(const QString& title)

@@ -176,6 +176,14 @@ void TestPlannerFit::opensInsideTheScreen()
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     }
+    // "How the plan works" (F1) opens inside the screen too.
+    window.showExplanations();
+    auto* explanations = p.get<QWidget>("PlanExplanations");
+    QVERIFY(QTest::qWaitForWindowExposed(explanations));
+    const QSize explained = explanations->frameGeometry().size();
+    QVERIFY2(explained.width() <= available.width() && explained.height() <= available.height(),
+        qPrintable(QStringLiteral("%1x%2").arg(explained.width()).arg(explained.height())));
+    explanations->close();
     if (remembered.isValid() && remembered.width() < available.width() - PlannerFrameAllowance.width()
         && remembered.height() < available.height() - PlannerFrameAllowance.height())
         QCOMPARE(window.size(), remembered.expandedTo(window.minimumSize()));
