@@ -10,6 +10,7 @@
 //   SaveStatus               why the plans are not saved or read-only (hidden when saved)
 //   PlannerNotice            the store's notices and what an action did (hidden when none)
 //   ChooseStartMonth ChooseStartYear ChooseStrategy EditPledge RadioImmediate RadioDeferred
+//   PlanExplanation          what is being chosen, with its lesson link (ExplanationLine)
 //   DebtsTable               the debts (DebtsView over DebtsModel); its cell editor is
 //                            DebtCellEditor, the reason for a refused entry CellProblem
 //   TotalBalance TotalMonthlyPayment CreditorCount
@@ -18,7 +19,11 @@
 //   PlanResults              the results (PlanResultsView)
 //   EmptyPlan                BtnEmptyAddDebt BtnEmptyImport BtnEmptyExamples
 //   PlannerSplitter          between the debts and the results
+//   PlannerScroll            everything above the bottom row (PlannerContent), scrolled when
+//                            the window is smaller than it needs
 //   BtnUndo BtnRedo BtnPrintPlan BtnExportSchedule BtnClose
+// Keys: F1 opens PlanExplanations ("How the plan works"); Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn
+// and Ctrl+PgUp turn the result tabs from anywhere in the window.
 // Forms it opens: DebtDialog (EditDebtName EditDebtApr EditDebtBalance EditDebtMonthly
 // EditDebtMinimum DebtFormProblem) and PlanNameDialog (EditPlanName PlanNameProblem).
 

@@ -223,6 +223,11 @@ void TestPlannerExplain::paymentsAndPledgeAreExplainedWhereChosen()
     const QString shown = plainText(explanationLine(p)->text());
     QVERIFY2(shown.startsWith(title + QLatin1Char(':')), qPrintable(shown));
     QVERIFY2(shown.contains(meaning), qPrintable(shown));
+    if (debtColumn >= 0) {
+        // The column's name says the same where the pointer rests on it.
+        const QString tip = static_cast<QTableView*>(target)->model()->headerData(debtColumn, Qt::Horizontal, Qt::ToolTipRole).toString();
+        QVERIFY2(tip.contains(meaning), qPrintable(tip));
+    }
     followLineLink(p);
     QCOMPARE(opened.pages, (std::vector<LessonPage> { { chapter, page } }));
 }
