@@ -36,6 +36,10 @@ void ExplanationLine::focusInEvent(QFocusEvent* event)
 
 void ExplanationLine::showExplanation(const Explanation& explanation)
 {
+    // Shown again unchanged, it tells a screen reader nothing new.
+    if (explanation.Title == explanation_.Title && explanation.Words == explanation_.Words && hasLink_ == lessonsLinked()
+        && !text().isEmpty())
+        return;
     explanation_ = explanation;
     QString html = QStringLiteral("<b>%1:</b> %2").arg(explanation.Title.toHtmlEscaped(), explanation.Words.toHtmlEscaped());
     QString spoken = QStringLiteral("%1: %2").arg(explanation.Title, explanation.Words);
