@@ -1,7 +1,8 @@
 // Renders every window of the program offscreen into PNG files: the shell's windows, each
 // chapter window page by page, clicked through with its own Next Page button, and the planner
-// on a scratch store (empty, then the five example cards with each results tab). Optionally also
-// writes the contents window to a second path, for the README.
+// on a scratch store (empty, then the five example cards with each results tab, at its smallest,
+// and its explanations). Optionally also writes the contents window to a second path, for the
+// README.
 //
 //   render_screens [output folder] [readme screenshot path]
 

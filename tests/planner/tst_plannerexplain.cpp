@@ -1,8 +1,8 @@
 // The planner teaches while it plans: each choice is explained where it is made, in plain words,
 // with a link that opens the lesson page teaching it beside the planner; F1 shows them all.
 // The links are checked against the lesson pages themselves (each page shows what the link
-// names). Also the window's keys: the result tabs from anywhere, and a mnemonic on every button,
-// radio button and tab that shows.
+// names). Also the payments' total with the budget the pledge makes, and the window's keys: the
+// result tabs from anywhere, and a mnemonic that shows on every button, radio button and tab.
 
 #include "lessons/kit/ChapterWindow.h"
 #include "planner/PlanExplanationsWindow.h"
@@ -106,6 +106,7 @@ private Q_SLOTS:
     void paymentsAndPledgeAreExplainedWhereChosen_data();
     void paymentsAndPledgeAreExplainedWhereChosen();
     void withoutLessonsThereIsNoLink();
+    void paymentsTotalShowsTheBudget();
     void eachLinkedPageTeachesIt_data();
     void eachLinkedPageTeachesIt();
     void f1ShowsEveryExplanation();
@@ -240,6 +241,24 @@ void TestPlannerExplain::withoutLessonsThereIsNoLink()
     QVERIFY(!explanationLine(p)->text().contains(QLatin1String("<a ")));
     QVERIFY(!plainText(explanationLine(p)->text()).contains(QLatin1String("Chapter")));
     QVERIFY(plainText(explanationLine(p)->text()).startsWith(QLatin1String("Annual Percentage Rate: ")));
+}
+
+void TestPlannerExplain::paymentsTotalShowsTheBudget()
+{
+    ScratchPlanner p;
+    PlannerWindow& window = p.open();
+    auto* total = p.get<QLabel>("TotalMonthlyPayment");
+    // The five cards' payments: 32 + 53 + 37 + 17 + 19.
+    QCOMPARE(total->text(), QStringLiteral("Monthly payments: $158.00"));
+    auto* pledge = p.get<QDoubleSpinBox>("EditPledge");
+    pledge->setFocus(Qt::TabFocusReason);
+    pledge->selectAll();
+    QTest::keyClicks(pledge, QStringLiteral("25"));
+    QTest::keyClick(pledge, Qt::Key_Return);
+    QCOMPARE(window.session().plan().PledgeCents, 2500);
+    QCOMPARE(total->text(), QStringLiteral("Monthly payments: $158.00 + $25.00 pledge = $183.00 a month"));
+    window.undoStack().undo();
+    QCOMPARE(total->text(), QStringLiteral("Monthly payments: $158.00"));
 }
 
 void TestPlannerExplain::eachLinkedPageTeachesIt_data()
