@@ -87,7 +87,7 @@ void PlanChooser::listPlans()
 {
     const QSignalBlocker quiet(plans_);
     plans_->clear();
-    for (const PlanSummary& plan : session_.store().plans()) {
+    for (const PlanSummary& plan : session_.plans()) {
         plans_->addItem(plan.Name, plan.Id);
         if (plan.Id == session_.currentPlan())
             plans_->setCurrentIndex(plans_->count() - 1);
@@ -97,7 +97,7 @@ void PlanChooser::listPlans()
 
 void PlanChooser::enableActions()
 {
-    const bool writable = session_.store().saveState() != SaveState::ReadOnly;
+    const bool writable = session_.writable();
     const bool open = session_.currentPlan() != 0;
     new_->setEnabled(writable);
     for (QPushButton* button : { rename_, duplicate_, delete_, import_ })
@@ -174,6 +174,7 @@ void PlanChooser::importDebts()
     if (preview.exec() != QDialog::Accepted)
         return;
     const QString imported = debtsCount(preview.imported().size());
+    const std::vector<Debt> before = session_.plan().Debts;
     bool done = false;
     QString said;
     switch (preview.choice()) {
@@ -196,23 +197,25 @@ void PlanChooser::importDebts()
         break;
     }
     }
-    if (done)
-        Q_EMIT told(said);
-    else
+    if (!done)
         showError(QStringLiteral("The plan could not take the debts of\n%1").arg(QDir::toNativeSeparators(path)), window());
+    else if (preview.choice() != ImportChoice::NewPlan && session_.plan().Debts == before)
+        Q_EMIT told(QStringLiteral("The plan holds the %1 of %2 already: nothing changed.").arg(imported, file));
+    else
+        Q_EMIT told(said);
 }
 
 void PlanChooser::exportDebts()
 {
-    const std::optional<std::string> text = ExportDebtsCsv(session_.store(), session_.currentPlan());
-    if (!text)
+    if (session_.currentPlan() == 0)
         return;
+    const std::string text = session_.debtsCsv();
     const QString suggested = QDir(documentsFolder()).filePath(SafeFileName(session_.planName()) + QStringLiteral(" debts.csv"));
     const QString path = platform().saveFileName(QStringLiteral("Export debts as CSV"), suggested, CsvFilter, window());
     if (path.isEmpty())
         return;
     QString error;
-    if (!WriteDebtsFile(path, QByteArray::fromStdString(*text), error)) {
+    if (!WriteDebtsFile(path, QByteArray::fromStdString(text), error)) {
         showError(QStringLiteral("The debts could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), error),
             window());
         return;

@@ -1,9 +1,9 @@
 #include "planner/PlanSession.h"
 
+#include "engine/DebtsCsv.h"
 #include "engine/Planner.h"
 #include "planner/LastPlan.h"
-
-#include <QUndoCommand>
+#include "planner/PlanSteps.h"
 
 #include <algorithm>
 
@@ -12,49 +12,6 @@ namespace quenlow {
 namespace {
 
 const QString FirstPlanName = QStringLiteral("My plan");
-
-// One step of the stack. The change is made before the step is pushed (so a refused change
-// leaves no step behind); the stack's first redo() is that change and is skipped.
-class PlanStep final : public QUndoCommand {
-public:
-    PlanStep(const QString& text, std::function<bool()> undo, std::function<bool()> redo, QString mergeKey = {})
-        : QUndoCommand(text), undo_(std::move(undo)), redo_(std::move(redo)), mergeKey_(std::move(mergeKey))
-    {
-    }
-
-    // Steps with one merge key join: arrowing through the strategies is one change, not seven.
-    int id() const override { return mergeKey_.isEmpty() ? -1 : 1; }
-    bool mergeWith(const QUndoCommand* other) override
-    {
-        const auto* next = static_cast<const PlanStep*>(other);
-        if (next->mergeKey_ != mergeKey_)
-            return false;
-        redo_ = next->redo_;
-        return true;
-    }
-
-    void undo() override
-    {
-        // A step the store no longer takes (its plan gone) is dropped rather than kept as a
-        // step that does nothing.
-        if (!undo_())
-            setObsolete(true);
-    }
-
-    void redo() override
-    {
-        if (std::exchange(firstRedo_, false))
-            return;
-        if (!redo_())
-            setObsolete(true);
-    }
-
-private:
-    std::function<bool()> undo_;
-    std::function<bool()> redo_;
-    QString mergeKey_;
-    bool firstRedo_ = true;
-};
 
 const DebtPlan& EmptyPlan()
 {
@@ -69,9 +26,16 @@ PlanSession::PlanSession(PlanStore& store, QObject* parent)
 {
 }
 
+PlanSession::~PlanSession() = default;
+
 const DebtPlan& PlanSession::plan() const
 {
     return open_ ? open_->Plan : EmptyPlan();
+}
+
+std::string PlanSession::debtsCsv() const
+{
+    return WriteDebtsCsv(plan().Debts);
 }
 
 bool PlanSession::openPlan(PlanId id)
@@ -83,6 +47,12 @@ bool PlanSession::openPlan(PlanId id)
     RememberLastOpenPlan(id);
     Q_EMIT planOpened();
     return true;
+}
+
+void PlanSession::openNothing()
+{
+    open_.reset();
+    Q_EMIT planOpened();
 }
 
 PlanSession::Handle PlanSession::handleOf(PlanId id)
@@ -112,27 +82,39 @@ void PlanSession::refresh()
         open_ = store_.plan(open_->Id);
 }
 
-bool PlanSession::record(bool done, const QString& text, Apply undo, Apply redo, const QString& mergeKey)
+bool PlanSession::push(PlanStep* step)
 {
-    if (!done)
-        return false;
-    undo_.push(new PlanStep(text, std::move(undo), std::move(redo), mergeKey));
-    return true;
+    lastMade_ = false;
+    undo_.push(step);  // redo() makes the change, or marks the step obsolete and the stack drops it
+    return lastMade_;
 }
 
-// --- debts ------------------------------------------------------------------------------------
-
-bool PlanSession::afterDebtChange(bool done)
+bool PlanSession::madeNow(bool made)
 {
-    if (done) {
+    if (made)
         refresh();
-    }
-    return done;
+    return made;
 }
+
+void PlanSession::adoptChanges(const std::vector<MadeDebtChange>& changes)
+{
+    for (const MadeDebtChange& change : changes) {
+        const Handle plan = handleOf(change.Plan);
+        PlanStep* step = nullptr;
+        if (change.Before)
+            step = new UpdateDebtStep(*this, plan, change.Index, *change.Before, change.After);
+        else
+            step = new InsertDebtStep(*this, plan, change.Index, change.After);
+        step->markMade();
+        undo_.push(step);
+    }
+}
+
+// --- debts: the changes -----------------------------------------------------------------------
 
 bool PlanSession::applyInsert(const Handle& plan, int index, const Debt& debt)
 {
-    if (!focus(plan) || !afterDebtChange(store_.insertDebt(*plan, index, debt)))
+    if (!focus(plan) || !madeNow(store_.insertDebt(*plan, index, debt)))
         return false;
     Q_EMIT debtInserted(index);
     Q_EMIT planChanged();
@@ -142,7 +124,7 @@ bool PlanSession::applyInsert(const Handle& plan, int index, const Debt& debt)
 
 bool PlanSession::applyUpdate(const Handle& plan, int index, const Debt& debt)
 {
-    if (!focus(plan) || !afterDebtChange(store_.updateDebt(*plan, index, debt)))
+    if (!focus(plan) || !madeNow(store_.updateDebt(*plan, index, debt)))
         return false;
     Q_EMIT debtUpdated(index);
     Q_EMIT planChanged();
@@ -152,7 +134,7 @@ bool PlanSession::applyUpdate(const Handle& plan, int index, const Debt& debt)
 
 bool PlanSession::applyDelete(const Handle& plan, int index)
 {
-    if (!focus(plan) || !afterDebtChange(store_.deleteDebt(*plan, index)))
+    if (!focus(plan) || !madeNow(store_.deleteDebt(*plan, index)))
         return false;
     Q_EMIT debtRemoved(index);
     Q_EMIT planChanged();
@@ -162,7 +144,7 @@ bool PlanSession::applyDelete(const Handle& plan, int index)
 
 bool PlanSession::applyMove(const Handle& plan, int from, int to)
 {
-    if (!focus(plan) || !afterDebtChange(store_.moveDebt(*plan, from, to)))
+    if (!focus(plan) || !madeNow(store_.moveDebt(*plan, from, to)))
         return false;
     Q_EMIT debtMoved(from, to);
     Q_EMIT planChanged();
@@ -172,7 +154,7 @@ bool PlanSession::applyMove(const Handle& plan, int from, int to)
 
 bool PlanSession::applyReplace(const Handle& plan, const std::vector<Debt>& debts)
 {
-    if (!focus(plan) || !afterDebtChange(store_.replaceDebts(*plan, debts)))
+    if (!focus(plan) || !madeNow(store_.replaceDebts(*plan, debts)))
         return false;
     Q_EMIT debtsReplaced();
     Q_EMIT planChanged();
@@ -180,56 +162,69 @@ bool PlanSession::applyReplace(const Handle& plan, const std::vector<Debt>& debt
     return true;
 }
 
+// --- debts: the steps -------------------------------------------------------------------------
+
 bool PlanSession::insertDebt(int index, const Debt& debt)
 {
-    if (!editable())
+    if (!editable() || index < 0 || std::size_t(index) > plan().Debts.size())
         return false;
-    const Handle plan = handleOf(currentPlan());
-    return record(applyInsert(plan, index, debt), QStringLiteral("Add %1").arg(QString::fromStdString(debt.Name)),
-        [=, this] { return applyDelete(plan, index); }, [=, this] { return applyInsert(plan, index, debt); });
+    return push(new InsertDebtStep(*this, handleOf(currentPlan()), index, debt));
 }
 
 bool PlanSession::updateDebt(int index, const Debt& debt)
 {
     if (!editable() || index < 0 || std::size_t(index) >= plan().Debts.size())
         return false;
-    const Debt before = plan().Debts[std::size_t(index)];
+    const Debt& before = plan().Debts[std::size_t(index)];
     if (before == debt)
         return true;
-    const Handle plan = handleOf(currentPlan());
-    return record(applyUpdate(plan, index, debt), QStringLiteral("Edit %1").arg(QString::fromStdString(debt.Name)),
-        [=, this] { return applyUpdate(plan, index, before); }, [=, this] { return applyUpdate(plan, index, debt); });
+    return push(new UpdateDebtStep(*this, handleOf(currentPlan()), index, before, debt));
 }
 
 bool PlanSession::deleteDebt(int index)
 {
     if (!editable() || index < 0 || std::size_t(index) >= plan().Debts.size())
         return false;
-    const Debt gone = plan().Debts[std::size_t(index)];
-    const Handle plan = handleOf(currentPlan());
-    return record(applyDelete(plan, index), QStringLiteral("Delete %1").arg(QString::fromStdString(gone.Name)),
-        [=, this] { return applyInsert(plan, index, gone); }, [=, this] { return applyDelete(plan, index); });
+    return push(new DeleteDebtStep(*this, handleOf(currentPlan()), index, plan().Debts[std::size_t(index)]));
 }
 
 bool PlanSession::moveDebt(int from, int to)
 {
-    if (!editable() || from == to)
+    const int count = int(plan().Debts.size());
+    if (!editable() || from == to || from < 0 || to < 0 || from >= count || to >= count)
         return false;
-    const Handle plan = handleOf(currentPlan());
-    return record(applyMove(plan, from, to), from > to ? QStringLiteral("Move up") : QStringLiteral("Move down"),
-        [=, this] { return applyMove(plan, to, from); }, [=, this] { return applyMove(plan, from, to); });
+    std::optional<PlanSettings> before;
+    std::optional<PlanSettings> after;
+    if (plan().Strategy != PlanStrategy::Custom) {
+        before = SettingsOf(plan());
+        after = before;
+        after->Strategy = PlanStrategy::Custom;
+    }
+    const QString name = QString::fromStdString(plan().Debts[std::size_t(from)].Name);
+    return push(new MoveDebtStep(*this, handleOf(currentPlan()), from, to, name, before, after));
 }
 
 bool PlanSession::replaceDebts(std::vector<Debt> debts, const QString& stepName)
 {
     if (!editable())
         return false;
-    const std::vector<Debt> before = plan().Debts;
-    if (before == debts)
+    if (plan().Debts == debts)
         return true;
-    const Handle plan = handleOf(currentPlan());
-    return record(applyReplace(plan, debts), stepName, [=, this] { return applyReplace(plan, before); },
-        [=, this] { return applyReplace(plan, debts); });
+    return push(new ReplaceDebtsStep(*this, handleOf(currentPlan()), plan().Debts, std::move(debts), stepName));
+}
+
+bool PlanSession::insertDebts(int index, std::vector<Debt> debts, const QString& stepName)
+{
+    if (!editable() || index < 0 || std::size_t(index) > plan().Debts.size())
+        return false;
+    std::vector<Debt> after = plan().Debts;
+    after.insert(after.begin() + index, std::make_move_iterator(debts.begin()), std::make_move_iterator(debts.end()));
+    return replaceDebts(std::move(after), stepName);
+}
+
+bool PlanSession::appendDebts(std::vector<Debt> debts, const QString& stepName)
+{
+    return insertDebts(int(plan().Debts.size()), std::move(debts), stepName);
 }
 
 bool PlanSession::sortDebts()
@@ -246,28 +241,21 @@ DebtsImport PlanSession::importDebtsCsv(std::string_view text)
 {
     if (!editable())
         return {};
-    const std::vector<Debt> before = plan().Debts;
-    const Handle plan = handleOf(currentPlan());
-    DebtsImport result = ImportDebtsCsv(store_, *plan, text);
-    if (result.Imported) {
-        refresh();
-        Q_EMIT debtsReplaced();
-        Q_EMIT planChanged();
-        const std::vector<Debt> after = this->plan().Debts;
-        record(true, QStringLiteral("Import debts"), [=, this] { return applyReplace(plan, before); },
-            [=, this] { return applyReplace(plan, after); });
-    }
-    Q_EMIT storeTouched();
-    return result;
+    DebtsCsvResult read = ReadDebtsCsv(text);
+    if (!read.Problems.empty())
+        return { false, std::move(read.Problems) };
+    const bool imported = replaceDebts(std::move(read.Debts), QStringLiteral("Import debts"));
+    if (!imported)
+        Q_EMIT storeTouched();  // the reason it was refused may be new
+    return { imported, {} };
 }
 
 // --- settings ---------------------------------------------------------------------------------
 
 bool PlanSession::applySettings(const Handle& plan, const PlanSettings& settings)
 {
-    if (!focus(plan) || !store_.savePlanSettings(*plan, settings))
+    if (!focus(plan) || !madeNow(store_.savePlanSettings(*plan, settings)))
         return false;
-    refresh();
     Q_EMIT settingsChanged();
     Q_EMIT planChanged();
     Q_EMIT storeTouched();
@@ -281,26 +269,7 @@ bool PlanSession::changeSettings(const PlanSettings& settings)
     const PlanSettings before = SettingsOf(plan());
     if (before == settings)
         return true;
-    const Handle plan = handleOf(currentPlan());
-    // One setting changed again right after itself merges into one step.
-    QString field;
-    int changes = 0;
-    const auto note = [&](bool differs, const char* name) {
-        if (differs) {
-            ++changes;
-            field = QString::fromLatin1(name);
-        }
-    };
-    note(before.Strategy != settings.Strategy, "strategy");
-    note(before.PledgeCents != settings.PledgeCents, "pledge");
-    note(before.Deferred != settings.Deferred, "deferred");
-    note(before.Start != settings.Start, "start");
-    const QString mergeKey = changes == 1 ? QStringLiteral("%1 %2").arg(field).arg(quintptr(plan.get())) : QString();
-    static const std::map<QString, QString> Titles { { "strategy", "Change strategy" }, { "pledge", "Change pledge money" },
-        { "deferred", "Change repayment plan" }, { "start", "Change start month" } };
-    const QString title = changes == 1 ? Titles.at(field) : QStringLiteral("Change settings");
-    return record(applySettings(plan, settings), title, [=, this] { return applySettings(plan, before); },
-        [=, this] { return applySettings(plan, settings); }, mergeKey);
+    return push(new SettingsStep(*this, handleOf(currentPlan()), before, settings));
 }
 
 // --- plans ------------------------------------------------------------------------------------
@@ -323,9 +292,8 @@ bool PlanSession::nameTaken(const QString& name, PlanId except) const
 
 bool PlanSession::applyRename(const Handle& plan, const QString& name)
 {
-    if (!focus(plan) || !store_.renamePlan(*plan, name))
+    if (!focus(plan) || !madeNow(store_.renamePlan(*plan, name)))
         return false;
-    refresh();
     Q_EMIT plansListed();
     Q_EMIT storeTouched();
     return true;
@@ -362,30 +330,28 @@ bool PlanSession::applyDeletePlan(const Handle& plan, const Handle& replacement)
         rebind(replacement, next);
     }
     Q_EMIT plansListed();
-    if (next == 0 || !openPlan(next)) {
-        open_.reset();
-        Q_EMIT planOpened();
-    }
+    if (next == 0 || !openPlan(next))
+        openNothing();
     Q_EMIT storeTouched();
     return true;
 }
 
+void PlanSession::dropStandIn(const Handle& replacement, bool onlyWhenAlone)
+{
+    if (*replacement == 0 || !store_.plan(*replacement))
+        return;
+    if (onlyWhenAlone && store_.plans().size() != 1)
+        return;
+    store_.deletePlan(*replacement);
+    rebind(replacement, 0);
+}
+
 PlanId PlanSession::createPlan(const QString& name, const DebtPlan& content)
 {
-    if (store_.saveState() == SaveState::ReadOnly)
+    if (!writable())
         return 0;
     const Handle plan = std::make_shared<PlanId>(0);
-    const Handle replacement = std::make_shared<PlanId>(0);
-    record(applyCreate(plan, name, content), QStringLiteral("New plan %1").arg(name),
-        [=, this] { return applyDeletePlan(plan, replacement); },
-        [=, this] {
-            // The stand-in made when this plan was undone as the only one goes again.
-            if (*replacement != 0 && store_.plan(*replacement) && store_.plans().size() == 1) {
-                store_.deletePlan(*replacement);
-                rebind(replacement, 0);
-            }
-            return applyCreate(plan, name, content);
-        });
+    push(new CreatePlanStep(*this, plan, name, content));
     return *plan;
 }
 
@@ -400,31 +366,16 @@ bool PlanSession::renamePlan(const QString& name)
 {
     if (!editable())
         return false;
-    const QString before = planName();
-    if (before == name)
+    if (planName() == name)
         return true;
-    const Handle plan = handleOf(currentPlan());
-    return record(applyRename(plan, name), QStringLiteral("Rename %1").arg(before),
-        [=, this] { return applyRename(plan, before); }, [=, this] { return applyRename(plan, name); });
+    return push(new RenamePlanStep(*this, handleOf(currentPlan()), planName(), name));
 }
 
 bool PlanSession::deletePlan()
 {
     if (!editable())
         return false;
-    const StoredPlan gone = *open_;
-    const Handle plan = handleOf(gone.Id);
-    const Handle replacement = std::make_shared<PlanId>(0);
-    return record(applyDeletePlan(plan, replacement), QStringLiteral("Delete plan %1").arg(gone.Name),
-        [=, this] {
-            // The empty plan that stood in for the last one goes again: it was part of the step.
-            if (*replacement != 0 && store_.plan(*replacement)) {
-                store_.deletePlan(*replacement);
-                rebind(replacement, 0);
-            }
-            return applyCreate(plan, gone.Name, gone.Plan);
-        },
-        [=, this] { return applyDeletePlan(plan, replacement); });
+    return push(new DeletePlanStep(*this, handleOf(currentPlan()), *open_));
 }
 
 }  // namespace quenlow

@@ -2,8 +2,10 @@
 // The planner's place in the running program: one plan store per process, opened the first time
 // it is needed; one planner window at a time (asking again shows and raises the one open); and
 // adding a debt from elsewhere in the program (the Details window's "Add to my plan") to the plan
-// open last, through the window when it is open, so that the change is shown and can be undone.
+// open last, through the window when it is open, so that the change is shown and can be undone;
+// while it is closed, the changes wait here to become undoable steps of the next window.
 
+#include "planner/PlanSession.h"
 #include "planner/PlannerWindow.h"
 #include "store/PlanStore.h"
 #include "toolkit/PlannerLink.h"
@@ -12,6 +14,8 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace quenlow {
 
@@ -31,8 +35,11 @@ public:
     /// Closes the planner window if one is open.
     void closePlanner();
 
-    /// Adds `debt` to the plan open last (a new plan "My plan" when there is none), under a name
-    /// of its own ("Card (2)" when the plan already has a "Card"); says what came of it.
+    /// Adds `debt` to the plan open last (a new plan "My plan" when there is none); says what came
+    /// of it. When the plan has a debt of that name already, the user is asked (through
+    /// platform()) whether to update that one to these figures, add another under a name of its
+    /// own ("Card (2)"), or cancel. While the window is closed the change goes straight to the
+    /// store and the next window takes it as its first undoable step.
     PlannerAnswer addDebt(const Debt& debt);
 
     /// The calls the lessons and the Details window reach the planner by.
@@ -43,11 +50,18 @@ Q_SIGNALS:
     void windowClosed();
 
 private:
+    // The answers of the question about a name the plan has already, in button order.
+    enum class SameNameAnswer { Update, AddAnother, Cancel };
+
     PlanId planToAddTo(QString& refusal);
+    SameNameAnswer askAboutSameName(const QString& planName, const Debt& had, const Debt& given) const;
+    /// Adds (`before` empty) or updates debt `index` of plan `id`, as one step of the window's stack.
+    bool change(PlanId id, int index, const std::optional<Debt>& before, const Debt& after);
 
     StoreOptions options_;
     std::unique_ptr<PlanStore> store_;
     QPointer<PlannerWindow> window_;
+    std::vector<MadeDebtChange> madeWhileClosed_;
 };
 
 /// `name`, or "name (2)", "name (3)" ... : the first not in `taken`, within the longest name a

@@ -69,6 +69,21 @@ QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color,
     return label;
 }
 
+// `button` shows `action`: it triggers it, is enabled with it and names the step in its tip.
+void showAction(QPushButton* button, QAction* action, const QString& keys)
+{
+    const QString idle = button->toolTip();
+    const auto follow = [button, action, keys, idle] {
+        button->setEnabled(action->isEnabled());
+        QString text = action->text();
+        text.remove(QLatin1Char('&'));
+        button->setToolTip(action->isEnabled() ? QStringLiteral("%1 (%2)").arg(text, keys) : idle);
+    };
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::changed, button, follow);
+    follow();
+}
+
 }  // namespace
 
 PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
@@ -161,10 +176,14 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
 
     // Undo and redo from anywhere in the window; a text box being typed in keeps its own.
     QUndoStack& stack = session_->undoStack();
-    auto* undoAction = new QAction(QStringLiteral("Undo"), this);
-    undoAction->setShortcut(QKeySequence::Undo);
-    auto* redoAction = new QAction(QStringLiteral("Redo"), this);
-    redoAction->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) });
+    QAction* undoAction = stack.createUndoAction(this, QStringLiteral("Undo"));
+    undoAction->setShortcuts(QKeySequence::Undo);
+    QAction* redoAction = stack.createRedoAction(this, QStringLiteral("Redo"));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& keys : { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y) })
+        if (!redoKeys.contains(keys))
+            redoKeys << keys;
+    redoAction->setShortcuts(redoKeys);
     auto* printAction = new QAction(QStringLiteral("Print"), this);
     printAction->setShortcut(QKeySequence::Print);
     auto* explainAction = new QAction(QStringLiteral("How the plan works"), this);
@@ -182,28 +201,15 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     connect(explainAction, &QAction::triggered, this, &PlannerWindow::showExplanations);
     connect(nextTabAction, &QAction::triggered, this, [this] { turnResultTab(1); });
     connect(previousTabAction, &QAction::triggered, this, [this] { turnResultTab(-1); });
-    connect(undoAction, &QAction::triggered, &stack, &QUndoStack::undo);
-    connect(redoAction, &QAction::triggered, &stack, &QUndoStack::redo);
     connect(printAction, &QAction::triggered, this, &PlannerWindow::printPlan);
-    connect(undo_, &QPushButton::clicked, &stack, &QUndoStack::undo);
-    connect(redo_, &QPushButton::clicked, &stack, &QUndoStack::redo);
-    connect(&stack, &QUndoStack::canUndoChanged, undo_, &QPushButton::setEnabled);
-    connect(&stack, &QUndoStack::canRedoChanged, redo_, &QPushButton::setEnabled);
-    // The buttons themselves, not the window, are captured: the stack says it is empty again
-    // while the window is being taken apart.
-    connect(&stack, &QUndoStack::undoTextChanged, undo_, [button = undo_](const QString& text) {
-        button->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Undo %1 (Ctrl+Z)").arg(text));
-    });
-    connect(&stack, &QUndoStack::redoTextChanged, redo_, [button = redo_](const QString& text) {
-        button->setToolTip(text.isEmpty() ? QString() : QStringLiteral("Redo %1 (Ctrl+Shift+Z)").arg(text));
-    });
-    undo_->setEnabled(false);
-    redo_->setEnabled(false);
+    showAction(undo_, undoAction, QStringLiteral("Ctrl+Z"));
+    showAction(redo_, redoAction, QStringLiteral("Ctrl+Shift+Z"));
 
     connect(print_, &QPushButton::clicked, this, &PlannerWindow::printPlan);
     connect(exportSchedule_, &QPushButton::clicked, this, &PlannerWindow::exportSchedule);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(chooser_, &PlanChooser::told, this, &PlannerWindow::tell);
+    connect(debts_, &DebtsPanel::told, this, &PlannerWindow::tell);
     connect(empty_, &EmptyPlanPanel::addDebtChosen, debts_, &DebtsPanel::addDebt);
     connect(empty_, &EmptyPlanPanel::importChosen, chooser_, &PlanChooser::importDebts);
     connect(empty_, &EmptyPlanPanel::examplesChosen, this, &PlannerWindow::useExampleCards);
@@ -213,6 +219,10 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
         session_->changeSettings(settings);
     });
     connect(debts_, &DebtsPanel::selectedDebtChanged, results_, &PlanResultsView::setSelectedDebt);
+    // What the line said was about the plan as it was: a change or another plan clears it (what
+    // a change has to say is told after it).
+    connect(session_, &PlanSession::planOpened, this, [this] { tell({}); });
+    connect(session_, &PlanSession::planChanged, this, [this] { tell({}); });
     connect(session_, &PlanSession::planOpened, this, &PlannerWindow::showPlan);
     connect(session_, &PlanSession::plansListed, this, &PlannerWindow::showPlan);
     connect(session_, &PlanSession::planChanged, this, &PlannerWindow::showResults);
@@ -366,6 +376,14 @@ bool PlannerWindow::addDebt(const Debt& debt)
         tell(QStringLiteral("%1 was added to %2.")
                  .arg(QString::fromStdString(session_->plan().Debts.back().Name), session_->planName()));
     return added;
+}
+
+bool PlannerWindow::updateDebt(int index, const Debt& debt)
+{
+    const bool updated = session_->updateDebt(index, debt);
+    if (updated)
+        tell(QStringLiteral("%1 was updated in %2.").arg(QString::fromStdString(debt.Name), session_->planName()));
+    return updated;
 }
 
 void PlannerWindow::useExampleCards()

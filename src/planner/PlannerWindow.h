@@ -2,7 +2,8 @@
 // "My Debt Plan": the window where a user keeps their own debts and plans paying them off. Not
 // modal; the store saves every change, so closing it loses nothing, unless the plans file cannot
 // be written: then closing asks first and offers a copy of the plans in another file. Every change
-// is one step of the session's undo stack (Ctrl+Z, Ctrl+Shift+Z), across plan switches too.
+// is one step of the session's undo stack (the stack's own Undo and Redo actions: Ctrl+Z,
+// Ctrl+Shift+Z or Ctrl+Y), across plan switches too.
 // While the plans are read-only because another copy of the program has them (or their folder
 // cannot be written), the window looks every few seconds and opens them for changes once it can.
 //
@@ -13,7 +14,8 @@
 //   SaveStatus               why the plans are not saved or read-only (hidden when saved)
 //   BtnReloadPlans           reads read-only plans again (shown only while read-only)
 //   StoreWatch               the timer that looks whether read-only plans can be taken over
-//   PlannerNotice            the store's notices and what an action did (hidden when none)
+//   PlannerNotice            the store's notices and what an action did (hidden when none;
+//                            cleared when the plan changes or another opens)
 //   ChooseStartMonth ChooseStartYear ChooseStrategy EditPledge RadioImmediate RadioDeferred
 //   PlanExplanation          what is being chosen, with its lesson link (ExplanationLine)
 //   DebtsTable               the debts (DebtsView over DebtsModel); its cell editor is
@@ -70,6 +72,9 @@ public:
     /// a debt of that name already; false when the plan cannot take it (read-only, full, a
     /// rule broken).
     bool addDebt(const Debt& debt);
+    /// Debt `index` of the open plan takes `debt`'s figures, one undoable change; false when the
+    /// plan cannot take it.
+    bool updateDebt(int index, const Debt& debt);
 
     PlanSession& session() const { return *session_; }
     QUndoStack& undoStack() const;

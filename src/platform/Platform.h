@@ -1,10 +1,11 @@
 #pragma once
 // The program's one door to the operating system: ticks, local time, beep, clipboard, the
-// desktop's "open", the executable's path and modal message boxes. Lessons and shell code call
+// desktop's "open", the executable's path, modal message boxes and questions. Lessons and shell code call
 // these and nothing else, so a test can pin the clock and record what would reach the user.
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QWidget;
@@ -37,6 +38,11 @@ public:
         QWidget* parent) = 0;
     // A modal question with Yes and No, No the default so Enter changes nothing; true for Yes.
     virtual bool askYesNo(const QString& text, QWidget* parent) = 0;
+    // A modal question answered with one of `answers` (the buttons' captions, in order): the index
+    // of the one pressed, or `escapeAnswer` when the box is closed or Esc pressed. Enter presses
+    // `defaultAnswer`.
+    virtual int askChoice(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer,
+        QWidget* parent) = 0;
 };
 
 // The platform in use; the program installs the Qt one at start, tests install a fake.

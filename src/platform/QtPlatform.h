@@ -26,6 +26,8 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter,
         QWidget* parent) override;
     bool askYesNo(const QString& text, QWidget* parent) override;
+    int askChoice(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer,
+        QWidget* parent) override;
 };
 
 } // namespace quenlow

@@ -1,6 +1,7 @@
 // PlannerHost on a plans file of the test's own: one store and one planner window per process,
 // and adding a debt from elsewhere in the program to the plan open last, with the words the user
-// is shown.
+// is shown, the question asked when the plan has a debt of that name, and the adds made while the
+// window was closed undone in the next one.
 
 #include "planner/LastPlan.h"
 #include "planner/PlannerHost.h"
@@ -9,6 +10,8 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -70,6 +73,9 @@ private Q_SLOTS:
     void forgottenPlanFallsBackToTheFirst();
     void openWindowTakesTheDebt();
     void sameNameGetsANumber();
+    void sameNameAsks_data();
+    void sameNameAsks();
+    void addsWhileClosedAreUndoneInTheNextWindow();
     void uniqueNames_data();
     void uniqueNames();
     void refusedWhenFull();
@@ -209,6 +215,7 @@ void PlannerHostTest::sameNameGetsANumber()
 {
     Scratch scratch;
     PlannerHost host(scratch.options());
+    platform_->fake.choiceAnswer = 1;  // "Add Another"
     QVERIFY(host.addDebt(card("Card")).added);
     const PlannerAnswer second = host.addDebt(card("Card"));
     QVERIFY(second.added);
@@ -216,6 +223,122 @@ void PlannerHostTest::sameNameGetsANumber()
     QCOMPARE(host.addDebt(card("Card")).words,
         QStringLiteral("Added Card to the plan \"My plan\" as \"Card (3)\", since the plan already has a Card."));
     QCOMPARE(namesIn(host.store(), LastOpenPlan()), (std::vector<std::string> { "Card", "Card (2)", "Card (3)" }));
+    QCOMPARE(platform_->fake.choiceQuestions.size(), 2);
+}
+
+void PlannerHostTest::sameNameAsks_data()
+{
+    QTest::addColumn<bool>("windowOpen");
+    QTest::addColumn<bool>("newFigures");  // the plan's Gas card owes $1,800.00 paying $50.00, else the same
+    QTest::addColumn<int>("answer");       // -1 is Esc
+    QTest::addColumn<std::vector<std::string>>("names");
+    QTest::addColumn<qint64>("totalBalance");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<QString>("words");
+
+    const QString kept = QStringLiteral("Nothing was changed: the plan \"My plan\" keeps its Gas card.");
+    const QString another =
+        QStringLiteral("Added Gas card to the plan \"My plan\" as \"Gas card (2)\", since the plan already has a Gas card.");
+    const std::vector<std::string> one { "Gas card" };
+    const std::vector<std::string> two { "Gas card", "Gas card (2)" };
+    for (const bool open : { false, true }) {
+        const char* where = open ? "window open" : "window closed";
+        // Twice the same card: the balance counted twice only when the user says so.
+        QTest::addRow("same figures, Esc, %s", where) << open << false << -1 << one << qint64(210000) << false << kept;
+        QTest::addRow("same figures, Cancel, %s", where) << open << false << 2 << one << qint64(210000) << false << kept;
+        QTest::addRow("same figures, Add Another, %s", where) << open << false << 1 << two << qint64(420000) << true << another;
+        QTest::addRow("same figures, Update It, %s", where)
+            << open << false << 0 << one << qint64(210000) << true
+            << QStringLiteral("Gas card in the plan \"My plan\" has these figures already.");
+        // The card paid down since: $1,800.00 + $2,100.00 when added again.
+        QTest::addRow("new figures, Update It, %s", where)
+            << open << true << 0 << one << qint64(210000) << true
+            << QStringLiteral("Updated Gas card in the plan \"My plan\" to $2,100.00 at 17.9%, paying $53.00 a month.");
+        QTest::addRow("new figures, Add Another, %s", where) << open << true << 1 << two << qint64(390000) << true << another;
+        QTest::addRow("new figures, Esc, %s", where) << open << true << -1 << one << qint64(180000) << false << kept;
+    }
+}
+
+void PlannerHostTest::sameNameAsks()
+{
+    QFETCH(bool, windowOpen);
+    QFETCH(bool, newFigures);
+    QFETCH(int, answer);
+    QFETCH(std::vector<std::string>, names);
+    QFETCH(qint64, totalBalance);
+    QFETCH(bool, added);
+    QFETCH(QString, words);
+
+    Scratch scratch;
+    PlannerHost host(scratch.options());
+    Debt had = card("Gas card");
+    if (newFigures) {
+        had.BalanceCents = 180000;
+        had.MonthlyPaymentCents = had.MinimumPaymentCents = 5000;
+    }
+    QVERIFY(host.addDebt(had).added);
+    const PlanId plan = LastOpenPlan();
+    PlannerWindow* window = windowOpen ? host.showPlanner() : nullptr;
+    const int stepsBefore = window ? window->undoStack().count() : 1;  // a closed window's add waits as a step
+
+    FakePlatform& fake = platform_->fake;
+    fake.choiceAnswer = answer;
+    const PlannerAnswer result = host.addDebt(card("Gas card"));
+    QCOMPARE(fake.choiceQuestions.size(), 1);
+    const RecordedChoice& asked = fake.choiceQuestions.front();
+    QCOMPARE(asked.text,
+        newFigures ? QStringLiteral("The plan \"My plan\" already has a debt named Gas card: $1,800.00 at 17.9%, paying $50.00 a "
+                                    "month.\n\nUpdate it to $2,100.00 at 17.9%, paying $53.00 a month, or add another Gas card?")
+                   : QStringLiteral("The plan \"My plan\" already has Gas card with these figures: $2,100.00 at 17.9%, paying "
+                                    "$53.00 a month.\n\nAdding it again counts that balance twice."));
+    QCOMPARE(asked.answers, (QStringList { "&Update It", "&Add Another", "Cancel" }));
+    QCOMPARE(asked.defaultAnswer, newFigures ? 0 : 2);  // with nothing to update, Enter changes nothing
+    QCOMPARE(asked.escapeAnswer, 2);
+
+    QCOMPARE(result.added, added);
+    QCOMPARE(result.words, words);
+    QCOMPARE(namesIn(host.store(), plan), names);
+    qint64 total = 0;
+    const StoredPlan after = *host.store().plan(plan);
+    for (const Debt& debt : after.Plan.Debts)
+        total += debt.BalanceCents;
+    QCOMPARE(total, totalBalance);
+
+    // What changed is one step of the window's Undo, the one open or the next to open.
+    const bool changed = names.size() == 2 || (newFigures && answer == 0);
+    window = host.showPlanner();
+    QCOMPARE(window->undoStack().count(), stepsBefore + (changed ? 1 : 0));
+    if (changed) {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("BtnUndo")), Qt::LeftButton);
+        QCOMPARE(host.store().plan(plan)->Plan.Debts, std::vector<Debt> { had });
+    }
+}
+
+void PlannerHostTest::addsWhileClosedAreUndoneInTheNextWindow()
+{
+    Scratch scratch;
+    PlannerHost host(scratch.options());
+    QVERIFY(host.addDebt(card("Sears")).added);
+    QVERIFY(host.addDebt(card("Visa")).added);
+    const PlanId plan = LastOpenPlan();
+
+    PlannerWindow* window = host.showPlanner();
+    QCOMPARE(window->undoStack().count(), 2);
+    auto* undo = window->findChild<QPushButton*>(QStringLiteral("BtnUndo"));
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Add Visa (Ctrl+Z)"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(namesIn(host.store(), plan), std::vector<std::string> { "Sears" });
+    QCOMPARE(window->findChild<QLabel*>(QStringLiteral("CreditorCount"))->text(), QStringLiteral("Number of creditors: 1"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QVERIFY(host.store().plan(plan)->Plan.Debts.empty());
+
+    // Taken by that window once: the next one starts with what was added since.
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(host.addDebt(card("Amex")).added);
+    window = host.showPlanner();
+    QCOMPARE(window->undoStack().count(), 1);
+    QCOMPARE(window->undoStack().undoText(), QStringLiteral("Add Amex"));
 }
 
 void PlannerHostTest::uniqueNames_data()

@@ -1,7 +1,8 @@
 // "My Debt Plan" through its real widgets on a store in a scratch folder: the plan it opens on,
 // the table's keys, a bad entry refused beside its cell and never saved, undo and redo across
-// plan switches, the chooser's actions with their questions answered by the fake platform, debts
-// in and out as CSV, a read-only store, the settings, and the layout at its smallest and large.
+// plan switches and on the stack's own actions, the chooser's actions with their questions
+// answered by the fake platform, debts in and out as CSV, a read-only store, the settings, moves
+// and sorts with what the status line says of them, and the layout at its smallest and large.
 
 #include "engine/ExampleDebts.h"
 #include "planner/debts/DebtsView.h"
@@ -171,6 +172,27 @@ public:
 
     QString shownPlan() const { return get<QComboBox>("PlanChooser")->currentText(); }
 
+    QLabel* notice() const { return get<QLabel>("PlannerNotice"); }
+    QString strategy() const { return get<QComboBox>("ChooseStrategy")->currentText(); }
+
+    // Imports `bytes` as the file `name` through the Import button, in place of the plan's debts.
+    void import(const QString& name, const QByteArray& bytes)
+    {
+        const QString file = folder.filePath(name);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        fake().openFileAnswer = file;
+        ModalAnswerer answerer;
+        answerer.expect([](QWidget* preview) {
+            namedChild<QRadioButton>(*preview, QStringLiteral("RadioImportReplace"))->click();
+            namedChild<QPushButton>(*preview, QStringLiteral("BtnImport"))->click();
+        });
+        QTest::mouseClick(get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+    }
+
     FakePlatformGuard guard;
     QTemporaryDir folder;
     std::unique_ptr<PlanStore> store;
@@ -207,11 +229,15 @@ private Q_SLOTS:
     void correctedEntryIsSaved();
     void enterEditsAndEscGivesUp();
     void undoReachesAcrossPlanSwitches();
+    void undoAndRedoButtonsShowTheStacksActions();
     void chooserNewRenameDuplicate();
     void deleteAsksNamingThePlanAndUndoBringsItBack();
     void deletingTheOnlyPlanLeavesAnEmptyOne();
     void importReplacesTheDebts();
     void importWithProblemsChangesNothing();
+    void importOfTheSameDebtsIsNoStep();
+    void noticeGoesWhenThePlanChanges_data();
+    void noticeGoesWhenThePlanChanges();
     void exportWritesTheDebtsFile();
     void exportSavesTheScheduleShown();
     void readOnlyStoreShowsWhyAndTakesNoEdits();
@@ -222,6 +248,7 @@ private Q_SLOTS:
     void unsavedChangesAreShown();
     void settingsAreNamedAndUndoable();
     void sortOrdersByTheStrategy();
+    void movingSwitchesToCustomArrangement();
     void addDebtTakesAFreeName();
     void layoutHolds_data();
     void layoutHolds();
@@ -505,6 +532,46 @@ void TestPlannerWindow::undoReachesAcrossPlanSwitches()
     QVERIFY(!window.undoStack().canRedo());
 }
 
+void TestPlannerWindow::undoAndRedoButtonsShowTheStacksActions()
+{
+    Planner p;
+    p.open();
+    auto* undo = p.get<QPushButton>("BtnUndo");
+    auto* redo = p.get<QPushButton>("BtnRedo");
+    QCOMPARE(undo->text(), QStringLiteral("Und&o"));
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
+
+    // Arrowing through the strategies is one step; arrowed back, no step at all.
+    p.choose("ChooseStrategy", "Lowest Balance First");
+    QCOMPARE(p.window->undoStack().count(), 1);
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Change strategy (Ctrl+Z)"));
+    p.choose("ChooseStrategy", "Annual Percentage Rate");
+    QCOMPARE(p.window->undoStack().count(), 0);
+    QVERIFY(!undo->isEnabled());
+
+    p.pick(0);
+    QTest::mouseClick(p.get<QPushButton>("BtnDeleteDebt"), Qt::LeftButton);
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->toolTip(), QStringLiteral("Undo Delete Card 1 (Ctrl+Z)"));
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QCOMPARE(p.names().size(), 5);
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(redo->isEnabled());
+    QCOMPARE(redo->toolTip(), QStringLiteral("Redo Delete Card 1 (Ctrl+Shift+Z)"));
+
+    // Ctrl+Y redoes as well as Ctrl+Shift+Z.
+    p.key(Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(p.names(), (QStringList { "Card 2", "Card 3", "Card 4", "Card 5" }));
+    p.undo();
+    QCOMPARE(p.names().size(), 5);
+    p.redo();
+    QCOMPARE(p.names().size(), 4);
+    QTest::mouseClick(undo, Qt::LeftButton);
+    QTest::mouseClick(redo, Qt::LeftButton);
+    QCOMPARE(p.shownDebts().size(), std::size_t(4));
+}
+
 void TestPlannerWindow::chooserNewRenameDuplicate()
 {
     Planner p;
@@ -695,6 +762,58 @@ void TestPlannerWindow::importWithProblemsChangesNothing()
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
     QCOMPARE(p.fake().messageBoxes.size(), 1);
     QVERIFY(answerer.unexpected.isEmpty());
+}
+
+void TestPlannerWindow::importOfTheSameDebtsIsNoStep()
+{
+    Planner p;
+    p.open();
+    p.import(QStringLiteral("cards.csv"), CardsCsv);
+    QCOMPARE(p.notice()->text(), QStringLiteral("The plan holds the 5 debts of cards.csv already: nothing changed."));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
+    QCOMPARE(p.window->undoStack().count(), 0);
+    QVERIFY(p.shownDebts() == ExampleCardDebts());
+}
+
+void TestPlannerWindow::noticeGoesWhenThePlanChanges_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the import undone") << "undo";
+    QTest::newRow("a new empty plan") << "new plan";
+    QTest::newRow("another plan chosen") << "other plan";
+    QTest::newRow("a debt edited") << "edit";
+}
+
+void TestPlannerWindow::noticeGoesWhenThePlanChanges()
+{
+    QFETCH(QString, then);
+    Planner p(Plans { { "Cards", ExampleCardDebts() }, { "Car", { Debt { "Car loan", 650, 1200000, 35000, 35000, {} } } } });
+    RememberLastOpenPlan(p.ids[0]);
+    p.open();
+    p.import(QStringLiteral("mine.csv"), "Name,APR,Balance,Monthly payment\r\nStore card,24.99,1200.50,60\r\n");
+    QCOMPARE(p.notice()->text(), QStringLiteral("1 debt imported from mine.csv. Undo puts the previous debts back."));
+    QVERIFY(p.notice()->isVisible());
+
+    ModalAnswerer answerer;
+    if (then == "undo") {
+        p.undo();
+        QVERIFY(p.shownDebts() == ExampleCardDebts());
+    } else if (then == "new plan") {
+        answerer.expect(fillAndAccept({ { "EditPlanName", "Fresh" } }));
+        QTest::mouseClick(p.get<QPushButton>("BtnNewPlan"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(p.shownPlan(), QStringLiteral("Fresh"));
+    } else if (then == "other plan") {
+        p.choose("PlanChooser", "Car");
+        QCOMPARE(p.window->currentPlan(), p.ids[1]);
+    } else {
+        p.pick(0, Apr);
+        p.key(Qt::Key_F2);
+        p.type(QStringLiteral("19.9"));
+        QCOMPARE(p.shownDebts()[0].AprHundredths, 1990);
+    }
+    QCOMPARE(p.notice()->text(), QString());
+    QVERIFY(!p.notice()->isVisible());
 }
 
 void TestPlannerWindow::exportWritesTheDebtsFile()
@@ -1024,6 +1143,7 @@ void TestPlannerWindow::sortOrdersByTheStrategy()
     Planner p;
     p.open();
     auto* sort = p.get<QPushButton>("BtnSortDebts");
+    QCOMPARE(sort->text(), QStringLiteral("Sor&t by this strategy"));
     p.choose("ChooseStrategy", "Custom Arrangement");
     QVERIFY(!sort->isEnabled());  // the list order is the plan's order already
     p.choose("ChooseStrategy", "Lowest Balance First");
@@ -1032,8 +1152,53 @@ void TestPlannerWindow::sortOrdersByTheStrategy()
     // Balances 765.72, 832.91, 1,543.68, 1,784.32, 2,100.00.
     QCOMPARE(p.names(), (QStringList { "Card 5", "Card 4", "Card 1", "Card 3", "Card 2" }));
     QCOMPARE(p.shownDebts().front().Name, std::string("Card 5"));
+    QCOMPARE(p.strategy(), QStringLiteral("Lowest Balance First"));
+    QCOMPARE(p.notice()->text(),
+        QStringLiteral("Sorted the list in Lowest Balance First order; Custom Arrangement now pays the debts off in this order."));
+    QCOMPARE(p.window->undoStack().count(), 2);
+
+    // Again: nothing to do, and said so.
+    QTest::mouseClick(sort, Qt::LeftButton);
+    QCOMPARE(p.notice()->text(), QStringLiteral("The list is in Lowest Balance First order already."));
+    QCOMPARE(p.window->undoStack().count(), 2);
+
     p.undo();
     QCOMPARE(p.names(), (QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" }));
+    QVERIFY(!p.notice()->isVisible());
+}
+
+void TestPlannerWindow::movingSwitchesToCustomArrangement()
+{
+    Planner p;
+    PlannerWindow& window = p.open();
+    QCOMPARE(p.strategy(), QStringLiteral("Annual Percentage Rate"));
+    p.pick(0);
+    QTest::mouseClick(p.get<QPushButton>("BtnMoveDown"), Qt::LeftButton);
+    QCOMPARE(p.names(), (QStringList { "Card 2", "Card 1", "Card 3", "Card 4", "Card 5" }));
+    QCOMPARE(p.strategy(), QStringLiteral("Custom Arrangement"));
+    QCOMPARE(p.store->plan(window.currentPlan())->Plan.Strategy, PlanStrategy::Custom);
+    QCOMPARE(p.notice()->text(), QStringLiteral("Moved Card 1 down and switched the plan to Custom Arrangement, which pays "
+                                                "the debts off in list order."));
+    QVERIFY(!p.get<QPushButton>("BtnSortDebts")->isEnabled());
+
+    // One step: the move and the switch go back together.
+    QCOMPARE(window.undoStack().count(), 1);
+    p.undo();
+    QCOMPARE(p.names(), (QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" }));
+    QCOMPARE(p.strategy(), QStringLiteral("Annual Percentage Rate"));
+    QCOMPARE(p.store->plan(window.currentPlan())->Plan.Strategy, PlanStrategy::HighestApr);
+    QVERIFY(!p.notice()->isVisible());
+    p.redo();
+    QCOMPARE(p.strategy(), QStringLiteral("Custom Arrangement"));
+    QCOMPARE(p.names().first(), QStringLiteral("Card 2"));
+
+    // On Custom Arrangement a move is the list's alone: nothing more to say.
+    p.pick(1);
+    p.key(Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(p.names().first(), QStringLiteral("Card 1"));
+    QCOMPARE(p.strategy(), QStringLiteral("Custom Arrangement"));
+    QVERIFY(!p.notice()->isVisible());
+    QCOMPARE(window.undoStack().count(), 2);
 }
 
 void TestPlannerWindow::addDebtTakesAFreeName()

@@ -18,6 +18,13 @@ struct RecordedMessageBox {
     QString text;
 };
 
+struct RecordedChoice {
+    QString text;
+    QStringList answers;
+    int defaultAnswer;
+    int escapeAnswer;
+};
+
 class FakePlatform final : public Platform {
 public:
     std::uint32_t ticks = 0;
@@ -37,6 +44,8 @@ public:
     QStringList openFileQuestions; // the folder of every "open" dialog asked
     bool yesNoAnswer = false;      // what every Yes/No question is answered
     QStringList yesNoQuestions;    // the text of every Yes/No question asked
+    int choiceAnswer = -1;         // the index every choice question is answered; -1 is Esc
+    QList<RecordedChoice> choiceQuestions; // every choice question asked, with its answers
 
     std::uint32_t tickCount() override
     {
@@ -76,6 +85,11 @@ public:
     {
         yesNoQuestions << text;
         return yesNoAnswer;
+    }
+    int askChoice(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer, QWidget*) override
+    {
+        choiceQuestions.append({ text, answers, defaultAnswer, escapeAnswer });
+        return choiceAnswer < 0 ? escapeAnswer : choiceAnswer;
     }
 };
 

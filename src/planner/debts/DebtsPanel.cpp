@@ -43,6 +43,12 @@ void tableKey(QWidget* table, const QKeySequence& keys, QObject* receiver, std::
     table->addAction(action);
 }
 
+QString strategyName(PlanStrategy strategy)
+{
+    const std::string_view title = StrategyTitle(strategy);
+    return QString::fromUtf8(title.data(), qsizetype(title.size()));
+}
+
 }  // namespace
 
 DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
@@ -82,8 +88,8 @@ DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
         QStringLiteral("Gives the chosen debt a higher place in the list (Ctrl+Up)"), this);
     down_ = PlannerButton(QStringLiteral("Move Do&wn"), "BtnMoveDown",
         QStringLiteral("Gives the chosen debt a lower place in the list (Ctrl+Down)"), this);
-    sort_ = PlannerButton(QStringLiteral("S&ort"), "BtnSortDebts",
-        QStringLiteral("Orders the list as the chosen strategy pays the debts off"), this);
+    sort_ = PlannerButton(QStringLiteral("S&ort by this strategy"), "BtnSortDebts",
+        QStringLiteral("Orders the list as the chosen strategy pays the debts off; Custom Arrangement follows the list"), this);
     for (QPushButton* button : { add_, edit_, delete_, up_, down_, sort_ })
         buttons->addWidget(button);
     buttons->addStretch(1);
@@ -214,7 +220,12 @@ void DebtsPanel::move(int by)
     const int to = row + by;
     if (!session_.editable() || row < 0 || to < 0 || to >= model_->rowCount())
         return;
-    session_.moveDebt(row, to);
+    const bool custom = session_.plan().Strategy == PlanStrategy::Custom;
+    const QString name = QString::fromStdString(session_.plan().Debts[std::size_t(row)].Name);
+    // The list is Custom Arrangement's order: a move on another strategy switches to it.
+    if (session_.moveDebt(row, to) && !custom)
+        Q_EMIT told(QStringLiteral("Moved %1 %2 and switched the plan to %3, which pays the debts off in list order.")
+                        .arg(name, by < 0 ? QStringLiteral("up") : QStringLiteral("down"), strategyName(PlanStrategy::Custom)));
 }
 
 void DebtsPanel::moveUp()
@@ -229,7 +240,15 @@ void DebtsPanel::moveDown()
 
 void DebtsPanel::sortDebts()
 {
-    session_.sortDebts();
+    const std::vector<Debt> before = session_.plan().Debts;
+    if (!session_.sortDebts())
+        return;
+    const QString strategy = strategyName(session_.plan().Strategy);
+    if (session_.plan().Debts == before)
+        Q_EMIT told(QStringLiteral("The list is in %1 order already.").arg(strategy));
+    else
+        Q_EMIT told(QStringLiteral("Sorted the list in %1 order; %2 now pays the debts off in this order.")
+                        .arg(strategy, strategyName(PlanStrategy::Custom)));
 }
 
 }  // namespace quenlow

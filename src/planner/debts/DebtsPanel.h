@@ -1,6 +1,8 @@
 #pragma once
 // The open plan's debts: the table, the totals under it (current balance, the monthly payments
-// with the pledge and the budget they make, number of creditors) and the buttons beside it: Add, Edit, Delete, Move Up, Move Down, Sort.
+// with the pledge and the budget they make, number of creditors) and the buttons beside it: Add,
+// Edit, Delete, Move Up, Move Down, Sort by this strategy. The list is the order Custom
+// Arrangement pays the debts off in.
 // In the table, Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down move, F2 or Enter edits the
 // cell in place.
 
@@ -41,6 +43,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void selectedDebtChanged(int listIndex);
+    /// What a move or a sort did beyond what the table shows, for the window's status line.
+    void told(const QString& text);
 
 private:
     void showTotals();

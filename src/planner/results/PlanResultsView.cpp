@@ -72,31 +72,6 @@ QTableView* resultTable(const char* name, const QString& accessibleName, const Q
     return table;
 }
 
-// Enter or Return on the table's current row, which a QTableView would otherwise only pass on.
-class EnterKeyFilter final : public QObject {
-public:
-    EnterKeyFilter(QObject* parent, std::function<void()> onEnter)
-        : QObject(parent), onEnter_(std::move(onEnter))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                onEnter_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onEnter_;
-};
-
 }  // namespace
 
 PlanResultsView::PlanResultsView(QWidget* parent)
@@ -170,8 +145,8 @@ QWidget* PlanResultsView::buildStrategiesTab()
     layout->addLayout(row);
 
     connect(strategyTable_, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) { chooseRow(index.row()); });
-    strategyTable_->installEventFilter(
-        new EnterKeyFilter(strategyTable_, [this] { chooseRow(strategyTable_->currentIndex().row()); }));
+    // Enter or Return on a row activates it, as a double click does.
+    connect(strategyTable_, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { chooseRow(index.row()); });
     connect(useStrategy_, &QPushButton::clicked, this, [this] { chooseRow(strategyTable_->currentIndex().row()); });
     return page;
 }
@@ -335,8 +310,10 @@ void PlanResultsView::chooseRow(int row)
     const PlanStrategy strategy = strategyModel_->strategyAt(row);
     // The strategy in use is chosen already; the window answers a choice with a new plan, so the
     // second click of a double click finds it in use.
-    if (strategy == results_->Plan.Strategy)
+    if (strategy == results_->Plan.Strategy || (strategy == asked_ && askedFrom_.lock() == results_))
         return;
+    asked_ = strategy;
+    askedFrom_ = results_;
     Q_EMIT strategyChosen(strategy);
 }
 

@@ -82,6 +82,10 @@ private:
 
     std::shared_ptr<const PlanResults> results_;
     std::shared_ptr<const PlanResults> charted_;
+    // The strategy last asked for and the results it was asked from: a click and the activation
+    // that comes with it (a double click, or a style that activates on one click) ask once.
+    PlanStrategy asked_ = PlanStrategy::HighestApr;
+    std::weak_ptr<const PlanResults> askedFrom_;
     int selectedDebt_ = -1;
 
     QWidget* content_ = nullptr;
