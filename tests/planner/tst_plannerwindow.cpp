@@ -538,7 +538,7 @@ void TestPlannerWindow::undoAndRedoButtonsShowTheStacksActions()
     p.open();
     auto* undo = p.get<QPushButton>("BtnUndo");
     auto* redo = p.get<QPushButton>("BtnRedo");
-    QCOMPARE(undo->text(), QStringLiteral("Und&o"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
 
@@ -1143,7 +1143,7 @@ void TestPlannerWindow::sortOrdersByTheStrategy()
     Planner p;
     p.open();
     auto* sort = p.get<QPushButton>("BtnSortDebts");
-    QCOMPARE(sort->text(), QStringLiteral("Sor&t by this strategy"));
+    QCOMPARE(sort->text(), QStringLiteral("S&ort by this strategy"));
     p.choose("ChooseStrategy", "Custom Arrangement");
     QVERIFY(!sort->isEnabled());  // the list order is the plan's order already
     p.choose("ChooseStrategy", "Lowest Balance First");
@@ -1250,7 +1250,7 @@ void TestPlannerWindow::remembersItsSize()
     {
         Planner p;
         PlannerWindow& window = p.open();
-        window.resize(711, 477);  // inside the test screen, which is 800x600
+        window.resize(711, 477);  // inside the test screen
         QApplication::processEvents();
         window.close();
     }
