@@ -4,6 +4,7 @@
 #include "engine/MoneyText.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace quenlow {
 namespace {
@@ -87,16 +88,37 @@ std::string quoted(std::string_view text)
     return '"' + std::string(text.substr(0, cut)) + "...\"";
 }
 
+// The rule of an amount field on its value; `shown` is how the value is quoted.
+std::string amountProblem(DebtField field, std::int64_t cents, std::string_view shown)
+{
+    const std::int64_t limit = field == DebtField::Balance ? MaxDebtBalanceCents : MaxMonthlyCents;
+    if (cents <= 0 || cents > limit)
+        return std::string(DebtFieldTitle(field)) + ' ' + quoted(shown) + " is out of range: more than $0.00, at most "
+            + DollarsText(limit);
+    return {};
+}
+
+std::string aprProblem(std::int32_t hundredths, std::string_view shown)
+{
+    if (hundredths < 0 || hundredths > MaxAprHundredths)
+        return "APR " + quoted(shown) + " is out of range: 0% to " + PercentText(MaxAprHundredths) + '%';
+    return {};
+}
+
 std::string checkAmount(DebtField field, std::string_view text)
 {
-    const std::string title(DebtFieldTitle(field));
     const std::optional<std::int64_t> cents = ReadAmountCents(text);
     if (!cents)
-        return title + ' ' + quoted(text) + " is not an amount";
-    const std::int64_t limit = field == DebtField::Balance ? MaxDebtBalanceCents : MaxMonthlyCents;
-    if (*cents <= 0 || *cents > limit)
-        return title + ' ' + quoted(text) + " is out of range: more than $0.00, at most " + DollarsText(limit);
-    return {};
+        return std::string(DebtFieldTitle(field)) + ' ' + quoted(text) + " is not an amount";
+    return amountProblem(field, *cents, text);
+}
+
+bool nameUsedElsewhere(std::span<const Debt> debts, int row, std::string_view name)
+{
+    for (std::size_t i = 0; i < debts.size(); ++i)
+        if (static_cast<int>(i) != row && debts[i].Name == name)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -127,6 +149,17 @@ std::string_view TrimBlanks(std::string_view text)
         return {};
     const std::size_t last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count)
+{
+    std::size_t at = 0;
+    for (std::size_t taken = 0; at < text.size() && taken < count; ++taken) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            ++at;  // the continuation bytes of the character just taken
+    }
+    return text.substr(0, at);
 }
 
 std::optional<std::size_t> Utf8Length(std::string_view text)
@@ -236,9 +269,7 @@ std::string CheckDebtField(DebtField field, std::string_view text)
         const std::optional<std::int32_t> apr = ReadPercentHundredths(text);
         if (!apr)
             return "APR " + quoted(text) + " is not a percentage";
-        if (*apr < 0 || *apr > MaxAprHundredths)
-            return "APR " + quoted(text) + " is out of range: 0% to " + PercentText(MaxAprHundredths) + '%';
-        return {};
+        return aprProblem(*apr, text);
     }
     case DebtField::Balance:
     case DebtField::MonthlyPayment:
@@ -257,6 +288,100 @@ std::string CheckMinimumPayment(std::int64_t minimumCents, std::int64_t monthlyC
         return {};
     return "Minimum payment \"" + DollarsText(minimumCents) + "\" is more than the monthly payment \""
         + DollarsText(monthlyCents) + '"';
+}
+
+std::int64_t DebtAmountCents(const Debt& debt, DebtField field)
+{
+    switch (field) {
+    case DebtField::Balance:
+        return debt.BalanceCents;
+    case DebtField::MonthlyPayment:
+        return debt.MonthlyPaymentCents;
+    default:
+        return debt.MinimumPaymentCents;
+    }
+}
+
+std::string ReadDebtField(Debt& debt, DebtField field, std::string_view text)
+{
+    std::string problem = CheckDebtField(field, text);
+    if (!problem.empty())
+        return problem;
+    const std::string_view value = TrimBlanks(text);
+    switch (field) {
+    case DebtField::Name:
+        debt.Name = std::string(value);
+        break;
+    case DebtField::Apr:
+        debt.AprHundredths = *ReadPercentHundredths(value);
+        break;
+    case DebtField::Balance:
+        debt.BalanceCents = *ReadAmountCents(value);
+        break;
+    case DebtField::MonthlyPayment:
+        debt.MonthlyPaymentCents = *ReadAmountCents(value);
+        break;
+    case DebtField::MinimumPayment:
+        debt.MinimumPaymentCents = value.empty() ? debt.MonthlyPaymentCents : *ReadAmountCents(value);
+        break;
+    case DebtField::Note:
+        debt.Note = std::string(value);
+        break;
+    }
+    return {};
+}
+
+std::optional<DebtFault> CheckDebt(const Debt& debt)
+{
+    // The values as they are: nothing is written out as text only to be read back.
+    const std::pair<DebtField, std::string> problems[] = {
+        {DebtField::Name, CheckDebtField(DebtField::Name, debt.Name)},
+        {DebtField::Apr, aprProblem(debt.AprHundredths, PercentText(debt.AprHundredths))},
+        {DebtField::Balance, amountProblem(DebtField::Balance, debt.BalanceCents, CentsText(debt.BalanceCents))},
+        {DebtField::MonthlyPayment,
+         amountProblem(DebtField::MonthlyPayment, debt.MonthlyPaymentCents, CentsText(debt.MonthlyPaymentCents))},
+        {DebtField::MinimumPayment,
+         amountProblem(DebtField::MinimumPayment, debt.MinimumPaymentCents, CentsText(debt.MinimumPaymentCents))},
+        {DebtField::Note, CheckDebtField(DebtField::Note, debt.Note)},
+        {DebtField::MinimumPayment, CheckMinimumPayment(debt.MinimumPaymentCents, debt.MonthlyPaymentCents)},
+    };
+    for (const auto& [field, problem] : problems)
+        if (!problem.empty())
+            return DebtFault{field, problem};
+    return std::nullopt;
+}
+
+std::optional<DebtFault> CheckDebtAmong(std::span<const Debt> debts, int row, const Debt& debt)
+{
+    if (std::optional<DebtFault> fault = CheckDebt(debt))
+        return fault;
+    if (nameUsedElsewhere(debts, row, debt.Name))
+        return DebtFault{DebtField::Name, "Name \"" + debt.Name + "\" is already used by another debt"};
+    return std::nullopt;
+}
+
+std::string FreeDebtName(std::span<const Debt> debts, std::string_view name)
+{
+    name = TrimBlanks(name);
+    if (!nameUsedElsewhere(debts, -1, name))
+        return std::string(name);
+    // At most MaxDebtsInPlan names are taken, so a free number comes within that many tries.
+    for (int number = 2;; ++number) {
+        const std::string suffix = " (" + std::to_string(number) + ')';
+        const std::string candidate = std::string(FirstCharacters(name, MaxDebtNameLength - suffix.size())) + suffix;
+        if (!nameUsedElsewhere(debts, -1, candidate))
+            return candidate;
+    }
+}
+
+std::optional<DebtFault> PrepareToJoin(std::span<const Debt> debts, Debt& debt)
+{
+    debt.Name = std::string(TrimBlanks(debt.Name));
+    debt.Note = std::string(TrimBlanks(debt.Note));
+    if (std::optional<DebtFault> fault = CheckDebt(debt))
+        return fault;
+    debt.Name = FreeDebtName(debts, debt.Name);
+    return std::nullopt;
 }
 
 }  // namespace quenlow

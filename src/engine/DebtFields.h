@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -57,10 +58,48 @@ std::string CheckDebtField(DebtField field, std::string_view text);
 /// `Minimum payment "$50.00" is more than the monthly payment "$40.00"`.
 std::string CheckMinimumPayment(std::int64_t minimumCents, std::int64_t monthlyCents);
 
+/// The value of an amount field (Balance, MonthlyPayment or MinimumPayment) in cents.
+std::int64_t DebtAmountCents(const Debt& debt, DebtField field);
+
+/// Reads `text` into `field` of `debt` (blanks at either end dropped; a blank minimum payment is
+/// the monthly payment). Returns why it cannot, leaving `debt` as it was, or an empty string.
+std::string ReadDebtField(Debt& debt, DebtField field, std::string_view text);
+
+/// A rule a whole debt breaks: the field to mend and why, in the words above.
+struct DebtFault {
+    DebtField Field = DebtField::Name;
+    std::string Message;
+
+    friend bool operator==(const DebtFault&, const DebtFault&) = default;
+};
+
+/// The first rule `debt` breaks on its own: each field in column order, judged on its value
+/// (an amount is quoted as "0.00", an APR as "120"), then the minimum payment against the
+/// monthly payment (field MinimumPayment). Nothing when it keeps them all.
+std::optional<DebtFault> CheckDebt(const Debt& debt);
+
+/// CheckDebt, then the name: `Name "Card" is already used by another debt` when a debt of
+/// `debts` other than the one at `row` (-1: a debt not among them) has it.
+std::optional<DebtFault> CheckDebtAmong(std::span<const Debt> debts, int row, const Debt& debt);
+
+/// `name` without blanks at either end when no debt of `debts` has it; else "name (2)",
+/// "name (3)"... the first one free, the name cut by whole characters so that it stays within
+/// MaxDebtNameLength.
+std::string FreeDebtName(std::span<const Debt> debts, std::string_view name);
+
+/// A debt from elsewhere (the Details window, the planner's Add) made ready to join the end of
+/// `debts`: blanks dropped from either end of its name and note, its rules checked, then a free
+/// name given. The fault when it cannot join, `debt` then left with its blanks dropped only.
+std::optional<DebtFault> PrepareToJoin(std::span<const Debt> debts, Debt& debt);
+
 /// `text` without the blanks (spaces and tabs) at either end.
 std::string_view TrimBlanks(std::string_view text);
 
 /// The number of characters (code points) of `text`, or nothing when it is not valid UTF-8.
 std::optional<std::size_t> Utf8Length(std::string_view text);
+
+/// The first `count` characters of the UTF-8 `text` (all of it when shorter), never cutting one
+/// in two: a debt's name is cut to fit by this one rule wherever it is made.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 }  // namespace quenlow

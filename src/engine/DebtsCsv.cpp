@@ -199,28 +199,24 @@ std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, cons
             return std::nullopt;
         }
     }
+    // Each cell by its field's rule (a blank minimum is the monthly payment, read before it),
+    // then the debt as a whole by the rule every debt keeps.
     bool good = true;
+    Debt debt;
     for (DebtField field : Columns) {
-        const std::string problem = cellProblem(field, cell(row, places, field), table.DecimalComma);
-        if (!problem.empty()) {
+        const std::string_view text = cell(row, places, field);
+        const std::string problem = cellProblem(field, text, table.DecimalComma);
+        if (problem.empty()) {
+            ReadDebtField(debt, field, isNumber(field) ? numberText(text, table.DecimalComma) : std::string(text));
+        } else {
             problems.push_back({row.Line, problem});
             good = false;
         }
     }
     if (!good)
         return std::nullopt;
-    const auto number = [&](DebtField field) { return numberText(cell(row, places, field), table.DecimalComma); };
-    Debt debt;
-    debt.Name = std::string(cell(row, places, DebtField::Name));
-    debt.AprHundredths = *ReadPercentHundredths(number(DebtField::Apr));
-    debt.BalanceCents = *ReadAmountCents(number(DebtField::Balance));
-    debt.MonthlyPaymentCents = *ReadAmountCents(number(DebtField::MonthlyPayment));
-    const std::string minimum = number(DebtField::MinimumPayment);
-    debt.MinimumPaymentCents = TrimBlanks(minimum).empty() ? debt.MonthlyPaymentCents : *ReadAmountCents(minimum);
-    debt.Note = std::string(cell(row, places, DebtField::Note));
-    const std::string problem = CheckMinimumPayment(debt.MinimumPaymentCents, debt.MonthlyPaymentCents);
-    if (!problem.empty()) {
-        problems.push_back({row.Line, problem});
+    if (const std::optional<DebtFault> fault = CheckDebt(debt)) {
+        problems.push_back({row.Line, fault->Message});
         return std::nullopt;
     }
     return debt;

@@ -114,7 +114,7 @@ QString PlanChooser::askName(const QString& title, const QString& name, bool kee
 
 void PlanChooser::newPlan()
 {
-    const QString name = askName(QStringLiteral("New plan"), session_.freeName(QStringLiteral("My plan")), false);
+    const QString name = askName(QStringLiteral("New plan"), session_.freeName(FirstPlanName), false);
     if (name.isEmpty())
         return;
     // A new plan starts this month.

@@ -3,6 +3,7 @@
 // characters, and no other plan's (ignoring case), so the chooser never shows two alike.
 
 #include <QDialog>
+#include <QString>
 #include <functional>
 
 class QLabel;
@@ -11,6 +12,10 @@ class QLineEdit;
 namespace quenlow {
 
 inline constexpr int MaxPlanNameLength = 60;
+
+/// The name of the plan the planner makes for the user when there is none, and offers first
+/// for a new one.
+inline const QString FirstPlanName = QStringLiteral("My plan");
 
 class PlanNameDialog final : public QDialog {
     Q_OBJECT

@@ -3,6 +3,7 @@
 #include "engine/DebtsCsv.h"
 #include "engine/Planner.h"
 #include "planner/LastPlan.h"
+#include "planner/PlanNameDialog.h"
 #include "planner/PlanSteps.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace quenlow {
 
 namespace {
 
-const QString FirstPlanName = QStringLiteral("My plan");
 
 const DebtPlan& EmptyPlan()
 {

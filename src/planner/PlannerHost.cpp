@@ -2,14 +2,13 @@
 
 #include "engine/DebtFields.h"
 #include "planner/LastPlan.h"
+#include "planner/PlanNameDialog.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerWindow.h"
 #include "planner/debts/DebtRules.h"
 #include "platform/Platform.h"
 
 #include <QApplication>
-#include <QList>
-#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -17,8 +16,6 @@
 namespace quenlow {
 
 namespace {
-
-const QString NewPlanName = QStringLiteral("My plan");
 
 QString words(const std::string& text)
 {
@@ -39,49 +36,7 @@ bool sameFigures(const Debt& a, const Debt& b)
         && a.MonthlyPaymentCents == b.MonthlyPaymentCents && a.MinimumPaymentCents == b.MinimumPaymentCents;
 }
 
-bool nameTaken(const std::string& name, const std::vector<Debt>& taken)
-{
-    return std::any_of(taken.begin(), taken.end(), [&](const Debt& debt) { return debt.Name == name; });
-}
-
-// `name` cut to at most `length` characters, whole characters only.
-std::string firstCharacters(const std::string& name, std::size_t length)
-{
-    const QList<uint> characters = QString::fromStdString(name).toUcs4();
-    if (std::size_t(characters.size()) <= length)
-        return name;
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), qsizetype(length)).toStdString();
-}
-
 }  // namespace
-
-std::string UniqueDebtName(const std::string& name, const std::vector<Debt>& taken)
-{
-    if (!nameTaken(name, taken))
-        return name;
-    // There are at most MaxDebtsInPlan names, so a free number comes within that many tries.
-    for (std::size_t number = 2;; ++number) {
-        const std::string suffix = " (" + std::to_string(number) + ")";
-        const std::string candidate = firstCharacters(name, MaxDebtNameLength - suffix.size()) + suffix;
-        if (!nameTaken(candidate, taken))
-            return candidate;
-    }
-}
-
-std::string DebtRefusal(const Debt& debt)
-{
-    const std::pair<DebtField, std::string> fields[] = {
-        { DebtField::Name, debt.Name },
-        { DebtField::Apr, PercentText(debt.AprHundredths) },
-        { DebtField::Balance, CentsText(debt.BalanceCents) },
-        { DebtField::MonthlyPayment, CentsText(debt.MonthlyPaymentCents) },
-        { DebtField::MinimumPayment, CentsText(debt.MinimumPaymentCents) },
-    };
-    for (const auto& [field, text] : fields)
-        if (std::string reason = CheckDebtField(field, text); !reason.empty())
-            return reason;
-    return CheckMinimumPayment(debt.MinimumPaymentCents, debt.MonthlyPaymentCents);
-}
 
 PlannerHost::PlannerHost(StoreOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
 
@@ -127,7 +82,7 @@ PlanId PlannerHost::planToAddTo(QString& refusal)
     if (const PlanId last = LastOpenPlan(); last != 0 && plans.plan(last))
         return last;
     const std::vector<PlanSummary> all = plans.plans();
-    PlanId id = all.empty() ? plans.createPlan(NewPlanName) : all.front().Id;
+    PlanId id = all.empty() ? plans.createPlan(FirstPlanName) : all.front().Id;
     if (id == 0) {
         refusal = plans.stateReason().isEmpty() ? QStringLiteral("a new plan could not be made.") : plans.stateReason();
         return 0;
@@ -138,13 +93,17 @@ PlanId PlannerHost::planToAddTo(QString& refusal)
 
 PlannerAnswer PlannerHost::addDebt(const Debt& given)
 {
-    const QString debtName = words(given.Name);
+    // The rules of a debt joining a plan, as the window's own Add keeps them: checked before a
+    // plan is made for it.
+    Debt checked = given;
+    const std::optional<DebtFault> fault = PrepareToJoin({}, checked);
+    const QString debtName = words(checked.Name);
     const auto notAdded = [&](const QString& why) {
-        const QString what = debtName.trimmed().isEmpty() ? QStringLiteral("The debt") : debtName;
+        const QString what = debtName.isEmpty() ? QStringLiteral("The debt") : debtName;
         return PlannerAnswer { false, QStringLiteral("%1 was not added to your plan: %2").arg(what, why) };
     };
-    if (const std::string reason = DebtRefusal(given); !reason.empty())
-        return notAdded(words(reason) + u'.');
+    if (fault)
+        return notAdded(words(fault->Message) + u'.');
 
     PlanStore& plans = store();
     if (plans.saveState() == SaveState::ReadOnly)
@@ -162,23 +121,23 @@ PlannerAnswer PlannerHost::addDebt(const Debt& given)
 
     // The same card added again (the Details window's button pressed twice, or after the
     // calculator's figures changed) would count its balance twice: the user says what they mean.
-    const auto same = std::find_if(debts.begin(), debts.end(), [&](const Debt& debt) { return debt.Name == given.Name; });
+    const auto same = std::find_if(debts.begin(), debts.end(), [&](const Debt& debt) { return debt.Name == checked.Name; });
     if (same != debts.end()) {
         const int index = int(same - debts.begin());
-        switch (askAboutSameName(plan->Name, *same, given)) {
+        switch (askAboutSameName(plan->Name, *same, checked)) {
         case SameNameAnswer::Cancel:
             return { false, QStringLiteral("Nothing was changed: the plan \"%1\" keeps its %2.").arg(plan->Name, debtName) };
         case SameNameAnswer::Update: {
-            if (sameFigures(*same, given))
+            if (sameFigures(*same, checked))
                 return { true, QStringLiteral("%1 in the plan \"%2\" has these figures already.").arg(debtName, plan->Name) };
             Debt updated = *same;
-            updated.AprHundredths = given.AprHundredths;
-            updated.BalanceCents = given.BalanceCents;
-            updated.MonthlyPaymentCents = given.MonthlyPaymentCents;
-            updated.MinimumPaymentCents = given.MinimumPaymentCents;
+            updated.AprHundredths = checked.AprHundredths;
+            updated.BalanceCents = checked.BalanceCents;
+            updated.MonthlyPaymentCents = checked.MonthlyPaymentCents;
+            updated.MinimumPaymentCents = checked.MinimumPaymentCents;
             if (!change(id, index, *same, updated))
                 return refused();
-            return { true, QStringLiteral("Updated %1 in the plan \"%2\" to %3.").arg(debtName, plan->Name, figures(given)) };
+            return { true, QStringLiteral("Updated %1 in the plan \"%2\" to %3.").arg(debtName, plan->Name, figures(checked)) };
         }
         case SameNameAnswer::AddAnother:
             break;
@@ -189,11 +148,11 @@ PlannerAnswer PlannerHost::addDebt(const Debt& given)
         return notAdded(QStringLiteral("the plan \"%1\" already holds %2 debts, the most a plan can hold.")
                             .arg(plan->Name)
                             .arg(MaxDebtsInPlan));
-    Debt debt = given;
-    debt.Name = UniqueDebtName(given.Name, debts);
+    Debt debt = checked;
+    PrepareToJoin(debts, debt);
     if (!change(id, int(debts.size()), std::nullopt, debt))
         return refused();
-    if (debt.Name == given.Name)
+    if (debt.Name == checked.Name)
         return { true, QStringLiteral("Added %1 to the plan \"%2\".").arg(debtName, plan->Name) };
     return { true, QStringLiteral("Added %1 to the plan \"%2\" as \"%3\", since the plan already has a %1.")
                        .arg(debtName, plan->Name, words(debt.Name)) };

@@ -64,11 +64,4 @@ private:
     std::vector<MadeDebtChange> madeWhileClosed_;
 };
 
-/// `name`, or "name (2)", "name (3)" ... : the first not in `taken`, within the longest name a
-/// debt may have.
-std::string UniqueDebtName(const std::string& name, const std::vector<Debt>& taken);
-
-/// Why `debt` cannot join a plan (its fields against the debt rules), or an empty string.
-std::string DebtRefusal(const Debt& debt);
-
 }  // namespace quenlow

@@ -12,6 +12,7 @@
 #include "planner/debts/DebtsModel.h"
 #include "planner/print/PlanPrint.h"
 #include "planner/results/PlanResultsView.h"
+#include "planner/PlanNameDialog.h"
 #include "planner/PlanSession.h"
 #include "planner/PlanSettingsPanel.h"
 #include "planner/PlannerLook.h"
@@ -49,7 +50,6 @@ namespace {
 constexpr QSize SmallestSize { 480, 300 };
 const QString GeometryKey = QStringLiteral("planner/geometry");
 const QString SplitterKey = QStringLiteral("planner/splitter");
-const QString FirstPlanName = QStringLiteral("My plan");
 constexpr int StoreWatchMs = 2000;
 
 // The plan inside the scroll area. Its height for a width is not passed on: the scroll area

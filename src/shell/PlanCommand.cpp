@@ -9,6 +9,7 @@
 #include "engine/YearMonthText.h"
 #include "platform/AtomicFile.h"
 #include "shell/PlanReport.h"
+#include "toolkit/MoneyDisplay.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -90,7 +91,7 @@ std::optional<DebtPlan> planSettings(const QCommandLineParser& parser, const Opt
         good = false;
     } else if (*cents > MaxMonthlyCents) {
         complain(QStringLiteral("--pledge \"%1\" is out of range: at most %2")
-                     .arg(pledge, QString::fromStdString(DollarsText(MaxMonthlyCents))));
+                     .arg(pledge, dollarsText(MaxMonthlyCents)));
         good = false;
     } else {
         plan.PledgeCents = *cents;
@@ -153,13 +154,10 @@ int runPlan(const QCommandLineParser& parser, const Options& options)
     if (!settings || !debts)
         return ExitBadInput;
 
-    PlanFigures figures{*settings, {}, {}, {}};
-    figures.plan.Debts = *debts;
+    DebtPlan plan = *settings;
+    plan.Debts = *debts;
     const bool wantsSchedule = parser.isSet(options.schedule);
-    figures.outcome = RunPlan(figures.plan, wantsSchedule ? KeepSchedule::Yes : KeepSchedule::No);
-    figures.baseline = RunBaseline(figures.plan.Debts);
-    if (parser.isSet(options.compare))
-        figures.compare = CompareStrategies(figures.plan);
+    const PlanFigures figures = WorkOutFigures(plan, wantsSchedule, parser.isSet(options.compare));
 
     // The file first: a run that cannot write it prints no plan as if all went well.
     if (wantsSchedule

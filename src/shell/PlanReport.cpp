@@ -1,8 +1,9 @@
 #include "shell/PlanReport.h"
 
-#include "engine/DebtFields.h"
 #include "engine/PlanStrategyNames.h"
 #include "engine/YearMonthText.h"
+#include "planner/results/PlanWords.h"
+#include "toolkit/MoneyDisplay.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,17 +36,19 @@ void putEnd(QJsonObject& object, bool paysOff, int months, std::int64_t interest
     object["totalPaid"] = paysOff ? amount(paid) : QJsonValue();
 }
 
-QString dollars(std::int64_t cents)
-{
-    return text(DollarsText(cents));
-}
-
-QString monthsText(int months)
-{
-    return months == 1 ? QStringLiteral("1 month") : QStringLiteral("%1 months").arg(months);
-}
-
 } // namespace
+
+PlanFigures WorkOutFigures(const DebtPlan& plan, bool schedule, bool compare)
+{
+    PlanFigures figures{plan, RunPlan(plan, schedule ? KeepSchedule::Yes : KeepSchedule::No), RunBaseline(plan.Debts), {}, {}, {}};
+    if (compare)
+        figures.compare = CompareStrategies(plan);
+    if (!figures.outcome.PaysOff) {
+        figures.shortfalls = PaymentShortfalls(plan.Debts);
+        figures.suggestion = SuggestPledge(plan);
+    }
+    return figures;
+}
 
 QByteArray PlanJson(const PlanFigures& figures)
 {
@@ -84,6 +87,25 @@ QByteArray PlanJson(const PlanFigures& figures)
     saved["months"] = saving.Known ? QJsonValue(saving.Months) : QJsonValue();
     root["saved"] = saved;
 
+    QJsonArray shortfalls;
+    for (const PaymentShortfall& shortfall : figures.shortfalls) {
+        QJsonObject entry;
+        entry["name"] = text(plan.Debts[shortfall.ListIndex].Name);
+        entry["payment"] = amount(shortfall.PaymentCents);
+        entry["interest"] = amount(shortfall.InterestCents);
+        shortfalls.append(entry);
+    }
+    root["shortfalls"] = shortfalls;
+    const PledgeSuggestion& suggestion = figures.suggestion;
+    QJsonObject suggested;
+    if (suggestion.Found) {
+        suggested["extra"] = amount(suggestion.ExtraCents);
+        suggested["pledge"] = amount(suggestion.PledgeCents);
+        suggested["months"] = suggestion.Months;
+        suggested["debtFree"] = dateOf(plan, suggestion.Months);
+    }
+    root["suggestion"] = suggestion.Found ? QJsonValue(suggested) : QJsonValue();
+
     if (figures.compare) {
         QJsonArray compare;
         for (const StrategyOutcome& strategy : *figures.compare) {
@@ -105,16 +127,12 @@ QByteArray PlanSummary(const PlanFigures& figures)
     const PlanOutcome& outcome = figures.outcome;
     QString out;
     out += QStringLiteral("Plan: %1, %2 of pledge money a month from month %3, starting %4.\n")
-               .arg(text(StrategyTitle(plan.Strategy)), dollars(plan.PledgeCents), plan.Deferred ? "2" : "1",
+               .arg(text(StrategyTitle(plan.Strategy)), dollarsText(plan.PledgeCents), plan.Deferred ? "2" : "1",
                     text(YearMonthText(plan.Start)));
-    if (outcome.PaysOff) {
-        out += QStringLiteral("Debt free after %1, in %2: %3 of interest, %4 paid in all.\n")
-                   .arg(monthsText(outcome.Months), dateOf(plan, outcome.Months), dollars(outcome.TotalInterestCents),
-                        dollars(outcome.TotalPaidCents));
-    } else {
-        out += QStringLiteral("This plan never pays off: the payments do not keep up with the interest. "
-                              "Pay more each month or add pledge money.\n");
-    }
+    const PlanHeadline headline = HeadlineOf(plan, outcome, figures.baseline, figures.shortfalls, figures.suggestion);
+    for (const QString& line : {headline.DebtFree, headline.Totals, headline.Saving})
+        if (!line.isEmpty())
+            out += line + '\n';
     out += QStringLiteral("\nIn plan order:\n");
     int place = 0;
     for (const DebtOutcome& debt : outcome.Debts) {
@@ -124,21 +142,15 @@ QByteArray PlanSummary(const PlanFigures& figures)
                        .arg(++place)
                        .arg(name)
                        .arg(debt.PayoffMonth)
-                       .arg(dateOf(plan, debt.PayoffMonth), dollars(debt.InterestCents), dollars(debt.PaidCents));
+                       .arg(dateOf(plan, debt.PayoffMonth), dollarsText(debt.InterestCents), dollarsText(debt.PaidCents));
         else
             out += QStringLiteral("%1. %2: never paid off.\n").arg(++place).arg(name);
     }
 
     const Baseline& baseline = figures.baseline;
-    out += '\n';
     if (baseline.PaysOff)
-        out += QStringLiteral("Without the plan (each debt alone at its own payment): %1, %2 of interest.\n")
-                   .arg(monthsText(baseline.Months), dollars(baseline.TotalInterestCents));
-    else
-        out += QStringLiteral("Without the plan (each debt alone at its own payment) the debts are never all paid off.\n");
-    const PlanSaving saving = SavingOf(outcome, baseline);
-    if (saving.Known)
-        out += QStringLiteral("The plan saves %1 of interest and %2.\n").arg(dollars(saving.InterestCents), monthsText(saving.Months));
+        out += QStringLiteral("\nWithout the plan (each debt alone at its own payment): debt free in %1, %2 of interest.\n")
+                   .arg(DurationText(baseline.Months), dollarsText(baseline.TotalInterestCents));
 
     if (figures.compare) {
         out += QStringLiteral("\nThe seven strategies:\n");
@@ -146,7 +158,7 @@ QByteArray PlanSummary(const PlanFigures& figures)
             const QString title = text(StrategyTitle(strategy.Strategy));
             if (strategy.PaysOff)
                 out += QStringLiteral("  %1: %2, %3 of interest\n")
-                           .arg(title, monthsText(strategy.Months), dollars(strategy.TotalInterestCents));
+                           .arg(title, DurationText(strategy.Months), dollarsText(strategy.TotalInterestCents));
             else
                 out += QStringLiteral("  %1: never pays off\n").arg(title);
         }

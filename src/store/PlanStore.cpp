@@ -123,6 +123,7 @@ PlanStore::PlanStore(StoreOptions options)
             break;
         }
         if (loaded.Error.isEmpty()) {
+            tellOnce(loaded.LeftOut);
             plans_ = std::move(loaded.Plans);
             loadedOnce_ = true;
         }
@@ -261,7 +262,39 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, QString& w
         return setAside(loaded.Error, onDisk, why, afterMovingAside);
     onDisk = std::move(loaded.Plans);
     connected_ = true;
+    leaveOut(loaded, onDisk);
     return Opened::Writable;
+}
+
+void PlanStore::leaveOut(const LoadedPlans& loaded, const std::vector<StoredPlan>& plans)
+{
+    tellOnce(loaded.LeftOut);
+    if (loaded.PlansWithLeftOut.empty())
+        return;
+    // The file is made to hold what the planner holds, so that a debt's place in memory is its
+    // place on disk again for every later change.
+    const QSqlError error = Commit(db_, [&](QSqlDatabase& db) {
+        for (const PlanId id : loaded.PlansWithLeftOut) {
+            const auto plan = std::find_if(plans.begin(), plans.end(), [id](const StoredPlan& p) { return p.Id == id; });
+            if (QSqlError error = ReplaceDebts(db, *plan); error.isValid())
+                return error;
+        }
+        return QSqlError();
+    });
+    // Not written: the next change writes every plan, as after any failed write.
+    if (error.isValid())
+        failed(QStringLiteral("writing %1 failed (%2)").arg(Shown(path_), WhatWentWrong(error)));
+}
+
+void PlanStore::tellOnce(const QStringList& leftOut)
+{
+    // A read-only copy reads the file at every reload: a debt left out is told the first time.
+    for (const QString& notice : leftOut) {
+        if (!told_.contains(notice)) {
+            told_ << notice;
+            notices_ << notice;
+        }
+    }
 }
 
 PlanStore::Opened PlanStore::setAside(const QString& what, std::vector<StoredPlan>& onDisk, QString& why,
@@ -368,6 +401,7 @@ bool PlanStore::readAgain()
         reason_ += QStringLiteral(" Its plans cannot be read.");
         return false;
     }
+    tellOnce(loaded.LeftOut);
     plans_ = std::move(loaded.Plans);
     loadedOnce_ = true;
     if (!plans_.empty())
@@ -623,6 +657,7 @@ bool PlanStore::reload()
     LoadedPlans loaded = LoadAllPlans(db_);
     if (!loaded.Error.isEmpty())
         return false;
+    tellOnce(loaded.LeftOut);
     plans_ = std::move(loaded.Plans);
     if (!plans_.empty())
         nextId_ = std::max(nextId_, plans_.back().Id + 1);

@@ -115,6 +115,8 @@ private:
     Opened connect(std::vector<StoredPlan>& onDisk, QString& why, bool afterMovingAside = false);
     Opened setAside(const QString& what, std::vector<StoredPlan>& onDisk, QString& why, bool afterMovingAside);
     LoadedPlans readPlans(bool noSideFiles);
+    void leaveOut(const LoadedPlans& loaded, const std::vector<StoredPlan>& plans);
+    void tellOnce(const QStringList& leftOut);
     void openReadOnly(ReadOnlyCause cause);
     bool readAgain();
     QString readOnlyReason(ReadOnlyCause cause) const;
@@ -146,6 +148,7 @@ private:
     ReadOnlyCause readOnlyCause_ = ReadOnlyCause::None;
     QString reason_;
     QStringList notices_;
+    QStringList told_;           // the debts left out that notices_ has said
 };
 
 }  // namespace quenlow

@@ -1,11 +1,15 @@
 #include "store/PlanTables.h"
 
+#include "engine/DebtFields.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QVariant>
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 namespace quenlow {
@@ -49,6 +53,18 @@ QSqlError InsertDebtRows(QSqlDatabase& db, const StoredPlan& plan)
             return error;
     }
     return {};
+}
+
+// What a user is told of a debt left out: which, why, and what it held, so it can be added again.
+QString LeftOutWords(const QString& planName, const Debt& debt, const DebtFault& fault)
+{
+    const auto words = [](const std::string& text) { return QString::fromStdString(text); };
+    return QStringLiteral("The debt \"%1\" was left out of the plan \"%2\": %3. It reads APR %4%, balance %5, monthly "
+                          "payment %6, minimum payment %7 in the plans file; add it again in the planner with figures that "
+                          "keep these rules.")
+        .arg(words(debt.Name), planName, words(fault.Message), words(PercentText(debt.AprHundredths)),
+            words(DollarsText(debt.BalanceCents)), words(DollarsText(debt.MonthlyPaymentCents)),
+            words(DollarsText(debt.MinimumPaymentCents)));
 }
 
 bool KnownStrategy(int number)
@@ -114,7 +130,18 @@ LoadedPlans LoadAllPlans(QSqlDatabase& db)
         debt.MonthlyPaymentCents = debts.value(4).toLongLong();
         debt.MinimumPaymentCents = debts.value(5).toLongLong();
         debt.Note = debts.value(6).toString().toStdString();
-        loaded.Plans[owner->second].Plan.Debts.push_back(std::move(debt));
+        StoredPlan& plan = loaded.Plans[owner->second];
+        std::optional<DebtFault> fault = CheckDebtAmong(plan.Plan.Debts, -1, debt);
+        if (!fault && plan.Plan.Debts.size() >= MaxDebtsInPlan)
+            fault = DebtFault { DebtField::Name, "More than " + std::to_string(MaxDebtsInPlan) + " debts: a plan holds at most "
+                                                     + std::to_string(MaxDebtsInPlan) };
+        if (fault) {
+            loaded.LeftOut << LeftOutWords(plan.Name, debt, *fault);
+            if (loaded.PlansWithLeftOut.empty() || loaded.PlansWithLeftOut.back() != plan.Id)
+                loaded.PlansWithLeftOut.push_back(plan.Id);
+            continue;
+        }
+        plan.Plan.Debts.push_back(std::move(debt));
     }
     if (debts.lastError().isValid())
         loaded.Error = debts.lastError().text();

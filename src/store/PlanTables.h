@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -16,8 +17,14 @@ namespace quenlow {
 struct LoadedPlans {
     std::vector<StoredPlan> Plans;  ///< in id order, each plan's debts in the user's order
     QString Error;
+    /// Debts that break the engine's debt rules (a file edited by hand), left out of their plans,
+    /// each said in words for the user, and the plans they were left out of.
+    QStringList LeftOut;
+    std::vector<PlanId> PlansWithLeftOut;
 };
 
+/// Every plan, its debts checked as a typed debt is (DebtFields' CheckDebtAmong, at most
+/// MaxDebtsInPlan): a debt that breaks a rule is left out and said in LeftOut.
 LoadedPlans LoadAllPlans(QSqlDatabase& db);
 
 QSqlError InsertPlan(QSqlDatabase& db, const StoredPlan& plan);  ///< the plan row and its debts

@@ -5,12 +5,14 @@
 #include "lessons/Chapt02.h"
 #include "lessons/Chapt07.h"
 #include "support/CalculatorFixture.h"
+#include "support/PixelCounts.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QTest>
 
 using namespace quenlow;
+using namespace quenlow::test;
 
 namespace {
 
@@ -75,15 +77,6 @@ int blackish(const QImage& image)
     for (int y = 3; y < image.height() - 3; ++y)
         for (int x = 3; x < image.width() - 3; ++x)
             count += qGray(image.pixel(x, y)) < 40 ? 1 : 0;
-    return count;
-}
-
-int countOf(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & RGB_MASK) == colour ? 1 : 0;
     return count;
 }
 

@@ -1,5 +1,9 @@
 // quenlow --help, --version and --plan as a user runs them: the built program started with no
 // display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), its output, exit status and files.
+#include "engine/DebtsCsv.h"
+#include "engine/PlanScheduleCsv.h"
+#include "engine/Planner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -8,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace quenlow;
 
 namespace {
 
@@ -91,6 +97,7 @@ private Q_SLOTS:
     void comparedAndDeferred();
     void neverPaysOffAsJson();
     void plainSummary();
+    void neverPaysOffSummary();
     void scheduleFile();
     void badInput_data();
     void badInput();
@@ -225,6 +232,10 @@ void TestPlanCommand::lessonPlanAsJson()
     const QJsonObject saved = plan["saved"].toObject();
     QCOMPARE(saved["interest"].toDouble(), 1570.82);
     QCOMPARE(saved["months"].toInt(), 44);
+    // Every payment covers its interest and the plan pays off: nothing to suggest.
+    QVERIFY(plan["shortfalls"].isArray());
+    QVERIFY(plan["shortfalls"].toArray().isEmpty());
+    QVERIFY(plan["suggestion"].isNull());
     QVERIFY(!plan.contains("compare"));
 }
 
@@ -268,6 +279,18 @@ void TestPlanCommand::neverPaysOffAsJson()
     QVERIFY(plan["baseline"].toObject()["months"].isNull());
     QVERIFY(plan["saved"].toObject()["interest"].isNull());
     QVERIFY(plan["saved"].toObject()["months"].isNull());
+    // 24% on $1,000 is $20.00 a month against its $10.00; $11.00 more pays it off in 154 months
+    // (as tests/engine/tst_neverpaysoff works out): October 2039.
+    const QJsonArray shortfalls = plan["shortfalls"].toArray();
+    QCOMPARE(shortfalls.size(), 1);
+    QCOMPARE(shortfalls[0].toObject()["name"].toString(), QStringLiteral("Hopeless"));
+    QCOMPARE(shortfalls[0].toObject()["payment"].toDouble(), 10.0);
+    QCOMPARE(shortfalls[0].toObject()["interest"].toDouble(), 20.0);
+    const QJsonObject suggestion = plan["suggestion"].toObject();
+    QCOMPARE(suggestion["extra"].toDouble(), 11.0);
+    QCOMPARE(suggestion["pledge"].toDouble(), 11.0);
+    QCOMPARE(suggestion["months"].toInt(), 154);
+    QCOMPARE(suggestion["debtFree"].toString(), QStringLiteral("2039-10"));
 }
 
 void TestPlanCommand::plainSummary()
@@ -278,9 +301,30 @@ void TestPlanCommand::plainSummary()
     QCOMPARE(run.status, 0);
     const QList<QByteArray> lines = run.out.split('\n');
     QVERIFY(lines.contains("Plan: Annual Percentage Rate, $0.00 of pledge money a month from month 1, starting 2027-11."));
-    QVERIFY(lines.contains("Debt free after 4 months, in 2028-02: $17.65 of interest, $567.65 paid in all."));
+    // The planner window's headline.
+    QVERIFY(lines.contains("Debt free in February 2028, in 4 months"));
+    QVERIFY(lines.contains("Total interest $17.65, total paid $567.65"));
+    // Alone, Card X pays $50.00 for 7 months: 6.00 + 5.12 + 4.22 + 3.31 + 2.37 + 1.42 + 0.45 =
+    // $22.89 of interest (2% a month on 300, 256, 211.12, 165.34, 118.65, 71.02, 22.44), the
+    // sofa 3 months: $5.24 more and 3 months longer than the plan.
+    QVERIFY(lines.contains("Against paying each debt on its own: $5.24 less interest, debt free 3 months sooner."));
     QVERIFY(lines.contains("1. Card X: paid off in month 4 (2028-02), $17.65 of interest, $317.65 paid."));
     QVERIFY(lines.contains("2. Sofa, \"blue\": paid off in month 3 (2028-01), $0.00 of interest, $250.00 paid."));
+    QVERIFY(lines.contains("Without the plan (each debt alone at its own payment): debt free in 7 months, $22.89 of interest."));
+}
+
+void TestPlanCommand::neverPaysOffSummary()
+{
+    Folder folder;
+    folder.write("debts.csv", "Name,APR,Balance,Monthly payment\nHopeless,24,1000,10\n");
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--start", "2027-01"});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY(lines.contains("This plan never pays off: the payments do not keep up with the interest."));
+    QVERIFY(lines.contains("Monthly payment that does not cover its interest: Hopeless, $10.00 a month against $20.00 of interest."));
+    QVERIFY(lines.contains("Paying $21.00 a month in all, $11.00 more than now, would pay it off: debt free in October 2039, in "
+                           "12 years 10 months."));
+    QVERIFY(lines.contains("1. Hopeless: never paid off."));
 }
 
 void TestPlanCommand::scheduleFile()
@@ -290,14 +334,12 @@ void TestPlanCommand::scheduleFile()
     const Run run = folder.quenlow({"--plan", "debts.csv", "--start", "2027-11", "--schedule", "plan.csv"});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
-    QCOMPARE(folder.read("plan.csv"),
-             QByteArray("Month,Date,Card X payment,Card X interest,Card X balance,"
-                        "\"Sofa, \"\"blue\"\" payment\",\"Sofa, \"\"blue\"\" interest\",\"Sofa, \"\"blue\"\" balance\","
-                        "Total payment,Total interest,Total balance\r\n"
-                        "1,2027-11,50.00,6.00,256.00,100.00,0.00,150.00,150.00,6.00,406.00\r\n"
-                        "2,2027-12,50.00,5.12,211.12,100.00,0.00,50.00,150.00,5.12,261.12\r\n"
-                        "3,2028-01,100.00,4.22,115.34,50.00,0.00,0.00,150.00,4.22,115.34\r\n"
-                        "4,2028-02,117.65,2.31,0.00,0.00,0.00,0.00,117.65,2.31,0.00\r\n"));
+    // The engine's writer on the same plan (its figures are tests/engine/tst_planner's): the
+    // command line reads the file and the options into that plan and writes the text whole.
+    DebtPlan plan;
+    plan.Debts = ReadDebtsCsv(SofaAndCard.toStdString()).Debts;
+    plan.Start = {2027, 11};
+    QCOMPARE(folder.read("plan.csv"), QByteArray::fromStdString(PlanScheduleCsv(plan, RunPlan(plan))));
     QCOMPARE(folder.entries(), (QStringList{"debts.csv", "plan.csv"}));
 }
 

@@ -7,11 +7,13 @@
 #include "details/ScheduleModel.h"
 #include "details/ThreeYearPanel.h"
 #include "engine/PayoffSchedule.h"
+#include "support/PixelCounts.h"
 
 #include <QImage>
 #include <QTest>
 
 using namespace quenlow;
+using namespace quenlow::test;
 
 Q_DECLARE_METATYPE(quenlow::PaymentMode)
 
@@ -75,15 +77,6 @@ bool changedOnlyAround(const QImage& before, const QImage& after, double x)
                 break;
             }
     return first >= 0 && first <= x && x <= last + 1 && first >= x - 6 && last <= x + 6;
-}
-
-// Pixels of row `y` darker than mid-gray (the mark is a black line, softened by anti-aliasing).
-int darkPixelsInRow(const QImage& image, int y)
-{
-    int count = 0;
-    for (int x = 0; x < image.width(); ++x)
-        count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
-    return count;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // semicolons and decimal commas), every bad input with its exact message and line, the import's
 // reading of rows against columns a user chose, and the writer's text read back to the same debts.
 #include "EngineTestSupport.h"
+#include "support/PlanDebts.h"
 
 #include "engine/DebtFields.h"
 #include "engine/DebtsCsv.h"
@@ -17,12 +18,6 @@ using namespace quenlow::test;
 Q_DECLARE_METATYPE(std::vector<quenlow::Debt>)
 
 namespace {
-
-Debt D(std::string name, std::int32_t apr, std::int64_t balance, std::int64_t monthly, std::int64_t minimum,
-       std::string note = {})
-{
-    return {std::move(name), apr, balance, monthly, minimum, std::move(note)};
-}
 
 QString Describe(const std::vector<Debt>& debts)
 {

@@ -3,6 +3,7 @@
 // paid off mid-month, a 0% debt, a deferred pledge, each strategy's order with its ties, plans
 // that never pay off, the baseline, the comparison and the per-debt analysis.
 #include "EngineTestSupport.h"
+#include "support/PlanDebts.h"
 
 #include "engine/ExampleCards.h"
 #include "engine/PayoffSimulation.h"
@@ -18,11 +19,6 @@ using namespace quenlow;
 using namespace quenlow::test;
 
 namespace {
-
-Debt D(std::string name, std::int32_t apr, std::int64_t balance, std::int64_t monthly, std::int64_t minimum = 0)
-{
-    return {std::move(name), apr, balance, monthly, minimum ? minimum : monthly, {}};
-}
 
 std::int64_t CentsOf(double dollars)
 {
@@ -59,7 +55,7 @@ DebtPlan TwoDebts()
 }
 
 // 24% on $1,000 is $20 a month; $10 never keeps up.
-const Debt Hopeless = D("Hopeless", 2400, 100000, 1000);
+const Debt Hopeless = HopelessDebt();
 
 }  // namespace
 

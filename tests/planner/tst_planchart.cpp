@@ -4,12 +4,13 @@
 // grid lines one device pixel wide; plans that never pay off, or have no debts, draw and read
 // out sensibly. Figures from a separate script (see PlanChartCases.h).
 
-#include "PlanChartCases.h"
 #include "engine/Planner.h"
+#include "PlanChartCases.h"
 #include "planner/chart/PlanChart.h"
 #include "planner/chart/PlanChartColors.h"
 #include "planner/chart/PlanChartPlot.h"
 #include "support/AccessibilityChecks.h"
+#include "support/PixelCounts.h"
 #include "toolkit/Colors.h"
 
 #include <QAccessible>
@@ -51,15 +52,6 @@ const QString Month13 = QStringLiteral("March 2028 (month 13)\n"
 const QString Month25 = QStringLiteral("March 2029 (month 25)\n"
                                        "Owed in all: $0.00 (without the plan: $0.00)\n"
                                        "Visa: paid off; Store card: paid off");
-
-// Pixels of row `y` darker than mid-gray (the focus mark is a dotted black line).
-int darkPixelsInRow(const QImage& image, int y)
-{
-    int count = 0;
-    for (int x = 0; x < image.width(); ++x)
-        count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
-    return count;
-}
 
 }  // namespace
 

@@ -18,6 +18,17 @@ namespace {
 
 using MonthFigures = QList<QPair<int, qint64>>;
 
+// Month 190 of neverPaysPlan, worked again apart from the program: a month at a time on doubles
+// as the payoff run does (interest Round(balance x rate x 100) x 0.01 at 2% a month on the loan
+// and 1.65% on Visa; Visa paid its $25.00 minimum until it is paid off in month 66, the loan the
+// rest of the $150.00). The loan owes $151,490.96 after month 189, less than the budget could pay
+// in the 1,011 months left ($151,650.00); month 190 charges 151,490.96 x 0.02 = $3,029.82 and
+// pays $150.00: $154,370.78, more than $150.00 x 1,010 = $151,500.00, so the plan stops there,
+// never paid off. (In exact decimal cents it would be $154,370.71: the doubles take a few half
+// cents the other way, as every figure of the payoff run does.)
+constexpr int MonthOneNinety = 190;
+constexpr qint64 OwedInMonthOneNinety = 15'437'078;
+
 PlanChartData chartOf(const DebtPlan& plan)
 {
     return PlanChartData(plan, RunPlan(plan, KeepSchedule::Yes), RunBaseline(plan.Debts));
@@ -91,8 +102,8 @@ void PlanChartDataTest::spanOfTheChart_data()
     // The plan pays off in 19 months; the chart runs on to the baseline's 25. The most owed is
     // the starting $1,600.00.
     QTest::newRow("the baseline ends later") << twoCardsPlan() << 25 << qint64(160'000);
-    // The plan's own 190 months; the loan has grown to $154,370.78 by then.
-    QTest::newRow("never paid off") << neverPaysPlan() << 190 << qint64(15'437'078);
+    // The plan's own 190 months; the loan has grown to $154,370.78 by then (see MonthOneNinety).
+    QTest::newRow("never paid off") << neverPaysPlan() << MonthOneNinety << OwedInMonthOneNinety;
     // The pledge pays both off in 50 months; the baseline never ends, so it does not widen the
     // chart. Most owed: the baseline's $18,457.93 in month 50.
     QTest::newRow("paid off, baseline never") << pledgeRescuesPlan() << 50 << qint64(1'845'793);
@@ -141,7 +152,8 @@ void PlanChartDataTest::readoutOfAMonth_data()
                                                  << "January 2030 (month 1)\n"
                                                     "Owed in all: $11,066.50 (without the plan: $11,066.50)\n"
                                                     "Loan: $10,075.00; Visa: $991.50";
-    QTest::newRow("never paid off, past the baseline's last known month") << neverPaysPlan() << 190
+    // January 2030 + 189 months = October 2045; the figure is MonthOneNinety's.
+    QTest::newRow("never paid off, past the baseline's last known month") << neverPaysPlan() << MonthOneNinety
         << "October 2045 (month 190)\n"
            "Owed in all: $154,370.78 (without the plan: never paid off)\n"
            "Loan: $154,370.78; Visa: paid off";

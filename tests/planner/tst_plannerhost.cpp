@@ -45,7 +45,6 @@ std::vector<std::string> namesIn(PlanStore& store, PlanId id)
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<std::string>)
 Q_DECLARE_METATYPE(quenlow::Debt)
 
 class PlannerHostTest final : public QObject {
@@ -76,8 +75,7 @@ private Q_SLOTS:
     void sameNameAsks_data();
     void sameNameAsks();
     void addsWhileClosedAreUndoneInTheNextWindow();
-    void uniqueNames_data();
-    void uniqueNames();
+    void oneNameRuleWithTheWindowOpenOrClosed();
     void refusedWhenFull();
     void refusedWhenReadOnly();
     void refusedFigures_data();
@@ -341,41 +339,24 @@ void PlannerHostTest::addsWhileClosedAreUndoneInTheNextWindow()
     QCOMPARE(window->undoStack().undoText(), QStringLiteral("Add Amex"));
 }
 
-void PlannerHostTest::uniqueNames_data()
+void PlannerHostTest::oneNameRuleWithTheWindowOpenOrClosed()
 {
-    QTest::addColumn<std::vector<std::string>>("taken");
-    QTest::addColumn<std::string>("name");
-    QTest::addColumn<std::string>("expected");
-
-    const std::string sixty(60, 'x');
-    std::string sixtyAccents;
-    for (int i = 0; i < 60; ++i)
-        sixtyAccents += "\xC3\xA9";  // é, two bytes, one character
-    std::string fiftySixAccents;
-    for (int i = 0; i < 56; ++i)
-        fiftySixAccents += "\xC3\xA9";
-
-    QTest::newRow("free name kept") << std::vector<std::string> { "Visa" } << std::string("Card") << std::string("Card");
-    QTest::newRow("taken name numbered from 2") << std::vector<std::string> { "Card" } << std::string("Card")
-                                                << std::string("Card (2)");
-    QTest::newRow("next free number") << std::vector<std::string> { "Card", "Card (2)", "Card (4)" } << std::string("Card")
-                                      << std::string("Card (3)");
-    QTest::newRow("names differ by case") << std::vector<std::string> { "card" } << std::string("Card") << std::string("Card");
-    QTest::newRow("longest name cut to fit the number")
-        << std::vector<std::string> { sixty } << sixty << std::string(56, 'x') + " (2)";
-    QTest::newRow("cut by characters, not bytes") << std::vector<std::string> { sixtyAccents } << sixtyAccents
-                                                  << fiftySixAccents + " (2)";
-}
-
-void PlannerHostTest::uniqueNames()
-{
-    QFETCH(std::vector<std::string>, taken);
-    QFETCH(std::string, name);
-    QFETCH(std::string, expected);
-    std::vector<Debt> debts;
-    for (const std::string& each : taken)
-        debts.push_back(card(each));
-    QCOMPARE(UniqueDebtName(name, debts), expected);
+    // Blanks around a name are dropped, the plan's own debt of that name asked about, and a
+    // taken name numbered the same way whether the debt goes straight to the store or through
+    // the planner window.
+    Scratch scratch;
+    PlannerHost host(scratch.options());
+    platform_->fake.choiceAnswer = 1;  // "Add Another"
+    QCOMPARE(host.addDebt(card(" Card ")).words, QStringLiteral("Added Card to the plan \"My plan\"."));
+    QCOMPARE(host.addDebt(card("Card\t")).words,
+        QStringLiteral("Added Card to the plan \"My plan\" as \"Card (2)\", since the plan already has a Card."));
+    host.showPlanner();
+    QCOMPARE(host.addDebt(card("  Card")).words,
+        QStringLiteral("Added Card to the plan \"My plan\" as \"Card (3)\", since the plan already has a Card."));
+    QCOMPARE(namesIn(host.store(), LastOpenPlan()), (std::vector<std::string> { "Card", "Card (2)", "Card (3)" }));
+    // Each time the plan's "Card" was recognised and the user asked, blanks or none.
+    QCOMPARE(platform_->fake.choiceQuestions.size(), 2);
+    QCOMPARE(host.addDebt(card("   ")).words, QStringLiteral("The debt was not added to your plan: Name is empty."));
 }
 
 void PlannerHostTest::refusedWhenFull()

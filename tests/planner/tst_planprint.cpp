@@ -174,14 +174,14 @@ void PlanPrintTest::frontPageStatesThePlan()
                                          "month, from the first month (Immediate).")));
     // The debts in the user's order, with their totals.
     QVERIFY(hasRow(front, {"Debt", "APR", "Balance", "Monthly payment", "Minimum payment"}));
-    QVERIFY(hasRow(front, {"Store card", "12.90%", "$600.00", "$30.00", "$20.00"}));
-    QVERIFY(hasRow(front, {"Visa", "19.80%", "$1,000.00", "$50.00", "$25.00"}));
+    QVERIFY(hasRow(front, {"Store card", "12.9%", "$600.00", "$30.00", "$20.00"}));
+    QVERIFY(hasRow(front, {"Visa", "19.8%", "$1,000.00", "$50.00", "$25.00"}));
     QVERIFY(hasRow(front, {"2 creditors", "$1,600.00", "$80.00"}));
     // The results, against each debt paid alone ($223.61 + $79.22 of interest, 25 months).
-    QVERIFY(text.contains(QStringLiteral("Debt free in September 2028, in 1 year 7 months.")));
-    QVERIFY(text.contains(QStringLiteral("Total interest $216.98; total paid $1,816.98.")));
-    QVERIFY(text.contains(QStringLiteral("Against paying each debt on its own (debt free in March 2029, $302.83 "
-                                         "interest): $85.85 less interest, 6 months sooner.")));
+    // The window's headline words.
+    QVERIFY(text.contains(QStringLiteral("Debt free in September 2028, in 1 year 7 months")));
+    QVERIFY(text.contains(QStringLiteral("Total interest $216.98, total paid $1,816.98")));
+    QVERIFY(text.contains(QStringLiteral("Against paying each debt on its own: $85.85 less interest, debt free 6 months sooner.")));
     // Each debt's payoff in plan order.
     QVERIFY(hasRow(front, {"Visa", "May 2028", "$129.22", "$1,129.22"}));
     QVERIFY(hasRow(front, {"Store card", "September 2028", "$87.76", "$687.76"}));
@@ -207,8 +207,14 @@ void PlanPrintTest::aPlanThatNeverPaysOffSaysSo()
     PrintPlan(printer, QStringLiteral("Growing"), resultsOf(neverPaysPlan()));
     const QStringList& front = printer.pages.first();
     const QString text = pageText(front);
-    QVERIFY(text.contains(QStringLiteral("This plan never pays off: its payments do not keep up with the interest.")));
-    QVERIFY(text.contains(QStringLiteral("Paying each debt on its own at its monthly payment would never pay them all off.")));
+    // The window's words: why, and the smallest whole-dollar pledge that pays it off ($69, found
+    // by running the plan rule again apart from the program for each pledge from $0 up: 285
+    // months, the loan first as now).
+    QVERIFY(text.contains(QStringLiteral("This plan never pays off: the payments do not keep up with the interest.")));
+    QVERIFY(text.contains(QStringLiteral("Monthly payment that does not cover its interest: Loan, $100.00 a month against "
+                                         "$200.00 of interest.")));
+    QVERIFY(text.contains(QStringLiteral("Paying $219.00 a month in all, $69.00 more than now, would pay it off: debt free "
+                                         "in September 2053, in 23 years 9 months.")));
     QVERIFY(!text.contains(QStringLiteral("Debt free in")));
     // The loan never, Visa in month 66 all the same.
     QVERIFY(hasRow(front, {"Loan", "never"}));

@@ -5,22 +5,18 @@
 // payments that fall short and the smallest whole-dollar pledge that pays it off.
 
 #include "engine/ExampleDebts.h"
-#include "planner/results/NeverPaysOff.h"
 #include "planner/results/PlanResults.h"
 #include "planner/results/PlanWords.h"
+#include "support/PlanDebts.h"
 
 #include <QTest>
 
 using namespace quenlow;
+using namespace quenlow::test;
 
 Q_DECLARE_METATYPE(quenlow::DebtPlan)
 
 namespace {
-
-Debt D(std::string name, std::int32_t apr, std::int64_t balance, std::int64_t monthly, std::int64_t minimum = 0)
-{
-    return {std::move(name), apr, balance, monthly, minimum ? minimum : monthly, {}};
-}
 
 DebtPlan Plan(std::vector<Debt> debts, PlanStrategy strategy = PlanStrategy::Custom, std::int64_t pledge = 0,
               bool deferred = false)
@@ -28,8 +24,7 @@ DebtPlan Plan(std::vector<Debt> debts, PlanStrategy strategy = PlanStrategy::Cus
     return {std::move(debts), strategy, pledge, deferred, {2027, 1}};
 }
 
-// 24% on $1,000 is $20.00 of interest a month; its $10.00 never keeps up.
-const Debt Hopeless = D("Hopeless", 2400, 100000, 1000);
+const Debt Hopeless = HopelessDebt();
 
 }  // namespace
 
@@ -152,31 +147,25 @@ void TestPlanResultWords::savingWords()
 
 void TestPlanResultWords::neverPaysOff_data()
 {
+    // The plans and pledges of tests/engine/tst_neverpaysoff, told in words.
     QTest::addColumn<DebtPlan>("plan");
-    QTest::addColumn<qint64>("extraCents");
-    QTest::addColumn<int>("months");
     QTest::addColumn<QString>("shortfall");
     QTest::addColumn<QString>("suggestion");
     const QString hopelessShort = "Monthly payment that does not cover its interest: Hopeless, $10.00 a month against $20.00 of interest.";
-    // $21.00 a month beats the $20.00 of interest by a dollar: 154 months; $20.00 never would.
     QTest::newRow("one debt short of its interest")
-        << Plan({Hopeless}) << 1100LL << 154 << hopelessShort
+        << Plan({Hopeless}) << hopelessShort
         << "Paying $21.00 a month in all, $11.00 more than now, would pay it off: debt free in October 2039, in 12 years 10 months.";
     QTest::newRow("a pledge already there counts")
-        << Plan({Hopeless}, PlanStrategy::Custom, 500) << 600LL << 154 << hopelessShort
+        << Plan({Hopeless}, PlanStrategy::Custom, 500) << hopelessShort
         << "Paying $21.00 a month in all, $6.00 more than now, would pay it off: debt free in October 2039, in 12 years 10 months.";
     QTest::newRow("deferred: the first month without it")
-        << Plan({Hopeless}, PlanStrategy::Custom, 0, true) << 1100LL << 166 << hopelessShort
+        << Plan({Hopeless}, PlanStrategy::Custom, 0, true) << hopelessShort
         << "Paying $21.00 a month in all, $11.00 more than now, would pay it off: debt free in October 2040, in 13 years 10 months.";
-    // Small is paid off in month 20 and its $5 joins Hopeless's $10: still short. $7 more pays
-    // Small off sooner and then $22 a month beats Hopeless's interest, in 245 months.
     QTest::newRow("a debt that pays off beside it")
-        << Plan({D("Small", 0, 10000, 500), Hopeless}) << 700LL << 245 << hopelessShort
+        << Plan({D("Small", 0, 10000, 500), Hopeless}) << hopelessShort
         << "Paying $22.00 a month in all, $7.00 more than now, would pay it off: debt free in May 2047, in 20 years 5 months.";
-    // $10,000.01 against $10,000.00 of interest would take 1,388 months: past the plan's 100
-    // years, though the payment does cover the interest. A dollar more: 925 months.
     QTest::newRow("covered, but too slowly")
-        << Plan({D("Slow", 1200, 100000000, 1000001)}) << 100LL << 925
+        << Plan({D("Slow", 1200, 100000000, 1000001)})
         << "The monthly budget of $10,000.01 does not keep up with the interest."
         << "Paying $10,001.01 a month in all, $1.00 more than now, would pay it off: debt free in January 2104, in 77 years 1 month.";
 }
@@ -184,25 +173,14 @@ void TestPlanResultWords::neverPaysOff_data()
 void TestPlanResultWords::neverPaysOff()
 {
     QFETCH(DebtPlan, plan);
-    QFETCH(qint64, extraCents);
-    QFETCH(int, months);
     QFETCH(QString, shortfall);
     QFETCH(QString, suggestion);
     const auto results = WorkOutResults(plan);
     QVERIFY(!results->Outcome.PaysOff);
-    QVERIFY(results->Suggestion.Found);
-    QCOMPARE(results->Suggestion.ExtraCents, extraCents);
-    QCOMPARE(results->Suggestion.PledgeCents, plan.PledgeCents + extraCents);
-    QCOMPARE(results->Suggestion.Months, months);
     const PlanHeadline headline = HeadlineOf(*results);
     QCOMPARE(headline.DebtFree, "This plan never pays off: the payments do not keep up with the interest.");
     QCOMPARE(headline.Totals, shortfall);
     QCOMPARE(headline.Saving, suggestion);
-
-    // The suggestion is the smallest: a dollar less still never pays off.
-    DebtPlan less = plan;
-    less.PledgeCents = results->Suggestion.PledgeCents - 100;
-    QVERIFY(!RunPlan(less, KeepSchedule::No).PaysOff);
 }
 
 void TestPlanResultWords::shortfallsNamed_data()

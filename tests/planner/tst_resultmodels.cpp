@@ -9,18 +9,15 @@
 #include "planner/results/DebtOutcomeModel.h"
 #include "planner/results/PlanScheduleModel.h"
 #include "planner/results/StrategyComparisonModel.h"
+#include "support/PlanDebts.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
 
 using namespace quenlow;
+using namespace quenlow::test;
 
 namespace {
-
-Debt D(std::string name, std::int32_t apr, std::int64_t balance, std::int64_t monthly, std::int64_t minimum = 0)
-{
-    return {std::move(name), apr, balance, monthly, minimum ? minimum : monthly, {}};
-}
 
 DebtPlan Plan(std::vector<Debt> debts, PlanStrategy strategy, std::int64_t pledge = 0, YearMonth start = {2027, 1})
 {
@@ -32,7 +29,7 @@ DebtPlan LessonPlan(PlanStrategy strategy)
     return Plan(ExampleCardDebts(), strategy, 2500);
 }
 
-const Debt Hopeless = D("Hopeless", 2400, 100000, 1000);
+const Debt Hopeless = HopelessDebt();
 
 QStringList rowText(const QAbstractItemModel& model, int row)
 {

@@ -7,6 +7,7 @@
 #include "shell/StartUp.h"
 #include "shell/UpdateNotice.h"
 #include "support/FakePlatform.h"
+#include "support/PixelCounts.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/WebsiteStrip.h"
 
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 using namespace quenlow;
+using namespace quenlow::test;
 
 namespace {
 
@@ -23,11 +25,6 @@ constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Silver = 0xC0C0C0;
 constexpr QRgb Black = 0x000000;
 constexpr QRgb DarkShadow = 0x404040;
-
-QRgb pixel(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) & RGB_MASK;
-}
 
 // White letter pixels that touch a dark pixel on their left or right: lettering with a rim.
 int rimmedLetterPixels(const QImage& image)
@@ -38,15 +35,6 @@ int rimmedLetterPixels(const QImage& image)
             if (pixel(image, x, y) == White && (qGray(image.pixel(x - 1, y)) < 110 || qGray(image.pixel(x + 1, y)) < 110))
                 ++rimmed;
     return rimmed;
-}
-
-int countOf(const QImage& image, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            count += pixel(image, x, y) == colour ? 1 : 0;
-    return count;
 }
 
 // The contents window after start-up on a day the notice is not due, its activation handled.

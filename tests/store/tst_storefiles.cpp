@@ -1,6 +1,6 @@
 // The file behind the store going wrong: not a database, truncated, somebody else's database, a
-// newer program's file, a folder that cannot be made, a read-only file or folder, and two copies
-// of the program on one file.
+// newer program's file, debts edited by hand past the rules, a folder that cannot be made, a
+// read-only file or folder, and two copies of the program on one file.
 
 #include "StoreTestSupport.h"
 
@@ -61,6 +61,7 @@ private Q_SLOTS:
     void badFileIsMovedAsideAndAnEmptyStoreStarts();
     void asideNameTakesTheNextFreeNumber();
     void newerFileIsShownReadOnlyAndNeverWritten();
+    void debtsEditedPastTheRulesAreToldAndLeftOut();
     void unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan();
     void failedWriteIsKeptAndWrittenWithTheNextChange();
     void secondStoreOnOneFileIsToldAndSeesChangesOnReload();
@@ -179,6 +180,66 @@ void StoreFilesTest::newerFileIsShownReadOnlyAndNeverWritten()
     QCOMPARE(store.plans().size(), 1u);
     QCOMPARE(FileBytes(dbPath()), before);
     QVERIFY(!QFileInfo::exists(asidePath()));
+}
+
+void StoreFilesTest::debtsEditedPastTheRulesAreToldAndLeftOut()
+{
+    PlanId id = 0;
+    {
+        DebtPlan plan = TwoDebts();
+        plan.Debts.push_back(MakeDebt("Car loan", 600, 1200000, 25000, 25000));
+        PlanStore store(OptionsFor(dbPath()));
+        id = store.createPlan(QStringLiteral("Family"), plan);
+    }
+    {
+        // Hand edits the table's own checks let through: an APR of 250% and a second "Visa".
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("UPDATE debts SET apr_hundredths = 25000 WHERE name = 'Store card'")));
+        QVERIFY(raw.exec(QStringLiteral("UPDATE debts SET name = 'Visa' WHERE name = 'Car loan'")));
+    }
+
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        QCOMPARE(store.takeNotices(),
+            (QStringList {
+                QStringLiteral("The debt \"Store card\" was left out of the plan \"Family\": APR \"250\" is out of range: 0% to "
+                               "100%. It reads APR 250%, balance $1,500.00, monthly payment $45.00, minimum payment $30.00 in "
+                               "the plans file; add it again in the planner with figures that keep these rules."),
+                QStringLiteral("The debt \"Visa\" was left out of the plan \"Family\": Name \"Visa\" is already used by another "
+                               "debt. It reads APR 6%, balance $12,000.00, monthly payment $250.00, minimum payment $250.00 in "
+                               "the plans file; add it again in the planner with figures that keep these rules.") }));
+        QCOMPARE(store.saveState(), SaveState::Saved);
+        QVERIFY(store.plan(id)->Plan.Debts == std::vector<Debt> { TwoDebts().Debts.front() });
+        // The file holds what the planner holds, so a change to the first debt lands on it.
+        QVERIFY(store.updateDebt(id, 0, MakeDebt("Visa", 1990, 300000, 9000, 6000)));
+    }
+    {
+        RawConnection raw(dbPath());
+        QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM debts")), QStringLiteral("1"));
+    }
+    PlanStore again(OptionsFor(dbPath()));
+    QCOMPARE(again.takeNotices(), QStringList());
+    QVERIFY(again.plan(id)->Plan.Debts == std::vector<Debt> { MakeDebt("Visa", 1990, 300000, 9000, 6000) });
+
+    // A second copy, shown the plans read-only, is told of a bad debt once however often it
+    // reloads, and leaves the file to the copy that writes it.
+    {
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("UPDATE debts SET balance_cents = 0")));
+    }
+    PlanStore second(OptionsFor(dbPath()));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    const QStringList notices = second.takeNotices();
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices.last(),
+        QStringLiteral("The debt \"Visa\" was left out of the plan \"Family\": Balance \"0.00\" is out of range: more than "
+                       "$0.00, at most $10,000,000.00. It reads APR 19.9%, balance $0.00, monthly payment $90.00, minimum "
+                       "payment $60.00 in the plans file; add it again in the planner with figures that keep these rules."));
+    QVERIFY(second.plan(id)->Plan.Debts.empty());
+    QVERIFY(second.reload());
+    QCOMPARE(second.takeNotices(), QStringList());
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM debts")), QStringLiteral("1"));
 }
 
 void StoreFilesTest::unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan()

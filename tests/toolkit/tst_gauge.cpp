@@ -3,6 +3,7 @@
 // and white over the navy bar by default; yellow over both parts, ringed in navy where it lies
 // on white, when a halo is given (Chapter 7's "0%" reads yellow bold on navy).
 
+#include "support/PixelCounts.h"
 #include "toolkit/Gauge.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 using namespace quenlow;
+using namespace quenlow::test;
 
 namespace {
 
@@ -24,20 +26,6 @@ constexpr QRgb DarkRing = 0x404040;
 constexpr QRgb LightRing = 0xDFDFDF;
 
 constexpr QSize GaugeSize { 200, 18 };
-
-QRgb pixel(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) & RGB_MASK;
-}
-
-int countOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += pixel(image, x, y) == colour ? 1 : 0;
-    return count;
-}
 
 // Pixels within `tolerance` of `colour` on every channel: letters drawn with smoothing have few
 // pixels of exactly their colour, and how many depends on the font the machine has.

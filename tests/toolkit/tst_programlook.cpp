@@ -3,12 +3,15 @@
 // ring around the default button, a dotted mark for the keyboard focus and grey etched text when
 // disabled. The test support applies the look at start-up, as main() does.
 
+#include "support/PixelCounts.h"
 #include "toolkit/ProgramLook.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace quenlow::test;
 
 namespace {
 
@@ -20,23 +23,9 @@ constexpr QRgb Face = 0xC0C0C0;
 
 constexpr QSize ButtonSize { 100, 30 };
 
-QRgb pixel(const QImage& image, int x, int y)
-{
-    return image.pixel(x, y) & RGB_MASK;
-}
-
 QImage picture(QWidget& widget)
 {
     return widget.grab().toImage();
-}
-
-int countOf(const QImage& image, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += pixel(image, x, y) == colour ? 1 : 0;
-    return count;
 }
 
 // A dialog holding one button, as the update notice holds OK.

@@ -1,19 +1,14 @@
 #include "planner/chart/PlanChartData.h"
 
 #include "engine/BaselineSchedule.h"
-#include "engine/MoneyText.h"
 #include "planner/results/PlanWords.h"
+#include "toolkit/MoneyDisplay.h"
 
 #include <algorithm>
 
 namespace quenlow {
 
 namespace {
-
-QString dollars(std::int64_t cents)
-{
-    return QString::fromStdString(DollarsText(cents));
-}
 
 QString debtsWord(std::size_t count)
 {
@@ -94,12 +89,12 @@ QString PlanChartData::readout(int month) const
     for (std::size_t place = 0; place < debtCount(); ++place) {
         const std::int64_t cents = balance(month, place);
         debts << QStringLiteral("%1: %2").arg(names_[static_cast<qsizetype>(place)],
-                                               cents == 0 ? QStringLiteral("paid off") : dollars(cents));
+                                               cents == 0 ? QStringLiteral("paid off") : dollarsText(cents));
     }
     return QStringLiteral("%1 (month %2)\nOwed in all: %3 (without the plan: %4)\n%5")
         .arg(PlanMonthName(start_, month))
         .arg(month)
-        .arg(dollars(owed(month)), without ? dollars(*without) : QStringLiteral("never paid off"),
+        .arg(dollarsText(owed(month)), without ? dollarsText(*without) : QStringLiteral("never paid off"),
              debts.join(QStringLiteral("; ")));
 }
 

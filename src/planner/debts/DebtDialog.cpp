@@ -1,5 +1,6 @@
 #include "planner/debts/DebtDialog.h"
 
+#include "engine/NeverPaysOff.h"
 #include "planner/debts/DebtRules.h"
 #include "planner/PlannerLook.h"
 #include "platform/Platform.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <iterator>
 
 namespace quenlow {
@@ -68,8 +70,13 @@ DebtDialog::DebtDialog(const std::vector<Debt>& debts, int row, const Debt& star
     }
     layout->addLayout(form);
 
+    warning_ = PlannerMessageLine("DebtFormWarning", QStringLiteral("Why the debt will not be paid off"), colors::Maroon, this);
+    layout->addWidget(warning_);
     problem_ = PlannerMessageLine("DebtFormProblem", QStringLiteral("Why the debt is refused"), colors::Maroon, this);
     layout->addWidget(problem_);
+    for (QLineEdit* box : boxes_)
+        connect(box, &QLineEdit::textChanged, this, &DebtDialog::showWarning);
+    showWarning();
 
     QWidget* buttons = PlannerFormButtons(this);
     buttons->setObjectName(QStringLiteral("DebtFormButtons"));
@@ -77,24 +84,46 @@ DebtDialog::DebtDialog(const std::vector<Debt>& debts, int row, const Debt& star
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QLineEdit* DebtDialog::boxOf(DebtField field) const
+{
+    const auto place = std::find(std::begin(ShownDebtFields), std::end(ShownDebtFields), field);
+    return place == std::end(ShownDebtFields) ? nullptr : boxes_[std::size_t(place - std::begin(ShownDebtFields))];
+}
+
+void DebtDialog::showWarning()
+{
+    // Said only once the figures it speaks of read as the rules want them.
+    Debt debt = start_;
+    QString warning;
+    QString unused;
+    if (ReadDebtField(debt, DebtField::Apr, boxOf(DebtField::Apr)->text(), unused)
+        && ReadDebtField(debt, DebtField::Balance, boxOf(DebtField::Balance)->text(), unused)
+        && ReadDebtField(debt, DebtField::MonthlyPayment, boxOf(DebtField::MonthlyPayment)->text(), unused))
+        warning = QString::fromStdString(PaymentWarning(debt));
+    warning_->setText(warning);
+    warning_->setVisible(!warning.isEmpty());
+}
+
 void DebtDialog::accept()
 {
     Debt debt = start_;
     QString reason;
-    std::size_t bad = 0;
-    for (; bad < boxes_.size(); ++bad)
-        if (!ReadDebtField(debt, ShownDebtFields[bad], boxes_[bad]->text(), reason))
-            break;
-    if (bad == boxes_.size()) {
-        reason = DebtProblem(debts_, row_, debt);
-        // A rule between fields: the name when it is taken, else the minimum payment.
-        bad = reason.startsWith(QLatin1String("Name")) ? 0 : boxes_.size() - 1;
+    QLineEdit* bad = nullptr;
+    for (std::size_t i = 0; i < boxes_.size() && !bad; ++i)
+        if (!ReadDebtField(debt, ShownDebtFields[i], boxes_[i]->text(), reason))
+            bad = boxes_[i];
+    if (!bad) {
+        if (const std::optional<DebtFault> fault = CheckDebtAmong(debts_, row_, debt)) {
+            reason = QString::fromStdString(fault->Message);
+            // The note is not on the form: its fault is shown with the keyboard at the name.
+            bad = boxOf(fault->Field) ? boxOf(fault->Field) : boxes_.front();
+        }
     }
-    if (!reason.isEmpty()) {
+    if (bad) {
         problem_->setText(reason);
         problem_->show();
-        boxes_[bad]->setFocus(Qt::OtherFocusReason);
-        boxes_[bad]->selectAll();
+        bad->setFocus(Qt::OtherFocusReason);
+        bad->selectAll();
         platform().beep();
         return;
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The form for adding a debt or editing one whole: name, APR, balance, monthly and minimum
 // payment. OK keeps the engine's rules: the first broken one is shown under the boxes (label
-// "DebtFormProblem") and its box gets the keyboard; nothing is taken until all are right.
+// "DebtFormProblem") and the box of the field it names gets the keyboard; nothing is taken until
+// all are right. While the user types, a monthly payment that does not cover the debt's first
+// month's interest is warned of (label "DebtFormWarning"): a warning, not a refusal.
 
-#include "engine/DebtPlan.h"
+#include "engine/DebtFields.h"
 
 #include <QDialog>
 
@@ -27,11 +29,15 @@ public:
     void accept() override;
 
 private:
+    void showWarning();
+    QLineEdit* boxOf(DebtField field) const;
+
     std::vector<Debt> debts_;
     Debt start_;  // keeps what the form does not show (the note)
     int row_;
     std::vector<QLineEdit*> boxes_;
     QLabel* problem_ = nullptr;
+    QLabel* warning_ = nullptr;
     std::optional<Debt> debt_;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// The rules a debt keeps in the planner, in the engine's words: each field's own rule
-// (DebtFields), a minimum payment at most the monthly payment, and a name no other debt of the
-// plan has. The table, the debt form and "add to my plan" all ask here, so a user meets one set
-// of reasons wherever they type.
+// The rules a debt keeps in the planner, in the engine's words (DebtFields): each field's own
+// rule, a minimum payment at most the monthly payment, and a name no other debt of the plan
+// has. The table and the debt form ask here; "add to my plan" asks the engine's PrepareToJoin,
+// so a user meets one set of reasons wherever they type.
 
 #include "engine/DebtFields.h"
 
@@ -32,13 +32,5 @@ bool ReadDebtField(Debt& debt, DebtField field, const QString& text, QString& pr
 /// A blank minimum payment is the monthly payment.
 std::optional<Debt> DebtWithField(const std::vector<Debt>& debts, int row, Debt debt, DebtField field,
     const QString& text, QString& problem);
-
-/// Why `debt` cannot be debt `row` of `debts` (-1: added to them), or empty: the first broken
-/// rule, fields in column order, then the minimum payment, then the name.
-QString DebtProblem(const std::vector<Debt>& debts, int row, const Debt& debt);
-
-/// `name`, or, when another debt has it, "`name` (2)", "`name` (3)"... kept within the length
-/// a name may have.
-std::string FreeDebtName(const std::vector<Debt>& debts, const std::string& name);
 
 }  // namespace quenlow

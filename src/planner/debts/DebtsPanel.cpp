@@ -1,6 +1,5 @@
 #include "planner/debts/DebtsPanel.h"
 
-#include "engine/MoneyText.h"
 #include "engine/PlanStrategyNames.h"
 #include "planner/debts/DebtDialog.h"
 #include "planner/debts/DebtRules.h"
@@ -10,6 +9,7 @@
 #include "planner/PlannerLook.h"
 #include "platform/Platform.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/MoneyDisplay.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -146,13 +146,12 @@ void DebtsPanel::showTotals()
         balance += debt.BalanceCents;
         monthly += debt.MonthlyPaymentCents;
     }
-    balance_->setText(QStringLiteral("Current balance: %1").arg(QString::fromStdString(DollarsText(balance))));
+    balance_->setText(QStringLiteral("Current balance: %1").arg(dollarsText(balance)));
     // The budget the plan spends each month is the payments and the pledge together.
     const std::int64_t pledge = session_.plan().PledgeCents;
-    QString payments = QStringLiteral("Monthly payments: %1").arg(QString::fromStdString(DollarsText(monthly)));
+    QString payments = QStringLiteral("Monthly payments: %1").arg(dollarsText(monthly));
     if (pledge > 0)
-        payments += QStringLiteral(" + %1 pledge = %2 a month")
-                        .arg(QString::fromStdString(DollarsText(pledge)), QString::fromStdString(DollarsText(monthly + pledge)));
+        payments += QStringLiteral(" + %1 pledge = %2 a month").arg(dollarsText(pledge), dollarsText(monthly + pledge));
     monthly_->setText(payments);
     creditors_->setText(QStringLiteral("Number of creditors: %1").arg(debts.size()));
     enableActions();
@@ -176,8 +175,7 @@ bool DebtsPanel::appendDebt(Debt debt)
     const std::vector<Debt>& debts = session_.plan().Debts;
     if (!session_.editable() || debts.size() >= MaxDebtsInPlan)
         return false;
-    debt.Name = FreeDebtName(debts, std::string(TrimBlanks(debt.Name)));
-    if (!DebtProblem(debts, -1, debt).isEmpty())
+    if (PrepareToJoin(debts, debt))
         return false;
     return session_.insertDebt(int(debts.size()), debt);
 }

@@ -1,13 +1,13 @@
 #include "planner/print/PlanPrint.h"
 
 #include "details/ScheduleFile.h"
-#include "engine/MoneyText.h"
 #include "engine/PlanScheduleCsv.h"
 #include "engine/PlanStrategyNames.h"
 #include "engine/Planner.h"
 #include "engine/YearMonthText.h"
 #include "planner/results/PlanWords.h"
 #include "platform/Platform.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/PrintPages.h"
 
 #include <QDialog>
@@ -28,16 +28,6 @@ constexpr qreal HeadingPoints = 10;
 constexpr qreal TextPoints = 9;
 constexpr qreal TablePoints = 8;
 
-QString dollars(std::int64_t cents)
-{
-    return QString::fromStdString(DollarsText(cents));
-}
-
-QString percent(std::int32_t hundredths)
-{
-    return QStringLiteral("%1.%2%").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-}
-
 QString shortMonth(YearMonth start, int month)
 {
     const QString words = PlanMonthName(start, month);
@@ -56,34 +46,16 @@ QString settingsText(const DebtPlan& plan)
     if (plan.PledgeCents == 0)
         return text + QStringLiteral("No pledge money.");
     return text + QStringLiteral("Pledge money: %1 a month, %2.")
-                      .arg(dollars(plan.PledgeCents), plan.Deferred ? QStringLiteral("from the second month (Deferred)")
+                      .arg(dollarsText(plan.PledgeCents), plan.Deferred ? QStringLiteral("from the second month (Deferred)")
                                                                      : QStringLiteral("from the first month (Immediate)"));
 }
 
-QStringList resultLines(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline)
+// The window's headline, in its words.
+QStringList resultLines(const PlanResults& results)
 {
-    QStringList lines;
-    if (!outcome.PaysOff) {
-        lines << QStringLiteral("This plan never pays off: its payments do not keep up with the interest.");
-    } else {
-        lines << QStringLiteral("Debt free in %1, in %2.")
-                     .arg(PlanMonthName(plan.Start, outcome.Months), DurationText(outcome.Months));
-        lines << QStringLiteral("Total interest %1; total paid %2.")
-                     .arg(dollars(outcome.TotalInterestCents), dollars(outcome.TotalPaidCents));
-    }
-    const PlanSaving saving = SavingOf(outcome, baseline);
-    if (!baseline.PaysOff) {
-        lines << QStringLiteral("Paying each debt on its own at its monthly payment would never pay them all off.");
-    } else if (saving.Known) {
-        const QString interest = saving.InterestCents >= 0
-            ? QStringLiteral("%1 less interest").arg(dollars(saving.InterestCents))
-            : QStringLiteral("%1 more interest").arg(dollars(-saving.InterestCents));
-        const QString time = saving.Months > 0 ? QStringLiteral("%1 sooner").arg(DurationText(saving.Months))
-            : saving.Months < 0                ? QStringLiteral("%1 later").arg(DurationText(-saving.Months))
-                                               : QStringLiteral("in the same month");
-        lines << QStringLiteral("Against paying each debt on its own (debt free in %1, %2 interest): %3, %4.")
-                     .arg(PlanMonthName(plan.Start, baseline.Months), dollars(baseline.TotalInterestCents), interest, time);
-    }
+    const PlanHeadline headline = HeadlineOf(results);
+    QStringList lines{headline.DebtFree, headline.Totals, headline.Saving};
+    lines.removeAll(QString());
     return lines;
 }
 
@@ -122,15 +94,15 @@ void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
     std::int64_t balance = 0, monthly = 0;
     QList<PrintRow> rows;
     for (const Debt& debt : plan.Debts) {
-        rows.append({{QString::fromStdString(debt.Name), percent(debt.AprHundredths), dollars(debt.BalanceCents),
-                      dollars(debt.MonthlyPaymentCents), dollars(debt.MinimumPaymentCents)}});
+        rows.append({{QString::fromStdString(debt.Name), aprText(debt.AprHundredths), dollarsText(debt.BalanceCents),
+                      dollarsText(debt.MonthlyPaymentCents), dollarsText(debt.MinimumPaymentCents)}});
         balance += debt.BalanceCents;
         monthly += debt.MonthlyPaymentCents;
     }
     // The totals close the table, in bold, on the page of its last debts.
     rows.append({{plan.Debts.size() == 1 ? QStringLiteral("1 creditor")
                                          : QStringLiteral("%1 creditors").arg(plan.Debts.size()),
-                  QString(), dollars(balance), dollars(monthly), QString()},
+                  QString(), dollarsText(balance), dollarsText(monthly), QString()},
                  true});
     for (const PrintRow& row : rows)
         for (qsizetype i = 2; i < row.cells.size(); ++i)
@@ -149,7 +121,7 @@ void printPayoffs(PrintPages& page, const DebtPlan& plan, const PlanOutcome& out
     for (const DebtOutcome& debt : outcome.Debts) {
         QStringList row{QString::fromStdString(plan.Debts[debt.ListIndex].Name)};
         if (debt.PaidOff)
-            row << PlanMonthName(plan.Start, debt.PayoffMonth) << dollars(debt.InterestCents) << dollars(debt.PaidCents);
+            row << PlanMonthName(plan.Start, debt.PayoffMonth) << dollarsText(debt.InterestCents) << dollarsText(debt.PaidCents);
         else
             row << QStringLiteral("never") << QString() << QString();
         for (qsizetype i = 1; i < row.size(); ++i)
@@ -196,7 +168,7 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
     std::vector<qreal> blockWidths(count + 1);
     for (std::size_t block = 0; block <= count; ++block)
         for (std::size_t i = 0; i < Figures.size(); ++i) {
-            widths[block][i] = std::max(metrics.horizontalAdvance(dollars(largest[block].*Figures[i])),
+            widths[block][i] = std::max(metrics.horizontalAdvance(dollarsText(largest[block].*Figures[i])),
                                         headerMetrics.horizontalAdvance(figureNames[qsizetype(i)]))
                 + 2 * pad;
             blockWidths[block] += widths[block][i];
@@ -262,7 +234,7 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
                             const PlanCell& cell = block == count ? totals[std::size_t(row)]
                                                                   : outcome.Cell(month, block);
                             for (auto figure : Figures)
-                                cells.cells << (empty ? QString() : dollars(cell.*figure));
+                                cells.cells << (empty ? QString() : dollarsText(cell.*figure));
                         }
                         return cells;
                     }});
@@ -297,7 +269,7 @@ int PrintPlan(QPagedPaintDevice& device, const QString& planName, const PlanResu
     const PlanOutcome& outcome = results.Outcome;
     page.ensureRoom(page.lineHeight(heading) + 3 * gap);
     page.paragraph(QStringLiteral("Results"), heading, gap / 3);
-    for (const QString& line : resultLines(plan, outcome, results.Alone))
+    for (const QString& line : resultLines(results))
         page.paragraph(line, text, gap / 3);
     page.skip(gap / 2);
     printPayoffs(page, plan, outcome, pad);

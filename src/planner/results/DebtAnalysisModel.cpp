@@ -9,11 +9,6 @@ namespace {
 
 const QString NotKnown = QStringLiteral("\u2014");
 
-QString money(std::int64_t cents)
-{
-    return dollarText(double(cents) / 100.0);
-}
-
 }  // namespace
 
 DebtAnalysisModel::DebtAnalysisModel(QObject* parent)
@@ -48,19 +43,19 @@ QString DebtAnalysisModel::cellText(int row, int column) const
     const bool base = row == 0;
     switch (column) {
     case ExtraColumn:
-        return money(outcome.ExtraCents);
+        return dollarsText(outcome.ExtraCents);
     case PaymentColumn:
-        return money(debt_->MonthlyPaymentCents + outcome.ExtraCents);
+        return dollarsText(debt_->MonthlyPaymentCents + outcome.ExtraCents);
     case MonthsColumn:
         return paysOff ? QString::number(outcome.Run.Months) : QStringLiteral("Never");
     case TimeColumn:
         return paysOff ? DurationText(outcome.Run.Months) : QString();
     case InterestColumn:
-        return paysOff ? money(outcome.Run.InterestCents) : NotKnown;
+        return paysOff ? dollarsText(outcome.Run.InterestCents) : NotKnown;
     case MonthsSavedColumn:
         return base ? QString() : outcome.SavingKnown ? QString::number(outcome.MonthsSaved) : NotKnown;
     case InterestSavedColumn:
-        return base ? QString() : outcome.SavingKnown ? money(outcome.InterestSavedCents) : NotKnown;
+        return base ? QString() : outcome.SavingKnown ? dollarsText(outcome.InterestSavedCents) : NotKnown;
     default:
         return {};
     }

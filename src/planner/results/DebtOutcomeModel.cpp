@@ -45,9 +45,9 @@ QString DebtOutcomeModel::cellText(int row, int column) const
     case PaidOffColumn:
         return debt.PaidOff ? MonthName(PlanMonthDate(results_->Plan.Start, debt.PayoffMonth)) : QStringLiteral("Never");
     case InterestColumn:
-        return debt.PaidOff ? dollarText(double(debt.InterestCents) / 100.0) : NotKnown;
+        return debt.PaidOff ? dollarsText(debt.InterestCents) : NotKnown;
     case PaidColumn:
-        return debt.PaidOff ? dollarText(double(debt.PaidCents) / 100.0) : NotKnown;
+        return debt.PaidOff ? dollarsText(debt.PaidCents) : NotKnown;
     default:
         return {};
     }

@@ -20,12 +20,7 @@ std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan)
 
 PlanHeadline HeadlineOf(const PlanResults& results)
 {
-    const PlanOutcome& outcome = results.Outcome;
-    if (!outcome.PaysOff)
-        return {NeverPaysOffLine(), ShortfallLine(results.Plan, results.Shortfalls),
-                SuggestionLine(results.Plan, results.Suggestion)};
-    return {DebtFreeLine(results.Plan.Start, outcome.Months),
-            TotalsLine(outcome.TotalInterestCents, outcome.TotalPaidCents), SavingLine(outcome, results.Alone)};
+    return HeadlineOf(results.Plan, results.Outcome, results.Alone, results.Shortfalls, results.Suggestion);
 }
 
 }  // namespace quenlow

@@ -4,7 +4,8 @@
 // Shared read-only by the result models, so a new plan swaps one pointer.
 
 #include "engine/Planner.h"
-#include "planner/results/NeverPaysOff.h"
+#include "engine/NeverPaysOff.h"
+#include "planner/results/PlanWords.h"
 
 #include <QString>
 #include <array>
@@ -25,14 +26,7 @@ struct PlanResults {
 /// `plan` worked out; `plan` must have at least one debt.
 std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan);
 
-/// The three lines above the results. A plan that pays off: the debt-free line, the totals and
-/// the saving. One that never does: that it never does, the payments that fall short, and the
-/// amount that would pay it off.
-struct PlanHeadline {
-    QString DebtFree;
-    QString Totals;
-    QString Saving;
-};
+/// The three lines above the results (PlanWords' HeadlineOf on the figures worked out).
 PlanHeadline HeadlineOf(const PlanResults& results);
 
 }  // namespace quenlow

@@ -1,6 +1,5 @@
 #include "planner/results/PlanResultsView.h"
 
-#include "engine/DebtFields.h"
 #include "planner/results/DebtAnalysisModel.h"
 #include "planner/results/DebtOutcomeModel.h"
 #include "planner/chart/PlanChart.h"
@@ -290,10 +289,9 @@ void PlanResultsView::showAnalysis()
 {
     const Debt& debt = results_->Plan.Debts[std::size_t(selectedDebt_)];
     analysisModel_->setDebt(debt);
-    analysisSummary_->setText(QStringLiteral("%1 on its own: %2 owed at %3% APR, paying %4 a month, and with more each month")
-                                  .arg(QString::fromStdString(debt.Name), dollarText(double(debt.BalanceCents) / 100.0),
-                                       QString::fromStdString(PercentText(debt.AprHundredths)),
-                                       dollarText(double(debt.MonthlyPaymentCents) / 100.0)));
+    analysisSummary_->setText(QStringLiteral("%1 on its own: %2 owed at %3 APR, paying %4 a month, and with more each month")
+                                  .arg(QString::fromStdString(debt.Name), dollarsText(debt.BalanceCents),
+                                       aprText(debt.AprHundredths), dollarsText(debt.MonthlyPaymentCents)));
 }
 
 void PlanResultsView::setStrategyChoiceEnabled(bool enabled)

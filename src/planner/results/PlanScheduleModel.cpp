@@ -7,14 +7,6 @@
 #include "toolkit/MoneyDisplay.h"
 
 namespace quenlow {
-namespace {
-
-QString money(std::int64_t cents)
-{
-    return dollarText(double(cents) / 100.0);
-}
-
-}  // namespace
 
 PlanScheduleModel::PlanScheduleModel(QObject* parent)
     : QAbstractTableModel(parent)
@@ -73,23 +65,23 @@ QString PlanScheduleModel::cellText(const Row& row, int column) const
         if (debt.PaidOff && debt.PayoffMonth < row.first)
             return {};
         if (field % ColumnsPerDebt == 1)
-            return money(outcome.Cell(row.last, place).BalanceCents);
+            return dollarsText(outcome.Cell(row.last, place).BalanceCents);
         std::int64_t paid = 0;
         for (int month = row.first; month <= row.last; ++month)
             paid += outcome.Cell(month, place).PaymentCents;
-        return money(paid);
+        return dollarsText(paid);
     }
     const std::size_t total = field - ColumnsPerDebt * debts;
     std::int64_t sum = 0;
     if (total == 2) {
         for (std::size_t place = 0; place < debts; ++place)
             sum += outcome.Cell(row.last, place).BalanceCents;
-        return money(sum);
+        return dollarsText(sum);
     }
     for (int month = row.first; month <= row.last; ++month)
         for (std::size_t place = 0; place < debts; ++place)
             sum += total == 0 ? outcome.Cell(month, place).PaymentCents : outcome.Cell(month, place).InterestCents;
-    return money(sum);
+    return dollarsText(sum);
 }
 
 QVariant PlanScheduleModel::data(const QModelIndex& index, int role) const

@@ -3,15 +3,14 @@
 #include "engine/YearMonthText.h"
 #include "toolkit/MoneyDisplay.h"
 
+#include <QStringList>
+
 #include <array>
 
 namespace quenlow {
 namespace {
 
-QString money(std::int64_t cents)
-{
-    return dollarText(double(cents) / 100.0);
-}
+constexpr std::size_t MostNamed = 5;
 
 QString counted(int count, const char* one, const char* many)
 {
@@ -51,7 +50,7 @@ QString DebtFreeLine(YearMonth start, int months)
 
 QString TotalsLine(std::int64_t interestCents, std::int64_t paidCents)
 {
-    return QStringLiteral("Total interest %1, total paid %2").arg(money(interestCents), money(paidCents));
+    return QStringLiteral("Total interest %1, total paid %2").arg(dollarsText(interestCents), dollarsText(paidCents));
 }
 
 QString SavingLine(const PlanOutcome& plan, const Baseline& baseline)
@@ -63,9 +62,9 @@ QString SavingLine(const PlanOutcome& plan, const Baseline& baseline)
     const PlanSaving saving = SavingOf(plan, baseline);
     QString interest;
     if (saving.InterestCents > 0)
-        interest = QStringLiteral("%1 less interest").arg(money(saving.InterestCents));
+        interest = QStringLiteral("%1 less interest").arg(dollarsText(saving.InterestCents));
     else if (saving.InterestCents < 0)
-        interest = QStringLiteral("%1 more interest").arg(money(-saving.InterestCents));
+        interest = QStringLiteral("%1 more interest").arg(dollarsText(-saving.InterestCents));
     else
         interest = QStringLiteral("the same interest");
     QString time;
@@ -76,6 +75,49 @@ QString SavingLine(const PlanOutcome& plan, const Baseline& baseline)
     else
         time = QStringLiteral("debt free in the same month");
     return QStringLiteral("Against paying each debt on its own: %1, %2.").arg(interest, time);
+}
+
+QString NeverPaysOffLine()
+{
+    return QStringLiteral("This plan never pays off: the payments do not keep up with the interest.");
+}
+
+QString ShortfallLine(const DebtPlan& plan, const std::vector<PaymentShortfall>& shortfalls)
+{
+    if (shortfalls.empty())
+        return QStringLiteral("The monthly budget of %1 does not keep up with the interest.")
+            .arg(dollarsText(MonthlyPaymentsCents(plan.Debts) + plan.PledgeCents));
+    QStringList named;
+    for (std::size_t i = 0; i < shortfalls.size() && i < MostNamed; ++i) {
+        const PaymentShortfall& shortfall = shortfalls[i];
+        named << QStringLiteral("%1, %2 a month against %3 of interest")
+                     .arg(QString::fromStdString(plan.Debts[shortfall.ListIndex].Name), dollarsText(shortfall.PaymentCents),
+                          dollarsText(shortfall.InterestCents));
+    }
+    QString text = shortfalls.size() == 1 ? QStringLiteral("Monthly payment that does not cover its interest: ")
+                                          : QStringLiteral("Monthly payments that do not cover their interest: ");
+    text += named.join(QStringLiteral("; "));
+    if (shortfalls.size() > MostNamed)
+        text += QStringLiteral("; and %1 more").arg(shortfalls.size() - MostNamed);
+    return text + QLatin1Char('.');
+}
+
+QString SuggestionLine(const DebtPlan& plan, const PledgeSuggestion& suggestion)
+{
+    if (!suggestion.Found)
+        return QStringLiteral("Even %1 more a month would not pay it off.").arg(dollarsText(MaxMonthlyCents - plan.PledgeCents));
+    return QStringLiteral("Paying %1 a month in all, %2 more than now, would pay it off: %3.")
+        .arg(dollarsText(MonthlyPaymentsCents(plan.Debts) + suggestion.PledgeCents), dollarsText(suggestion.ExtraCents),
+             DebtFreeLine(plan.Start, suggestion.Months).replace(0, 1, QLatin1Char('d')));
+}
+
+PlanHeadline HeadlineOf(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline,
+                        const std::vector<PaymentShortfall>& shortfalls, const PledgeSuggestion& suggestion)
+{
+    if (!outcome.PaysOff)
+        return {NeverPaysOffLine(), ShortfallLine(plan, shortfalls), SuggestionLine(plan, suggestion)};
+    return {DebtFreeLine(plan.Start, outcome.Months), TotalsLine(outcome.TotalInterestCents, outcome.TotalPaidCents),
+            SavingLine(outcome, baseline)};
 }
 
 }  // namespace quenlow

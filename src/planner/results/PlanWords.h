@@ -1,9 +1,12 @@
 #pragma once
 // The words a plan's results are told in: calendar months by name, lengths of time in years and
-// months, the debt-free line, the totals and what the plan saves against paying each debt on its
-// own. Plain functions of the figures, so every sentence can be checked without a window.
+// months, the debt-free line, the totals, what the plan saves against paying each debt on its
+// own, and for a plan that never pays off, why and what would. Plain functions of the figures,
+// so every sentence can be checked without a window; the window, the printout and the command
+// line's summary all say them.
 
 #include "engine/DebtPlan.h"
+#include "engine/NeverPaysOff.h"
 #include "engine/Planner.h"
 
 #include <QString>
@@ -35,5 +38,29 @@ QString TotalsLine(std::int64_t interestCents, std::int64_t paidCents);
 /// off: "Paid each on its own at its own payment, the debts would never all be paid off."
 /// Empty when the plan itself never pays off.
 QString SavingLine(const PlanOutcome& plan, const Baseline& baseline);
+
+/// "This plan never pays off: the payments do not keep up with the interest."
+QString NeverPaysOffLine();
+
+/// "Monthly payment that does not cover its interest: Hopeless, $10.00 a month against $20.00
+/// of interest." (plural for more than one; the first five named and "and 3 more"). When no
+/// single payment falls short: "The monthly budget of $15.00 does not keep up with the interest."
+QString ShortfallLine(const DebtPlan& plan, const std::vector<PaymentShortfall>& shortfalls);
+
+/// "Paying $21.00 a month in all, $11.00 more than now, would pay it off: debt free in October
+/// 2039, in 12 years 10 months." Or, when nothing would: "Even $10,000,000.00 more a month
+/// would not pay it off."
+QString SuggestionLine(const DebtPlan& plan, const PledgeSuggestion& suggestion);
+
+/// The three lines at the head of a plan's results. A plan that pays off: the debt-free line,
+/// the totals and the saving. One that never does: that it never does, the payments that fall
+/// short, and the amount that would pay it off (worked out here with the engine's rules).
+struct PlanHeadline {
+    QString DebtFree;
+    QString Totals;
+    QString Saving;
+};
+PlanHeadline HeadlineOf(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline,
+                        const std::vector<PaymentShortfall>& shortfalls, const PledgeSuggestion& suggestion);
 
 }  // namespace quenlow

@@ -69,7 +69,7 @@ QString StrategyComparisonModel::cellText(int row, int column) const
     case TimeColumn:
         return outcome.PaysOff ? DurationText(outcome.Months) : QString();
     case InterestColumn:
-        return outcome.PaysOff ? dollarText(double(outcome.TotalInterestCents) / 100.0) : QString();
+        return outcome.PaysOff ? dollarsText(outcome.TotalInterestCents) : QString();
     case MarkColumn: {
         const bool best = best_[std::size_t(row)];
         if (outcome.Strategy != results_->Plan.Strategy)

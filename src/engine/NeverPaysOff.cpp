@@ -1,0 +1,103 @@
+// Shortfalls of monthly payments against interest, and the pledge that pays a plan off.
+#include "engine/NeverPaysOff.h"
+
+#include "engine/DebtFields.h"
+#include "engine/MoneyText.h"
+#include "engine/PayoffRun.h"
+#include "engine/Planner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quenlow {
+namespace {
+
+constexpr std::int64_t Dollar = 100;
+
+}  // namespace
+
+std::int64_t FirstMonthInterestCents(const Debt& debt)
+{
+    // The planner's own first month: the payoff run's rate and rounding on the balance.
+    const double interest = MonthInterest(static_cast<double>(debt.BalanceCents) / 100.0,
+                                          MonthlyRateFor(static_cast<double>(debt.AprHundredths) / 100.0));
+    return std::llround(interest * 100.0);
+}
+
+bool PaymentFallsShort(const Debt& debt)
+{
+    return debt.MonthlyPaymentCents <= FirstMonthInterestCents(debt);
+}
+
+std::string PaymentWarning(const Debt& debt)
+{
+    const std::int64_t interest = FirstMonthInterestCents(debt);
+    if (debt.MonthlyPaymentCents > interest)
+        return {};
+    const std::string against = debt.MonthlyPaymentCents < interest ? " a month is less than this debt's first month's interest of "
+                                                                    : " a month only just pays this debt's first month's interest of ";
+    return DollarsText(debt.MonthlyPaymentCents) + against + DollarsText(interest) + "; it will never be paid off on its own";
+}
+
+std::vector<PaymentShortfall> PaymentShortfalls(std::span<const Debt> debts)
+{
+    std::vector<PaymentShortfall> shortfalls;
+    for (std::size_t i = 0; i < debts.size(); ++i)
+        if (PaymentFallsShort(debts[i]))
+            shortfalls.push_back({i, debts[i].MonthlyPaymentCents, FirstMonthInterestCents(debts[i])});
+    return shortfalls;
+}
+
+std::int64_t MonthlyPaymentsCents(std::span<const Debt> debts)
+{
+    std::int64_t sum = 0;
+    for (const Debt& debt : debts)
+        sum += debt.MonthlyPaymentCents;
+    return sum;
+}
+
+PledgeSuggestion SuggestPledge(const DebtPlan& plan)
+{
+    // The order is fixed once: the debts in plan order under Custom run exactly as the plan does,
+    // without working out Quick elimination's order again for every candidate.
+    DebtPlan ordered = plan;
+    ordered.Debts.clear();
+    for (std::size_t i : PlanOrder(plan.Debts, plan.Strategy))
+        ordered.Debts.push_back(plan.Debts[i]);
+    ordered.Strategy = PlanStrategy::Custom;
+
+    const std::int64_t room = (MaxMonthlyCents - plan.PledgeCents) / Dollar;  // whole dollars left
+    const auto run = [&](std::int64_t dollars) {
+        ordered.PledgeCents = plan.PledgeCents + dollars * Dollar;
+        return RunPlan(ordered, KeepSchedule::No);
+    };
+    // Double until it pays off, then halve the gap: `low` never pays off, `high` does.
+    std::int64_t low = 0;
+    std::int64_t high = 1;
+    PlanOutcome found;
+    for (;;) {
+        high = std::min(high, room);
+        if (high <= low)
+            return {};
+        found = run(high);
+        if (found.PaysOff)
+            break;
+        if (high == room)
+            return {};
+        low = high;
+        high *= 2;
+    }
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        PlanOutcome tried = run(middle);
+        if (tried.PaysOff) {
+            high = middle;
+            found = std::move(tried);
+        } else {
+            low = middle;
+        }
+    }
+    return {true, high * Dollar, plan.PledgeCents + high * Dollar, found.Months};
+}
+
+}  // namespace quenlow
