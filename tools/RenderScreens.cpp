@@ -1,8 +1,8 @@
 // Renders every window of the program offscreen into PNG files: the shell's windows, each
 // chapter window page by page, clicked through with its own Next Page button, and the planner
-// on a scratch store (empty, then the five example cards with each results tab) and the import's
-// preview of a debts file. Optionally also
-// writes the contents window to a second path, for the README.
+// on a scratch store (empty, then the five example cards with each results tab, at its smallest,
+// and its explanations) and the import's preview of a debts file. Optionally also writes the
+// contents window to a second path, for the README.
 //
 //   render_screens [output folder] [readme screenshot path]
 
@@ -15,11 +15,13 @@
 #include "art/AppIcon.h"
 #include "engine/ExampleDebts.h"
 #include "lessons/Chapters.h"
+#include "planner/PlannerFit.h"
 #include "planner/PlannerWindow.h"
 #include "planner/debts/ImportPreview.h"
 #include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
 #include "platform/QtPlatform.h"
+#include "toolkit/LessonLink.h"
 #include "toolkit/PlannerLink.h"
 #include "toolkit/ProgramLook.h"
 
@@ -77,14 +79,20 @@ bool renderChapter(int number, const QDir& out)
 }
 
 // The planner on a store of its own, so no user's plans or settings are touched: its empty plan,
-// the five example cards with each tab of the results, and an entry refused beside its cell.
+// the five example cards with each tab of the results, an entry refused beside its cell, the
+// window at its smallest and the explanations of the plan's choices.
 bool renderPlanner(const QDir& out)
 {
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir folder;
     PlanStore store(StoreOptions { .DatabasePath = folder.filePath(QStringLiteral("plans.sqlite")), .Clock = {} });
     bool ok = true;
+    // Its explanations link to the lessons where the program can open them; a picture needs
+    // only the links to show.
+    const ScopedLessonOpener lessonLinksShown([](QWidget*, LessonPage) {});
     PlannerWindow window(store);
+    // The size it opens at where the screen has room, whatever the render screen is.
+    window.resize(PlannerDefaultSize);
     ok &= save(&window, out.filePath(QStringLiteral("planner_empty.png")));
     window.useExampleCards();
     window.findChild<PlanResultsView*>()->waitForResults();  // worked out on a worker thread
@@ -108,6 +116,15 @@ bool renderPlanner(const QDir& out)
         QApplication::sendEvent(editor, &enter);
     }
     ok &= save(&window, out.filePath(QStringLiteral("planner_refused.png")));
+    // At its smallest, the plan scrolling above the bottom row; and "How the plan works" (F1).
+    window.resize(window.minimumSize());
+    ok &= save(&window, out.filePath(QStringLiteral("planner_smallest.png")));
+    window.resize(PlannerDefaultSize);
+    window.showExplanations();
+    if (auto* explanations = window.findChild<QDialog*>(QStringLiteral("PlanExplanations"))) {
+        ok &= save(explanations, out.filePath(QStringLiteral("planner_explanations.png")));
+        explanations->hide();
+    }
     window.hide();
     return ok;
 }

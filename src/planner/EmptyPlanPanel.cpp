@@ -44,11 +44,11 @@ EmptyPlanPanel::EmptyPlanPanel(QWidget* parent)
     row->addStretch(1);
     layout->addLayout(row);
 
-    auto* add = PlannerButton(QStringLiteral("Add a debt..."), "BtnEmptyAddDebt",
+    auto* add = PlannerButton(QStringLiteral("Add a de&bt..."), "BtnEmptyAddDebt",
         QStringLiteral("Type in a card, loan or mortgage"), this);
-    auto* import = PlannerButton(QStringLiteral("Import debts from CSV..."), "BtnEmptyImport",
+    auto* import = PlannerButton(QStringLiteral("Impor&t debts from CSV..."), "BtnEmptyImport",
         QStringLiteral("Reads your debts from a CSV file with the columns Name, APR, Balance and Monthly payment"), this);
-    auto* examples = PlannerButton(QStringLiteral("Start from the five example cards"), "BtnEmptyExamples",
+    auto* examples = PlannerButton(QStringLiteral("Start from the five e&xample cards"), "BtnEmptyExamples",
         QStringLiteral("Puts the five example cards of the lessons into this plan"), this);
     for (QPushButton* button : { add, import, examples }) {
         button->setMinimumWidth(280);

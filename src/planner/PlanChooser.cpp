@@ -55,13 +55,13 @@ PlanChooser::PlanChooser(PlanSession& session, QWidget* parent)
     layout->addWidget(plans_, 1);
 
     new_ = PlannerButton(QStringLiteral("&New..."), "BtnNewPlan", QStringLiteral("Starts a new, empty plan"), this);
-    rename_ = PlannerButton(QStringLiteral("Rena&me..."), "BtnRenamePlan", QStringLiteral("Gives this plan another name"), this);
-    duplicate_ = PlannerButton(QStringLiteral("Dupli&cate..."), "BtnDuplicatePlan",
+    rename_ = PlannerButton(QStringLiteral("&Rename..."), "BtnRenamePlan", QStringLiteral("Gives this plan another name"), this);
+    duplicate_ = PlannerButton(QStringLiteral("&Duplicate..."), "BtnDuplicatePlan",
         QStringLiteral("Starts a new plan as a copy of this one"), this);
     delete_ = PlannerButton(QStringLiteral("Delete P&lan..."), "BtnDeletePlan", QStringLiteral("Deletes this plan"), this);
     import_ = PlannerButton(QStringLiteral("&Import CSV..."), "BtnImportDebts",
         QStringLiteral("Shows the debts of a CSV file, to add to this plan, replace its debts or import as a new plan"), this);
-    export_ = PlannerButton(QStringLiteral("E&xport CSV..."), "BtnExportDebts",
+    export_ = PlannerButton(QStringLiteral("Export CS&V..."), "BtnExportDebts",
         QStringLiteral("Saves this plan's debts as a CSV file"), this);
     for (QPushButton* button : { new_, rename_, duplicate_, delete_, import_, export_ })
         layout->addWidget(button);

@@ -2,6 +2,7 @@
 
 #include "engine/DebtFields.h"
 #include "engine/PlanStrategyNames.h"
+#include "planner/ExplanationLine.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerLook.h"
 #include "toolkit/Fonts.h"
@@ -9,6 +10,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,14 +82,14 @@ PlanSettingsPanel::PlanSettingsPanel(PlanSession& session, QWidget* parent)
     pledge_->setRange(0.0, double(MaxMonthlyCents) / 100.0);
     pledge_->setSingleStep(10.0);
     pledge_->setKeyboardTracking(false);
-    layout->addWidget(caption(QStringLiteral("Pled&ge money:"), pledge_, this), 1, 0);
+    layout->addWidget(caption(QStringLiteral("&Pledge money:"), pledge_, this), 1, 0);
     layout->addWidget(pledge_, 1, 1);
 
-    immediate_ = new QRadioButton(QStringLiteral("Immediate"), this);
+    immediate_ = new QRadioButton(QStringLiteral("&Immediate"), this);
     immediate_->setObjectName(QStringLiteral("RadioImmediate"));
     immediate_->setToolTip(QStringLiteral("Immediate - Pledge money is used in the same month as the start month."));
     immediate_->setAccessibleDescription(immediate_->toolTip());
-    deferred_ = new QRadioButton(QStringLiteral("Deferred"), this);
+    deferred_ = new QRadioButton(QStringLiteral("De&ferred"), this);
     deferred_->setObjectName(QStringLiteral("RadioDeferred"));
     deferred_->setToolTip(
         QStringLiteral("Deferred - The use of pledge money is delayed 1 month so you can plan for it in your budget."));
@@ -106,6 +108,12 @@ PlanSettingsPanel::PlanSettingsPanel(PlanSession& session, QWidget* parent)
     layout->addLayout(plans, 1, 4);
     layout->setColumnMinimumWidth(2, 2 * PlannerSpacing);
     layout->setColumnStretch(5, 1);
+
+    explanation_ = new ExplanationLine(this);
+    layout->addWidget(explanation_, 2, 0, 1, 6);
+    // The keyboard on a choice brings its explanation.
+    for (QWidget* control : std::initializer_list<QWidget*>{ strategy_, pledge_, immediate_, deferred_ })
+        control->installEventFilter(this);
 
     showSettings();
     connect(&session_, &PlanSession::planOpened, this, &PlanSettingsPanel::showSettings);
@@ -131,6 +139,31 @@ void PlanSettingsPanel::showSettings()
     const bool editable = session_.editable();
     for (QWidget* control : std::initializer_list<QWidget*>{ month_, year_, strategy_, pledge_, immediate_, deferred_ })
         control->setEnabled(editable);
+    explain(topic_);  // the strategy or the start of the pledge may have changed
+}
+
+void PlanSettingsPanel::explain(PlanTopic topic)
+{
+    topic_ = topic;
+    explanation_->showExplanation(explanation());
+}
+
+Explanation PlanSettingsPanel::explanation() const
+{
+    return TopicExplanation(topic_, session_.plan().Strategy);
+}
+
+bool PlanSettingsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == strategy_)
+            explain(PlanTopic::Strategy);
+        else if (watched == pledge_)
+            explain(PlanTopic::PledgeMoney);
+        else if (watched == immediate_ || watched == deferred_)
+            explain(deferred_->isChecked() ? PlanTopic::Deferred : PlanTopic::Immediate);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PlanSettingsPanel::changed()
@@ -140,6 +173,11 @@ void PlanSettingsPanel::changed()
     settings.Strategy = PlanStrategy(strategy_->currentData().toInt());
     settings.PledgeCents = std::llround(pledge_->value() * 100.0);
     settings.Deferred = deferred_->isChecked();
+    const DebtPlan& before = session_.plan();
+    if (settings.Strategy != before.Strategy)
+        topic_ = PlanTopic::Strategy;
+    else if (settings.Deferred != before.Deferred)
+        topic_ = settings.Deferred ? PlanTopic::Deferred : PlanTopic::Immediate;
     if (!session_.changeSettings(settings))
         showSettings();  // refused: the controls say what the plan holds
 }

@@ -8,6 +8,7 @@
 class QDialog;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace quenlow {
@@ -25,7 +26,14 @@ QLabel* PlannerMessageLine(const char* name, const QString& accessibleName, QRgb
 /// A form's OK and Cancel, in the planner's button font, accepting and rejecting `form`.
 QWidget* PlannerFormButtons(QDialog* form);
 
-/// Program font and silver background for a planner window or form.
+/// A word-wrapped label never shorter than its words need at its width. Inside a scroll area
+/// that ignores heights for widths, the label keeps its lines whole itself.
+void KeepWrappedLinesWhole(QLabel* label);
+
+/// Tab pages silver like the window around them (Fusion draws them near white).
+void ApplySilverTabs(QTabWidget* tabs);
+
+/// Program font, silver background and the navy selection for a planner window or form.
 void ApplyPlannerLook(QWidget* window);
 
 }  // namespace quenlow

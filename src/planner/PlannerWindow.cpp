@@ -4,8 +4,12 @@
 #include "planner/debts/DebtsPanel.h"
 #include "planner/debts/DebtsView.h"
 #include "planner/EmptyPlanPanel.h"
+#include "planner/GripSplitter.h"
 #include "planner/LastPlan.h"
 #include "planner/PlanChooser.h"
+#include "planner/PlanExplanationsWindow.h"
+#include "planner/PlannerFit.h"
+#include "planner/debts/DebtsModel.h"
 #include "planner/print/PlanPrint.h"
 #include "planner/results/PlanResultsView.h"
 #include "planner/PlanNameDialog.h"
@@ -18,15 +22,20 @@
 #include "toolkit/PlainControls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -35,11 +44,22 @@ namespace quenlow {
 
 namespace {
 
-constexpr QSize DefaultSize { 1040, 760 };
-constexpr QSize SmallestSize { 820, 600 };
+// The least the window may be: the bottom row's buttons and this much of the plan above them,
+// which scrolls when the window is smaller than it needs. Small enough for 1024x768 at scale 1
+// and 1280x800 at scale 2 with a frame around it.
+constexpr QSize SmallestSize { 480, 300 };
 const QString GeometryKey = QStringLiteral("planner/geometry");
 const QString SplitterKey = QStringLiteral("planner/splitter");
 constexpr int StoreWatchMs = 2000;
+
+// The plan inside the scroll area. Its height for a width is not passed on: the scroll area
+// would take the preferred height of everything in it for the least, and scroll long before
+// the controls are at their smallest. The wrapped lines in it keep their lines whole themselves.
+class ScrolledPlan final : public QWidget {
+public:
+    using QWidget::QWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
 
 // The window's status lines, selectable so a reason can be copied.
 QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color, QWidget* parent)
@@ -74,25 +94,43 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     session_ = new PlanSession(store_, this);
     openFirstPlan();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(PlannerSpacing, PlannerSpacing, PlannerSpacing, PlannerSpacing);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(PlannerSpacing, PlannerSpacing, PlannerSpacing, PlannerSpacing);
+    outer->setSpacing(PlannerSpacing);
+
+    // Everything but the bottom row scrolls when the window is smaller than it needs, so Close,
+    // Print and Undo stay on a small screen.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("PlannerScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // Tab goes through to the controls, and scrolls to them
+    auto* holder = new QWidget(scroll_);
+    auto* held = new QVBoxLayout(holder);
+    held->setContentsMargins(0, 0, 0, 0);
+    auto* content = new ScrolledPlan(holder);
+    content->setObjectName(QStringLiteral("PlannerContent"));
+    held->addWidget(content);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(PlannerSpacing);
 
-    chooser_ = new PlanChooser(*session_, this);
+    chooser_ = new PlanChooser(*session_, content);
     layout->addWidget(chooser_);
     auto* status = new QHBoxLayout;
     status->setSpacing(PlannerSpacing);
-    saveStatus_ = messageLine("SaveStatus", QStringLiteral("Saving"), colors::Maroon, this);
+    saveStatus_ = messageLine("SaveStatus", QStringLiteral("Saving"), colors::Maroon, content);
     status->addWidget(saveStatus_, 1);
-    reload_ = PlannerButton(QStringLiteral("Reload"), "BtnReloadPlans",
-        QStringLiteral("Reads your plans again from the file"), this);
+    reload_ = PlannerButton(QStringLiteral("Re&load"), "BtnReloadPlans",
+        QStringLiteral("Reads your plans again from the file"), content);
     status->addWidget(reload_, 0, Qt::AlignTop);
     layout->addLayout(status);
-    notice_ = messageLine("PlannerNotice", QStringLiteral("Notice"), colors::DarkBlue, this);
+    notice_ = messageLine("PlannerNotice", QStringLiteral("Notice"), colors::DarkBlue, content);
     layout->addWidget(notice_);
-    layout->addWidget(new PlanSettingsPanel(*session_, this));
+    settings_ = new PlanSettingsPanel(*session_, content);
+    layout->addWidget(settings_);
 
-    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_ = new GripSplitter(Qt::Vertical, content);
     splitter_->setObjectName(QStringLiteral("PlannerSplitter"));
     splitter_->setChildrenCollapsible(false);
     debts_ = new DebtsPanel(*session_, splitter_);
@@ -101,6 +139,8 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     results_ = new PlanResultsView(stack_);
     results_->setObjectName(QStringLiteral("PlanResults"));
     results_->setAccessibleName(QStringLiteral("Results"));
+    if (auto* tabs = results_->findChild<QTabWidget*>(QStringLiteral("ResultTabs")))
+        ApplySilverTabs(tabs);
     empty_ = new EmptyPlanPanel(stack_);
     stack_->addWidget(results_);
     stack_->addWidget(empty_);
@@ -111,23 +151,28 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     // The handle is an object of its own to screen readers: say what dragging it does.
     splitter_->handle(1)->setAccessibleName(QStringLiteral("Divider between the debts and the results"));
     layout->addWidget(splitter_, 1);
+    for (QLabel* label : content->findChildren<QLabel*>())
+        if (label->wordWrap())
+            KeepWrappedLinesWhole(label);
+    scroll_->setWidget(holder);
+    outer->addWidget(scroll_, 1);
 
     auto* bottom = new QHBoxLayout;
     bottom->setSpacing(PlannerSpacing);
-    undo_ = PlannerButton(QStringLiteral("Und&o"), "BtnUndo", QStringLiteral("Takes back the last change (Ctrl+Z)"), this);
+    undo_ = PlannerButton(QStringLiteral("&Undo"), "BtnUndo", QStringLiteral("Takes back the last change (Ctrl+Z)"), this);
     redo_ = PlannerButton(QStringLiteral("&Redo"), "BtnRedo", QStringLiteral("Makes the change taken back again (Ctrl+Shift+Z)"), this);
-    print_ = PlannerButton(QStringLiteral("Print..."), "BtnPrintPlan", QStringLiteral("Prints the plan with its schedule"), this);
-    exportSchedule_ = PlannerButton(QStringLiteral("Export schedule..."), "BtnExportSchedule",
+    print_ = PlannerButton(QStringLiteral("Prin&t..."), "BtnPrintPlan", QStringLiteral("Prints the plan with its schedule"), this);
+    exportSchedule_ = PlannerButton(QStringLiteral("E&xport schedule..."), "BtnExportSchedule",
         QStringLiteral("Saves the month-by-month schedule as a CSV file"), this);
-    auto* close = PlannerButton(QStringLiteral("Close"), "BtnClose", QStringLiteral("Closes the planner; your plans are kept"), this);
+    auto* close = PlannerButton(QStringLiteral("&Close"), "BtnClose", QStringLiteral("Closes the planner; your plans are kept"), this);
     for (QPushButton* button : { undo_, redo_ })
         bottom->addWidget(button);
     bottom->addStretch(1);
     for (QPushButton* button : { print_, exportSchedule_, close })
         bottom->addWidget(button);
-    layout->addLayout(bottom);
-    // Never smaller than the controls need, whatever the fonts and scale.
-    setMinimumSize(layout->minimumSize().expandedTo(SmallestSize));
+    outer->addLayout(bottom);
+    // Never narrower than the bottom row, whatever the fonts and scale.
+    setMinimumSize(QSize(bottom->minimumSize().width() + 2 * PlannerSpacing, 0).expandedTo(SmallestSize));
 
     // Undo and redo from anywhere in the window; a text box being typed in keeps its own.
     QUndoStack& stack = session_->undoStack();
@@ -141,10 +186,21 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     redoAction->setShortcuts(redoKeys);
     auto* printAction = new QAction(QStringLiteral("Print"), this);
     printAction->setShortcut(QKeySequence::Print);
-    for (QAction* action : { undoAction, redoAction, printAction }) {
+    auto* explainAction = new QAction(QStringLiteral("How the plan works"), this);
+    explainAction->setShortcut(QKeySequence(Qt::Key_F1));
+    // The result tabs from anywhere in the window, as a tab widget does while it has the keyboard.
+    auto* nextTabAction = new QAction(QStringLiteral("Next result tab"), this);
+    nextTabAction->setShortcuts({ QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown) });
+    auto* previousTabAction = new QAction(QStringLiteral("Previous result tab"), this);
+    previousTabAction->setShortcuts({ QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp) });
+    for (QAction* action : { undoAction, redoAction, printAction, explainAction, nextTabAction, previousTabAction }) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
+    connect(explainAction, &QAction::triggered, this, &PlannerWindow::showExplanations);
+    connect(nextTabAction, &QAction::triggered, this, [this] { turnResultTab(1); });
+    connect(previousTabAction, &QAction::triggered, this, [this] { turnResultTab(-1); });
     connect(printAction, &QAction::triggered, this, &PlannerWindow::printPlan);
     showAction(undo_, undoAction, QStringLiteral("Ctrl+Z"));
     showAction(redo_, redoAction, QStringLiteral("Ctrl+Shift+Z"));
@@ -182,9 +238,30 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     storeWatch_->setInterval(StoreWatchMs);
     connect(storeWatch_, &QTimer::timeout, this, &PlannerWindow::takeOverPlans);
 
+    // The debts table's payment columns bring the explanation of their payment.
+    const auto explainColumn = [this] {
+        const QModelIndex cell = debts_->view()->currentIndex();
+        if (!cell.isValid())
+            return;
+        const DebtField field = DebtsModel::fieldOf(cell.column());
+        if (field == DebtField::MonthlyPayment)
+            settings_->explain(PlanTopic::MonthlyPayment);
+        else if (field == DebtField::MinimumPayment)
+            settings_->explain(PlanTopic::MinimumPayment);
+    };
+    // On the panel, which goes before the debts while the window is taken apart.
+    connect(debts_->view()->selectionModel(), &QItemSelectionModel::currentChanged, settings_, [this, explainColumn] {
+        if (debts_->view()->hasFocus())
+            explainColumn();
+    });
+    connect(qApp, &QApplication::focusChanged, settings_, [this, explainColumn](QWidget*, QWidget* now) {
+        if (now == debts_->view())
+            explainColumn();
+    });
+
     QSettings settings;
-    if (!restoreGeometry(settings.value(GeometryKey).toByteArray()))
-        resize(DefaultSize);
+    const bool remembered = restoreGeometry(settings.value(GeometryKey).toByteArray());
+    fitScreen(remembered ? geometry() : QRect());
     splitter_->restoreState(settings.value(SplitterKey).toByteArray());
     showPlan();
     showStoreState();
@@ -331,6 +408,34 @@ void PlannerWindow::exportSchedule()
     // The plan as it is now: results still being worked out are waited for.
     if (const std::shared_ptr<const PlanResults> results = results_->waitForResults())
         ChooseAndExportSchedule(this, session_->planName(), *results);
+}
+
+void PlannerWindow::fitScreen(const QRect& remembered)
+{
+    QScreen* on = remembered.isValid() ? QGuiApplication::screenAt(remembered.center()) : nullptr;
+    if (!on)
+        on = screen();
+    if (isMaximized() || isFullScreen())
+        return;
+    setGeometry(PlannerOpeningGeometry(remembered, on->availableGeometry(), minimumSize()));
+}
+
+void PlannerWindow::showExplanations()
+{
+    if (!explanations_)
+        explanations_ = new PlanExplanationsWindow(this);
+    explanations_->showTopic(settings_->explanation().Title);
+    explanations_->show();
+    explanations_->raise();
+    explanations_->activateWindow();
+}
+
+void PlannerWindow::turnResultTab(int by)
+{
+    auto* tabs = results_->findChild<QTabWidget*>(QStringLiteral("ResultTabs"));
+    if (!tabs || stack_->currentWidget() != results_ || tabs->count() == 0)
+        return;
+    tabs->setCurrentIndex((tabs->currentIndex() + by + tabs->count()) % tabs->count());
 }
 
 void PlannerWindow::rememberPlace() const

@@ -17,6 +17,7 @@
 //   PlannerNotice            the store's notices and what an action did (hidden when none;
 //                            cleared when the plan changes or another opens)
 //   ChooseStartMonth ChooseStartYear ChooseStrategy EditPledge RadioImmediate RadioDeferred
+//   PlanExplanation          what is being chosen, with its lesson link (ExplanationLine)
 //   DebtsTable               the debts (DebtsView over DebtsModel); its cell editor is
 //                            DebtCellEditor, the reason for a refused entry CellProblem
 //   TotalBalance TotalMonthlyPayment CreditorCount
@@ -25,7 +26,11 @@
 //   PlanResults              the results (PlanResultsView)
 //   EmptyPlan                BtnEmptyAddDebt BtnEmptyImport BtnEmptyExamples
 //   PlannerSplitter          between the debts and the results
+//   PlannerScroll            everything above the bottom row (PlannerContent), scrolled when
+//                            the window is smaller than it needs
 //   BtnUndo BtnRedo BtnPrintPlan BtnExportSchedule BtnClose
+// Keys: F1 opens PlanExplanations ("How the plan works"); Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn
+// and Ctrl+PgUp turn the result tabs from anywhere in the window.
 // Forms it opens: DebtDialog (EditDebtName EditDebtApr EditDebtBalance EditDebtMonthly
 // EditDebtMinimum DebtFormProblem) and PlanNameDialog (EditPlanName PlanNameProblem).
 
@@ -36,6 +41,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
@@ -46,7 +52,9 @@ namespace quenlow {
 class DebtsPanel;
 class EmptyPlanPanel;
 class PlanChooser;
+class PlanExplanationsWindow;
 class PlanResultsView;
+class PlanSettingsPanel;
 class PlanSession;
 class PlanStore;
 
@@ -76,6 +84,8 @@ public Q_SLOTS:
     void useExampleCards();
     void printPlan();
     void exportSchedule();
+    /// "How the plan works" (F1), at the explanation shown under the settings.
+    void showExplanations();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -91,10 +101,16 @@ private:
     bool unsavedChangesSettled();
     void tell(const QString& text);
     void rememberPlace() const;
+    /// Sizes and places the window for its screen: `remembered`, or the default when null.
+    void fitScreen(const QRect& remembered);
+    void turnResultTab(int by);
 
     PlanStore& store_;
     PlanSession* session_ = nullptr;
     PlanChooser* chooser_ = nullptr;
+    PlanSettingsPanel* settings_ = nullptr;
+    PlanExplanationsWindow* explanations_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QLabel* saveStatus_ = nullptr;
     QPushButton* reload_ = nullptr;
     QTimer* storeWatch_ = nullptr;

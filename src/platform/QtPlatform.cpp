@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
 #include <QThread>
 #include <QUrl>
 
@@ -65,16 +68,54 @@ void QtPlatform::messageBox(MessageBoxKind kind, const QString& text, QWidget* p
         QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
+namespace {
+
+// Room for the four columns of the detail view in the dialog's own font.
+constexpr int FileDialogWidthInChars = 100;
+constexpr int FileDialogHeightInLines = 28;
+
+QString chosenFile(QFileDialog& dialog)
+{
+    sizeFileDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void sizeFileDialog(QFileDialog& dialog)
+{
+    const QFontMetrics metrics = dialog.fontMetrics();
+    QSize size(metrics.averageCharWidth() * FileDialogWidthInChars, metrics.lineSpacing() * FileDialogHeightInLines);
+    if (const QScreen* screen = dialog.parentWidget() ? dialog.parentWidget()->screen() : dialog.screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size.expandedTo(dialog.minimumSizeHint()));
+    // The size, type and date columns as wide as what they show, the name column the rest.
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* columns = details->header();
+        columns->setStretchLastSection(false);
+        columns->setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+}
+
 QString QtPlatform::saveFileName(const QString& caption, const QString& suggestedPath, const QString& filter,
     QWidget* parent)
 {
-    return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
+    QFileDialog dialog(parent, caption, suggestedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    return chosenFile(dialog);
 }
 
 QString QtPlatform::openFileName(const QString& caption, const QString& folder, const QString& filter,
     QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenFile(dialog);
 }
 
 bool QtPlatform::askYesNo(const QString& text, QWidget* parent)

@@ -3,7 +3,13 @@
 
 #include "platform/Platform.h"
 
+class QFileDialog;
+
 namespace quenlow {
+
+/// Gives Qt's own file dialog room for its columns (name, size, type, date modified), bounded
+/// by the screen; the dialog opens too narrow for them otherwise.
+void sizeFileDialog(QFileDialog& dialog);
 
 class QtPlatform final : public Platform {
 public:

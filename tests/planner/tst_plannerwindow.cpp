@@ -317,7 +317,7 @@ void TestPlannerWindow::emptyPlanStartsFromTheExampleCards()
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("PlanResults"));
     // The lessons' five cards: 1,543.68 + 2,100.00 + 1,784.32 + 832.91 + 765.72 and 32 + 53 + 37 + 17 + 19.
     QCOMPARE(p.get<QLabel>("TotalBalance")->text(), QStringLiteral("Current balance: $7,026.63"));
-    QCOMPARE(p.get<QLabel>("TotalMonthlyPayment")->text(), QStringLiteral("Monthly payment: $158.00"));
+    QCOMPARE(p.get<QLabel>("TotalMonthlyPayment")->text(), QStringLiteral("Monthly payments: $158.00"));
     QCOMPARE(p.get<QLabel>("CreditorCount")->text(), QStringLiteral("Number of creditors: 5"));
     QVERIFY(p.stored(p.ids[0]) == ExampleCardDebts());
     QVERIFY(p.get<QPushButton>("BtnPrintPlan")->isEnabled());
@@ -546,7 +546,7 @@ void TestPlannerWindow::undoAndRedoButtonsShowTheStacksActions()
     p.open();
     auto* undo = p.get<QPushButton>("BtnUndo");
     auto* redo = p.get<QPushButton>("BtnRedo");
-    QCOMPARE(undo->text(), QStringLiteral("Und&o"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     QVERIFY(!undo->isEnabled());
     QVERIFY(!redo->isEnabled());
 
@@ -1152,7 +1152,7 @@ void TestPlannerWindow::sortOrdersByTheStrategy()
     Planner p;
     p.open();
     auto* sort = p.get<QPushButton>("BtnSortDebts");
-    QCOMPARE(sort->text(), QStringLiteral("Sor&t by this strategy"));
+    QCOMPARE(sort->text(), QStringLiteral("S&ort by this strategy"));
     p.choose("ChooseStrategy", "Custom Arrangement");
     QVERIFY(!sort->isEnabled());  // the list order is the plan's order already
     p.choose("ChooseStrategy", "Lowest Balance First");
@@ -1259,12 +1259,12 @@ void TestPlannerWindow::remembersItsSize()
     {
         Planner p;
         PlannerWindow& window = p.open();
-        window.resize(1111, 777);
+        window.resize(711, 477);  // inside the test screen
         QApplication::processEvents();
         window.close();
     }
     Planner again;
-    QCOMPARE(again.open().size(), QSize(1111, 777));
+    QCOMPARE(again.open().size(), QSize(711, 477));
 }
 
 void TestPlannerWindow::everyControlIsNamedAndReachable()

@@ -1,6 +1,7 @@
 #include "planner/debts/DebtsModel.h"
 
 #include "planner/debts/DebtRules.h"
+#include "planner/PlanExplanations.h"
 #include "planner/PlanSession.h"
 
 #include <iterator>
@@ -55,6 +56,15 @@ QVariant DebtsModel::data(const QModelIndex& index, int role) const
 
 QVariant DebtsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The two payments say what they mean where the pointer rests on their column names.
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section >= 0 && section < columnCount()) {
+        const DebtField field = fieldOf(section);
+        if (field == DebtField::MonthlyPayment)
+            return TopicExplanation(PlanTopic::MonthlyPayment, PlanStrategy::HighestApr).Words;
+        if (field == DebtField::MinimumPayment)
+            return TopicExplanation(PlanTopic::MinimumPayment, PlanStrategy::HighestApr).Words;
+        return {};
+    }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
         return {};
     if (orientation == Qt::Vertical)

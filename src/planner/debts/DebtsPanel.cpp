@@ -69,7 +69,7 @@ DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
 
     auto* totals = new QHBoxLayout;
     balance_ = total("TotalBalance", QStringLiteral("Current balance"), this);
-    monthly_ = total("TotalMonthlyPayment", QStringLiteral("Monthly payment"), this);
+    monthly_ = total("TotalMonthlyPayment", QStringLiteral("Monthly payments"), this);
     creditors_ = total("CreditorCount", QStringLiteral("Number of creditors"), this);
     totals->addWidget(balance_);
     totals->addSpacing(3 * PlannerSpacing);
@@ -84,11 +84,11 @@ DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
     add_ = PlannerButton(QStringLiteral("&Add..."), "BtnAddDebt", QStringLiteral("Adds a debt at the end of the list (Insert)"), this);
     edit_ = PlannerButton(QStringLiteral("&Edit..."), "BtnEditDebt", QStringLiteral("Changes the chosen debt"), this);
     delete_ = PlannerButton(QStringLiteral("&Delete"), "BtnDeleteDebt", QStringLiteral("Deletes the chosen debt (Delete)"), this);
-    up_ = PlannerButton(QStringLiteral("Move &Up"), "BtnMoveUp",
+    up_ = PlannerButton(QStringLiteral("&Move Up"), "BtnMoveUp",
         QStringLiteral("Gives the chosen debt a higher place in the list (Ctrl+Up)"), this);
     down_ = PlannerButton(QStringLiteral("Move Do&wn"), "BtnMoveDown",
         QStringLiteral("Gives the chosen debt a lower place in the list (Ctrl+Down)"), this);
-    sort_ = PlannerButton(QStringLiteral("Sor&t by this strategy"), "BtnSortDebts",
+    sort_ = PlannerButton(QStringLiteral("S&ort by this strategy"), "BtnSortDebts",
         QStringLiteral("Orders the list as the chosen strategy pays the debts off; Custom Arrangement follows the list"), this);
     for (QPushButton* button : { add_, edit_, delete_, up_, down_, sort_ })
         buttons->addWidget(button);
@@ -116,7 +116,7 @@ DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
     });
     connect(&session_, &PlanSession::planChanged, this, &DebtsPanel::showTotals);
     connect(&session_, &PlanSession::planOpened, this, &DebtsPanel::showTotals);
-    connect(&session_, &PlanSession::settingsChanged, this, &DebtsPanel::enableActions);
+    connect(&session_, &PlanSession::settingsChanged, this, &DebtsPanel::showTotals);
     connect(&session_, &PlanSession::storeTouched, this, &DebtsPanel::enableActions);
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         enableActions();
@@ -147,7 +147,12 @@ void DebtsPanel::showTotals()
         monthly += debt.MonthlyPaymentCents;
     }
     balance_->setText(QStringLiteral("Current balance: %1").arg(dollarsText(balance)));
-    monthly_->setText(QStringLiteral("Monthly payment: %1").arg(dollarsText(monthly)));
+    // The budget the plan spends each month is the payments and the pledge together.
+    const std::int64_t pledge = session_.plan().PledgeCents;
+    QString payments = QStringLiteral("Monthly payments: %1").arg(dollarsText(monthly));
+    if (pledge > 0)
+        payments += QStringLiteral(" + %1 pledge = %2 a month").arg(dollarsText(pledge), dollarsText(monthly + pledge));
+    monthly_->setText(payments);
     creditors_->setText(QStringLiteral("Number of creditors: %1").arg(debts.size()));
     enableActions();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The open plan's debts: the table, the totals under it (current balance, monthly payment,
-// number of creditors) and the buttons beside it: Add, Edit, Delete, Move Up, Move Down, Sort by
-// this strategy. The list is the order Custom Arrangement pays the debts off in.
+// The open plan's debts: the table, the totals under it (current balance, the monthly payments
+// with the pledge and the budget they make, number of creditors) and the buttons beside it: Add,
+// Edit, Delete, Move Up, Move Down, Sort by this strategy. The list is the order Custom
+// Arrangement pays the debts off in.
 // In the table, Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down move, F2 or Enter edits the
 // cell in place.
 

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int RowHeight = 22;
 constexpr int ProblemGap = 4;
+constexpr int RowNumberMargin = 6;
 
 }  // namespace
 
@@ -34,6 +35,10 @@ DebtsView::DebtsView(DebtsModel& model, QWidget* parent)
     setCornerButtonEnabled(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(RowHeight);
+    // The row numbers (up to three digits, the current one in bold) centred clear of the bevels.
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    verticalHeader()->setMinimumWidth(
+        QFontMetrics(fonts::arial(12, true)).horizontalAdvance(QStringLiteral("000")) + 2 * RowNumberMargin);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     horizontalHeader()->setFont(fonts::arial(12, true));

@@ -108,13 +108,13 @@ PlanResultsView::PlanResultsView(QWidget* parent)
     tabs_ = new QTabWidget(content_);
     tabs_->setObjectName(QStringLiteral("ResultTabs"));
     tabs_->setAccessibleName(QStringLiteral("Results"));
-    tabs_->addTab(buildStrategiesTab(), QStringLiteral("Strategies"));
-    tabs_->addTab(buildDebtsTab(), QStringLiteral("Debts"));
-    tabs_->addTab(buildScheduleTab(), QStringLiteral("Schedule"));
+    tabs_->addTab(buildStrategiesTab(), QStringLiteral("&Strategies"));
+    tabs_->addTab(buildDebtsTab(), QStringLiteral("De&bts"));
+    tabs_->addTab(buildScheduleTab(), QStringLiteral("S&chedule"));
     chart_ = new PlanChart(tabs_);
     chart_->setObjectName(QStringLiteral("PlanChart"));
-    tabs_->addTab(chart_, QStringLiteral("Chart"));
-    tabs_->addTab(buildAnalysisTab(), QStringLiteral("Analysis"));
+    tabs_->addTab(chart_, QStringLiteral("C&hart"));
+    tabs_->addTab(buildAnalysisTab(), QStringLiteral("&Analysis"));
     layout->addWidget(tabs_, 1);
 
     content_->hide();
@@ -144,7 +144,7 @@ QWidget* PlanResultsView::buildStrategiesTab()
     strategyHint_ = new QLabel(ChoiceHint, page);
     strategyHint_->setObjectName(QStringLiteral("StrategyHint"));
     row->addWidget(strategyHint_, 1);
-    useStrategy_ = new QPushButton(QStringLiteral("Use this strategy"), page);
+    useStrategy_ = new QPushButton(QStringLiteral("&Use this strategy"), page);
     useStrategy_->setObjectName(QStringLiteral("BtnUseStrategy"));
     useStrategy_->setFont(fonts::arial(12, true));
     useStrategy_->setAutoDefault(false);
@@ -205,7 +205,7 @@ QWidget* PlanResultsView::buildAnalysisTab()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* row = new QHBoxLayout;
-    auto* caption = new QLabel(QStringLiteral("Debt:"), page);
+    auto* caption = new QLabel(QStringLiteral("De&bt:"), page);
     debtChoice_ = new QComboBox(page);
     debtChoice_->setObjectName(QStringLiteral("AnalysisDebtChoice"));
     debtChoice_->setAccessibleName(QStringLiteral("Debt to analyse"));
