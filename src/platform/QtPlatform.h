@@ -3,12 +3,14 @@
 
 #include "platform/Platform.h"
 
+#include <QElapsedTimer>
+
 namespace quenlow {
 
 class QtPlatform final : public Platform {
 public:
-    std::uint32_t tickCount() override;
-    void sleepMs(unsigned milliseconds) override;
+    qint64 clockMs() override;
+    void runEventsFor(qint64 milliseconds, QEventLoop::ProcessEventsFlags flags) override;
     QDateTime localDateTime() override;
     void beep() override;
     void setClipboardText(const QString& text) override;
@@ -20,6 +22,10 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter,
         QWidget* parent) override;
     bool askYesNo(const QString& text, QWidget* parent) override;
+
+private:
+    QElapsedTimer clock_ = startedClock();
+    static QElapsedTimer startedClock();
 };
 
 } // namespace quenlow
