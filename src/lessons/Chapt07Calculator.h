@@ -30,8 +30,7 @@ public:
     // notice hidden, the stored amounts cleared.
     void resetForActivation();
 
-    // The extra amount and the payment mode as last read from the two lists.
-    int extraAmount() const { return ExtraAmount; }
+    // The payment mode as last read from its list.
     PaymentMode mode() const { return Mode; }
     // Whether the next Calculate recomputes the left ("without") or the right ("with") panel.
     bool withoutExtraStale() const { return WithoutExtraStale; }

@@ -69,7 +69,7 @@ SnowballChapter::SnowballChapter(QWidget* parent) : ChapterWindow(chapterInfo(8)
     }
 
     // Moving onto any of the buttons resets the pie page, wherever the chapter is.
-    for (PictureButton* button : { BtnQuit, BtnContents, BtnBack, BtnNext, BtnPrevChapt, BtnNextChapt }) {
+    for (PictureButton* button : { quitButton, contentsButton, backButton, nextButton, prevChapterButton, nextChapterButton }) {
         if (!button)
             continue;
         button->setMouseTracking(true);

@@ -26,7 +26,6 @@ public:
 
     bool PieStarted = false;
 
-    Panel* piePanel(int stage) const { return panels_[std::size_t(stage - 1)]; }
     HoverRegion* pieImage(int stage) const { return images_[std::size_t(stage - 1)]; }
     Panel* frame(int stage) const { return frames_[std::size_t(stage - 1)]; }
     Panel* shadow(int stage) const { return shadows_[std::size_t(stage - 1)]; }

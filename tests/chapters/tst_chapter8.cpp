@@ -308,10 +308,10 @@ void Chapter8Test::stepsPastTheEndsChangeNothing()
 {
     Chapter chapter;
     QVERIFY(chapter.exposedWithPointerAway());
-    chapter.chapter()->BtnBackClick();
+    chapter.chapter()->previousPage();
     QCOMPARE(chapter.window->pageShown(), 1);
     QVERIFY(chapter.goTo(9));
-    chapter.chapter()->BtnNextClick();
+    chapter.chapter()->nextPage();
     QCOMPARE(chapter.window->pageShown(), 9);
     QCOMPARE(chapter.window->notebook("Notebook2")->pageIndex(), 2);
 }
