@@ -111,7 +111,7 @@ void PlannerEntryTest::noPlannerNoButton()
     ContentsWindow contents;
     contents.show();
     QVERIFY(QTest::qWaitForWindowExposed(&contents));
-    QVERIFY(!contents.BtnPlan->isVisible());
+    QVERIFY(!test::namedChild<QPushButton>(contents, "BtnPlan")->isVisible());
 }
 
 void PlannerEntryTest::plannerClosesWithTheProgram()
