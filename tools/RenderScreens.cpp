@@ -1,6 +1,7 @@
 // Renders every window of the program offscreen into PNG files: the shell's windows, each
 // chapter window page by page, clicked through with its own Next Page button, and the planner
-// on a scratch store (empty, then the five example cards with each results tab). Optionally also
+// on a scratch store (empty, then the five example cards with each results tab) and the import's
+// preview of a debts file. Optionally also
 // writes the contents window to a second path, for the README.
 //
 //   render_screens [output folder] [readme screenshot path]
@@ -15,6 +16,7 @@
 #include "engine/ExampleDebts.h"
 #include "lessons/Chapters.h"
 #include "planner/PlannerWindow.h"
+#include "planner/debts/ImportPreview.h"
 #include "store/PlanStore.h"
 #include "platform/QtPlatform.h"
 #include "toolkit/PlannerLink.h"
@@ -108,6 +110,21 @@ bool renderPlanner(const QDir& out)
     return ok;
 }
 
+// The import's preview of a spreadsheet's file: titles of its own, a column not used, a
+// refused line, into a plan that has the five example cards.
+bool renderImportPreview(const QDir& out)
+{
+    const std::string_view file = "Creditor,Interest rate,Balance,Min Payment,Payment,Due date\r\n"
+                                  "Visa,22.9%,\"$3,200.00\",64,95,15th\r\n"
+                                  "Store card,26.99,850,25,35,2nd\r\n"
+                                  "Car loan,6.5,\"9,400\",280,280,28th\r\n"
+                                  "Medical bill,zero,600,25,50,1st\r\n";
+    ImportPreview preview(QStringLiteral("debts.csv"), file, ExampleCardDebts(), QStringLiteral("debts"), {});
+    const bool ok = save(&preview, out.filePath(QStringLiteral("planner_import.png")));
+    preview.hide();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -159,6 +176,7 @@ int main(int argc, char* argv[])
     for (int number = 1; number <= 9; ++number)
         ok &= renderChapter(number, out);
     ok &= renderPlanner(out);
+    ok &= renderImportPreview(out);
 
     setPlatform(nullptr);
     return ok ? 0 : 1;

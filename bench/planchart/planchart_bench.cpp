@@ -5,6 +5,8 @@
 #include "planner/chart/PlanChart.h"
 #include "planner/chart/PlanChartPlot.h"
 #include "planner/print/PlanPrint.h"
+#include "planner/results/PlanResults.h"
+#include "toolkit/PrintPages.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -27,13 +29,14 @@ DebtPlan largestPlan()
 
 void BM_PrintLargestPlan(benchmark::State& state)
 {
-    const DebtPlan plan = largestPlan();
+    // Printing takes the results as the window shows them, worked out before.
+    const std::shared_ptr<const PlanResults> results = WorkOutResults(largestPlan());
     QTemporaryDir folder;
     int pages = 0;
     for (auto _ : state) {
         QPdfWriter writer(folder.filePath(QStringLiteral("plan.pdf")));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        pages = PrintPlan(writer, QStringLiteral("Benchmark plan"), plan);
+        SetUpHomePaper(writer, false, QLocale(QLocale::English, QLocale::UnitedStates));
+        pages = PrintPlan(writer, QStringLiteral("Benchmark plan"), *results);
     }
     state.counters["pages"] = pages;
 }

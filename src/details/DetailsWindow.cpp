@@ -2,6 +2,7 @@
 
 #include "details/BalanceChart.h"
 #include "details/CalculatorDebt.h"
+#include "details/ScheduleFile.h"
 #include "details/SchedulePrint.h"
 #include "details/ScheduleModel.h"
 #include "details/ThreeYearPanel.h"
@@ -13,16 +14,14 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/PlainControls.h"
 #include "toolkit/PlannerLink.h"
+#include "toolkit/PrintPages.h"
 
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -226,42 +225,17 @@ QString DetailsWindow::summary() const
     return text;
 }
 
-QString DetailsWindow::suggestedCsvPath() const
-{
-    QString name = windowTitle();
-    // Characters that some file systems refuse become blanks.
-    static const QString Unsafe = QStringLiteral("\\/:*?\"<>|");
-    for (QChar& c : name)
-        if (Unsafe.contains(c) || c.unicode() < 0x20)
-            c = QLatin1Char(' ');
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(name.simplified() + QStringLiteral(" schedule.csv"));
-}
-
 bool DetailsWindow::saveCsv(const QString& path)
 {
     std::vector<CsvRun> runs { { &figures_.plan, figures_.withExtra ? "without extra" : "" } };
     if (figures_.withExtra)
         runs.push_back({ &*figures_.withExtra, extraTitle(*request_.extra).toStdString() });
-    const std::string text = ScheduleCsv(runs);
-
-    // Written beside the target and renamed over it at the end: a failure leaves no half file.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text.data(), qint64(text.size())) == qint64(text.size())
-        && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        showError(QStringLiteral("The schedule could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason),
-            this);
-    }
-    return written;
+    return WriteScheduleFile(path, ScheduleCsv(runs), this);
 }
 
 void DetailsWindow::BtnSaveCsvClick()
 {
-    const QString path = platform().saveFileName(QStringLiteral("Save the schedule"), suggestedCsvPath(),
-        QStringLiteral("CSV files (*.csv);;All files (*)"), this);
+    const QString path = AskSchedulePath(windowTitle(), this);
     if (!path.isEmpty())
         saveCsv(path);
 }
@@ -284,6 +258,7 @@ void DetailsWindow::BtnPrintClick()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
+    SetUpHomePaper(printer, printer.outputFormat() == QPrinter::NativeFormat);
     if (figures_.withExtra)
         printer.setPageOrientation(QPageLayout::Landscape);
     QPrintPreviewDialog preview(&printer, this);

@@ -45,7 +45,6 @@ private:
     QWidget* buildScheduleTab();
     QWidget* buildChartTab();
     QString summary() const;
-    QString suggestedCsvPath() const;
 
     DetailsRequest request_;
     DetailsFigures figures_;

@@ -1,6 +1,7 @@
 #pragma once
 // The Details window on paper: the title, the three-year box and the whole schedule with its
-// subtotals, page after page, each page repeating the column names.
+// subtotals, page after page (PrintPages: the column names at the top of each, no row alone on
+// one, the title and page number at the foot).
 
 #include <QString>
 

@@ -70,7 +70,7 @@ std::string parseFault(int status)
 
 }  // namespace
 
-CsvReading ReadCsv(std::string_view text)
+CsvReading ReadCsv(std::string_view text, char delimiter)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
@@ -78,6 +78,7 @@ CsvReading ReadCsv(std::string_view text)
     if (csv_init(&state, CSV_STRICT | CSV_STRICT_FINI) != 0)
         return {{}, 1, parseFault(CSV_ENOMEM)};
     const std::unique_ptr<csv_parser, ParserFree> parser(&state);
+    csv_set_delim(parser.get(), static_cast<unsigned char>(delimiter));
 
     // Fed a line at a time, so that each record and each fault can be named by its line.
     Collector collector;

@@ -34,10 +34,11 @@ struct CsvReading {
 };
 
 /// `text` read as RFC 4180 CSV by libcsv's parser in its strict mode: a byte-order mark at the
-/// start is skipped; rows end in LF, CR LF or CR; quoted fields may hold commas, doubled quotes
-/// and line breaks; blanks around unquoted fields are dropped and blank lines skipped. A quote
-/// in the middle of an unquoted field, text after a closing quote and a quote never closed
-/// are faults.
-CsvReading ReadCsv(std::string_view text);
+/// start is skipped; rows end in LF, CR LF or CR; quoted fields may hold the delimiter, doubled
+/// quotes and line breaks; blanks around unquoted fields are dropped and blank lines skipped. A
+/// quote in the middle of an unquoted field, text after a closing quote and a quote never closed
+/// are faults. `delimiter` parts the fields: a comma, or the semicolon spreadsheets write where
+/// the comma is the decimal mark.
+CsvReading ReadCsv(std::string_view text, char delimiter = ',');
 
 }  // namespace quenlow

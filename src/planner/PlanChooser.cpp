@@ -1,6 +1,7 @@
 #include "planner/PlanChooser.h"
 
 #include "planner/debts/DebtsFile.h"
+#include "planner/debts/ImportPreview.h"
 #include "planner/PlanNameDialog.h"
 #include "planner/PlanSession.h"
 #include "planner/PlannerLook.h"
@@ -59,7 +60,7 @@ PlanChooser::PlanChooser(PlanSession& session, QWidget* parent)
         QStringLiteral("Starts a new plan as a copy of this one"), this);
     delete_ = PlannerButton(QStringLiteral("Delete P&lan..."), "BtnDeletePlan", QStringLiteral("Deletes this plan"), this);
     import_ = PlannerButton(QStringLiteral("&Import CSV..."), "BtnImportDebts",
-        QStringLiteral("Replaces this plan's debts with those of a CSV file"), this);
+        QStringLiteral("Shows the debts of a CSV file, to add to this plan, replace its debts or import as a new plan"), this);
     export_ = PlannerButton(QStringLiteral("E&xport CSV..."), "BtnExportDebts",
         QStringLiteral("Saves this plan's debts as a CSV file"), this);
     for (QPushButton* button : { new_, rename_, duplicate_, delete_, import_, export_ })
@@ -156,29 +157,49 @@ void PlanChooser::importDebts()
     const QString path = platform().openFileName(QStringLiteral("Import debts from CSV"), documentsFolder(), CsvFilter, window());
     if (path.isEmpty())
         return;
-    const QString shownPath = QDir::toNativeSeparators(path);
     QString error;
     const std::optional<QByteArray> bytes = ReadDebtsFile(path, error);
     if (!bytes) {
-        showError(QStringLiteral("The debts could not be read from\n%1\n\n%2").arg(shownPath, error), window());
-        return;
-    }
-    const DebtsImport result = session_.importDebtsCsv(std::string_view(bytes->constData(), std::size_t(bytes->size())));
-    if (!result.Problems.empty()) {
-        const QString file = QFileInfo(path).fileName();
-        QStringList lines;
-        for (const CsvProblem& problem : result.Problems)
-            lines << QStringLiteral("%1 line %2: %3").arg(file).arg(problem.Line).arg(QString::fromStdString(problem.Message));
-        showError(QStringLiteral("Nothing was imported: the file has these problems.\n\n") + lines.join(QLatin1Char('\n')),
+        showError(QStringLiteral("The debts could not be read from\n%1\n\n%2").arg(QDir::toNativeSeparators(path), error),
             window());
         return;
     }
-    if (!result.Imported) {
-        showError(QStringLiteral("The plan could not take the debts of\n%1").arg(shownPath), window());
+    // Nothing changes until the user has seen what the file holds and said where it goes.
+    const QString file = QFileInfo(path).fileName();
+    QString planName = QFileInfo(path).completeBaseName().trimmed().left(MaxPlanNameLength);
+    if (planName.isEmpty())
+        planName = QStringLiteral("Imported debts");
+    ImportPreview preview(file, std::string_view(bytes->constData(), std::size_t(bytes->size())), session_.plan().Debts,
+        session_.freeName(planName), [this](const QString& name) { return session_.nameTaken(name); }, window());
+    if (preview.exec() != QDialog::Accepted)
         return;
+    const QString imported = debtsCount(preview.imported().size());
+    bool done = false;
+    QString said;
+    switch (preview.choice()) {
+    case ImportChoice::AddToPlan:
+        done = session_.replaceDebts(preview.debtsAfter(), QStringLiteral("Import debts"));
+        said = QStringLiteral("%1 from %2 added to this plan. Undo takes them out again.").arg(imported, file);
+        break;
+    case ImportChoice::ReplaceDebts:
+        done = session_.replaceDebts(preview.debtsAfter(), QStringLiteral("Import debts"));
+        said = QStringLiteral("%1 imported from %2. Undo puts the previous debts back.").arg(imported, file);
+        break;
+    case ImportChoice::NewPlan: {
+        DebtPlan content;
+        content.Debts = preview.debtsAfter();
+        const QDate today = platform().localDateTime().date();
+        content.Start = { today.year(), today.month() };
+        done = session_.createPlan(preview.newPlanName(), content) != 0;
+        said = QStringLiteral("%1 from %2 imported as the new plan \"%3\". Undo takes the plan away again.")
+                   .arg(imported, file, preview.newPlanName());
+        break;
     }
-    Q_EMIT told(QStringLiteral("%1 imported from %2. Undo puts the previous debts back.")
-                    .arg(debtsCount(session_.plan().Debts.size()), QFileInfo(path).fileName()));
+    }
+    if (done)
+        Q_EMIT told(said);
+    else
+        showError(QStringLiteral("The plan could not take the debts of\n%1").arg(QDir::toNativeSeparators(path)), window());
 }
 
 void PlanChooser::exportDebts()

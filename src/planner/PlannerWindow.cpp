@@ -18,12 +18,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -36,6 +39,7 @@ constexpr QSize SmallestSize { 820, 600 };
 const QString GeometryKey = QStringLiteral("planner/geometry");
 const QString SplitterKey = QStringLiteral("planner/splitter");
 const QString FirstPlanName = QStringLiteral("My plan");
+constexpr int StoreWatchMs = 2000;
 
 // The window's status lines, selectable so a reason can be copied.
 QLabel* messageLine(const char* name, const QString& accessibleName, QRgb color, QWidget* parent)
@@ -61,8 +65,14 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
 
     chooser_ = new PlanChooser(*session_, this);
     layout->addWidget(chooser_);
+    auto* status = new QHBoxLayout;
+    status->setSpacing(PlannerSpacing);
     saveStatus_ = messageLine("SaveStatus", QStringLiteral("Saving"), colors::Maroon, this);
-    layout->addWidget(saveStatus_);
+    status->addWidget(saveStatus_, 1);
+    reload_ = PlannerButton(QStringLiteral("Reload"), "BtnReloadPlans",
+        QStringLiteral("Reads your plans again from the file"), this);
+    status->addWidget(reload_, 0, Qt::AlignTop);
+    layout->addLayout(status);
     notice_ = messageLine("PlannerNotice", QStringLiteral("Notice"), colors::DarkBlue, this);
     layout->addWidget(notice_);
     layout->addWidget(new PlanSettingsPanel(*session_, this));
@@ -151,6 +161,12 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     connect(session_, &PlanSession::plansListed, this, &PlannerWindow::showPlan);
     connect(session_, &PlanSession::planChanged, this, &PlannerWindow::showResults);
     connect(session_, &PlanSession::storeTouched, this, &PlannerWindow::showStoreState);
+    connect(reload_, &QPushButton::clicked, this, &PlannerWindow::reloadPlans);
+    // Taking over costs one try of the lock file while the other copy still has it.
+    storeWatch_ = new QTimer(this);
+    storeWatch_->setObjectName(QStringLiteral("StoreWatch"));
+    storeWatch_->setInterval(StoreWatchMs);
+    connect(storeWatch_, &QTimer::timeout, this, &PlannerWindow::takeOverPlans);
 
     QSettings settings;
     if (!restoreGeometry(settings.value(GeometryKey).toByteArray()))
@@ -197,6 +213,7 @@ void PlannerWindow::openFirstPlan()
 
 void PlannerWindow::showPlan()
 {
+    results_->setStrategyChoiceEnabled(session_->editable());
     const QString name = session_->planName();
     setWindowTitle(name.isEmpty() ? QStringLiteral("My Debt Plan") : QStringLiteral("My Debt Plan - %1").arg(name));
     setAccessibleName(windowTitle());
@@ -227,11 +244,36 @@ void PlannerWindow::showStoreState()
         status = QStringLiteral("There is no plan to show.");
     saveStatus_->setText(status);
     saveStatus_->setVisible(!status.isEmpty());
+    const bool readOnly = store_.saveState() == SaveState::ReadOnly;
+    reload_->setVisible(readOnly);
+    if (readOnly != storeWatch_->isActive())
+        readOnly ? storeWatch_->start() : storeWatch_->stop();
     QStringList notices = store_.takeNotices();
     // The read-only reason is already on the status line.
     notices.removeAll(status);
     if (!notices.isEmpty())
         tell(notices.join(QLatin1Char('\n')));
+}
+
+void PlannerWindow::reloadPlans()
+{
+    store_.reload();
+    showReadPlans();
+}
+
+void PlannerWindow::takeOverPlans()
+{
+    if (store_.takeOverIfFree())
+        showReadPlans();
+}
+
+void PlannerWindow::showReadPlans()
+{
+    // The plans were read afresh: the open plan again (it may have changed or gone), the list,
+    // and every control enabled as the store now allows.
+    openFirstPlan();
+    Q_EMIT session_->plansListed();
+    showStoreState();
 }
 
 void PlannerWindow::tell(const QString& text)
@@ -257,14 +299,14 @@ void PlannerWindow::useExampleCards()
 
 void PlannerWindow::printPlan()
 {
-    if (!session_->plan().Debts.empty())
-        ChooseAndPrintPlan(this, session_->planName(), session_->plan());
+    if (const std::shared_ptr<const PlanResults> shown = results_->results())
+        ChooseAndPrintPlan(this, session_->planName(), *shown);
 }
 
 void PlannerWindow::exportSchedule()
 {
-    if (!session_->plan().Debts.empty())
-        ChooseAndExportSchedule(this, session_->planName(), session_->plan());
+    if (const std::shared_ptr<const PlanResults> shown = results_->results())
+        ChooseAndExportSchedule(this, session_->planName(), *shown);
 }
 
 void PlannerWindow::rememberPlace() const
@@ -274,8 +316,46 @@ void PlannerWindow::rememberPlace() const
     settings.setValue(SplitterKey, splitter_->saveState());
 }
 
+bool PlannerWindow::unsavedChangesSettled()
+{
+    if (!store_.hasUnsavedChanges())
+        return true;
+    store_.reload();  // one more try before asking
+    showStoreState();
+    if (!store_.hasUnsavedChanges())
+        return true;
+    const QString file = QDir::toNativeSeparators(store_.databasePath());
+    const QString question = QStringLiteral("Your latest changes to your plans could not be saved in %1.\n\n"
+                                            "Save a copy of your plans in another file before the planner closes? "
+                                            "If not, those changes are lost.")
+                                 .arg(file);
+    if (!platform().askYesNo(question, this))
+        return true;
+    const QString suggested = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                  .filePath(QStringLiteral("My plans.sqlite"));
+    const QString path = platform().saveFileName(QStringLiteral("Save a copy of your plans"), suggested,
+        QStringLiteral("Plans files (*.sqlite);;All files (*)"), this);
+    if (path.isEmpty())
+        return false;  // the planner stays open, the changes with it
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QString error = store_.saveCopyAs(path); !error.isEmpty()) {
+        error[0] = error[0].toUpper();
+        showError(QStringLiteral("Your plans could not be saved as\n%1\n\n%2.").arg(shown, error), this);
+        return false;
+    }
+    showInformation(QStringLiteral("Your plans are saved as\n%1\n\nTo use them again, put that file in place of %2 "
+                                   "while Quenlow is closed.")
+                        .arg(shown, file),
+        this);
+    return true;
+}
+
 void PlannerWindow::closeEvent(QCloseEvent* event)
 {
+    if (!unsavedChangesSettled()) {
+        event->ignore();
+        return;
+    }
     rememberPlace();
     QWidget::closeEvent(event);
 }

@@ -1,13 +1,18 @@
 #pragma once
 // "My Debt Plan": the window where a user keeps their own debts and plans paying them off. Not
-// modal; the store saves every change, so closing it loses nothing. Every change is one step of
-// the session's undo stack (Ctrl+Z, Ctrl+Shift+Z), across plan switches too.
+// modal; the store saves every change, so closing it loses nothing, unless the plans file cannot
+// be written: then closing asks first and offers a copy of the plans in another file. Every change
+// is one step of the session's undo stack (Ctrl+Z, Ctrl+Shift+Z), across plan switches too.
+// While the plans are read-only because another copy of the program has them (or their folder
+// cannot be written), the window looks every few seconds and opens them for changes once it can.
 //
 // The controls by objectName, for tests and the monkey:
 //   PlannerWindow            the window
 //   PlanChooser              the plans by name (combo box)
 //   BtnNewPlan BtnRenamePlan BtnDuplicatePlan BtnDeletePlan BtnImportDebts BtnExportDebts
 //   SaveStatus               why the plans are not saved or read-only (hidden when saved)
+//   BtnReloadPlans           reads read-only plans again (shown only while read-only)
+//   StoreWatch               the timer that looks whether read-only plans can be taken over
 //   PlannerNotice            the store's notices and what an action did (hidden when none)
 //   ChooseStartMonth ChooseStartYear ChooseStrategy EditPledge RadioImmediate RadioDeferred
 //   DebtsTable               the debts (DebtsView over DebtsModel); its cell editor is
@@ -31,6 +36,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QStackedWidget;
+class QTimer;
 class QUndoStack;
 
 namespace quenlow {
@@ -74,6 +80,10 @@ private:
     void showPlan();
     void showResults();
     void showStoreState();
+    void reloadPlans();
+    void takeOverPlans();
+    void showReadPlans();
+    bool unsavedChangesSettled();
     void tell(const QString& text);
     void rememberPlace() const;
 
@@ -81,6 +91,8 @@ private:
     PlanSession* session_ = nullptr;
     PlanChooser* chooser_ = nullptr;
     QLabel* saveStatus_ = nullptr;
+    QPushButton* reload_ = nullptr;
+    QTimer* storeWatch_ = nullptr;
     QLabel* notice_ = nullptr;
     DebtsPanel* debts_ = nullptr;
     QStackedWidget* stack_ = nullptr;

@@ -7,13 +7,13 @@
 #include "engine/PlanScheduleCsv.h"
 #include "engine/PlanStrategyNames.h"
 #include "engine/YearMonthText.h"
+#include "platform/AtomicFile.h"
 #include "shell/PlanReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -139,10 +139,10 @@ std::optional<std::vector<Debt>> readDebts(const QString& path)
 
 bool writeAtomically(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (WriteFileAtomically(path, bytes, &error))
         return true;
-    complain(QStringLiteral("cannot write the schedule %1: %2").arg(path, file.errorString()));
+    complain(QStringLiteral("cannot write the schedule %1: %2").arg(path, error));
     return false;
 }
 

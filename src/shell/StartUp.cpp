@@ -38,6 +38,8 @@ void NameTheApplication()
     // The application name only: a display name would make X11 captions end in " - Quenlow"
     // ("Quenlow - Chapter 3 - Quenlow"), while the name alone already titles the task bar entry.
     QGuiApplication::setApplicationName(maker::ProgramTitle);
+    // QSettings files settings under the organisation; without one, under "Unknown Organization".
+    QGuiApplication::setOrganizationName(maker::Company);
     // Ties the windows to the installed menu entry, whose icon the desktop then shows.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quenlow.Quenlow"));
 }

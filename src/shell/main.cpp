@@ -5,6 +5,7 @@
 
 #include "shell/ContentsWindow.h"
 #include "shell/LessonPages.h"
+#include "shell/EarlierSettings.h"
 #include "shell/PlanCommand.h"
 #include "shell/StartUp.h"
 #include "planner/PlannerHost.h"
@@ -61,6 +62,9 @@ int main(int argc, char* argv[])
     quenlow::setPlatform(&qtPlatform);
 
     QApplication application(argc, argv);
+    // Before anything reads settings or plans: they are kept under the program's names.
+    quenlow::NameTheApplication();
+    quenlow::TakeOverEarlierSettings();
     quenlow::applyProgramLook(application);
     QApplication::setWindowIcon(quenlow::appIcon());
 
@@ -74,7 +78,6 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<quenlow::ShellWindows> windows;
     if (startAtPlanner) {
-        quenlow::NameTheApplication();
         QObject::connect(&planner, &quenlow::PlannerHost::windowClosed, &application, &QCoreApplication::quit,
             Qt::QueuedConnection);
         planner.showPlanner();

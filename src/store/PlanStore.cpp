@@ -3,13 +3,18 @@
 #include "store/PlanTables.h"
 #include "store/StoreFile.h"
 #include "store/StoreSchema.h"
+#include "store/StoreWords.h"
+#include "store/Transaction.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
@@ -23,12 +28,9 @@ std::atomic<int> connectionsMade{ 0 };
 
 const QString Driver = QStringLiteral("QSQLITE");
 
-// SQLite's own codes for a file that is not a database or is damaged (SQLITE_NOTADB,
-// SQLITE_CORRUPT); any other error (a full disk, no permission) says nothing about the file.
-bool SaysTheFileIsBad(const QSqlError& error)
+QString Shown(const QString& path)
 {
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("26") || code == QLatin1String("11");
+    return QDir::toNativeSeparators(path);
 }
 
 // Runs one statement of this program's own text; `firstValue` gets the first column of the
@@ -43,6 +45,26 @@ bool Exec(QSqlDatabase& db, const QString& sql, QSqlError& error, QString* first
     if (firstValue)
         *firstValue = query.next() ? query.value(0).toString() : QString();
     return true;
+}
+
+// Runs `change` in one transaction: what went wrong, or an invalid error once it is committed.
+QSqlError Commit(QSqlDatabase& db, const std::function<QSqlError(QSqlDatabase&)>& change)
+{
+    Transaction transaction(db);
+    if (!transaction.begun())
+        return transaction.error();
+    if (QSqlError error = change(db); error.isValid())
+        return error;
+    return transaction.commit() ? QSqlError() : transaction.error();
+}
+
+// Whether this process may write the file, asked of the system before SQLite opens it: SQLite
+// would open a read-only file read-only without a word, and give its -wal and -shm files the
+// file's own read-only mode, which would block writing even once the file is writable again.
+bool CanWrite(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
 }
 
 bool WithinLimits(const DebtPlan& plan)
@@ -61,7 +83,10 @@ bool ValidIndex(const StoredPlan& plan, int index)
 
 QString PlanStore::DefaultDatabasePath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("plans.sqlite"));
+    // Not AppDataLocation: that adds the organisation's name, and the file was kept here before
+    // the program had one.
+    const QDir data(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    return data.filePath(QCoreApplication::applicationName() + QStringLiteral("/plans.sqlite"));
 }
 
 PlanStore::PlanStore(StoreOptions options)
@@ -72,25 +97,41 @@ PlanStore::PlanStore(StoreOptions options)
     , busyTimeout_(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options.BusyTimeoutMs))
 {
     std::vector<StoredPlan> onDisk;
-    switch (connect(onDisk)) {
+    QString why;
+    switch (connect(onDisk, why)) {
     case Opened::Writable:
         plans_ = std::move(onDisk);
         loadedOnce_ = true;
         break;
     case Opened::Elsewhere:
-        openReadOnly(QStringLiteral("Your plans in %1 are open in another copy of Quenlow. They are shown here "
-                                    "read-only; close the other copy and reload to change them here.")
-                         .arg(QDir::toNativeSeparators(path_)));
+        openReadOnly(ReadOnlyCause::Elsewhere);
+        break;
+    case Opened::FolderReadOnly:
+        openReadOnly(ReadOnlyCause::Folder);
         break;
     case Opened::Newer:
-        openReadOnly(QStringLiteral("The plans file %1 was saved by a newer version of Quenlow (file version %2; "
-                                    "this version knows up to %3). It is shown read-only and left as it is.")
-                         .arg(QDir::toNativeSeparators(path_))
-                         .arg(fileVersion_)
-                         .arg(CurrentSchemaVersion()));
+        openReadOnly(ReadOnlyCause::Newer);
         break;
+    case Opened::FileReadOnly: {
+        // The plans are shown and taken in memory; the lock stays held, so no other copy writes
+        // the file meanwhile and the next change may write every plan once the file is writable.
+        LoadedPlans loaded = readPlans(true);
+        closeConnection();
+        if (fileVersion_ > CurrentSchemaVersion()) {
+            lock_->unlock();
+            openReadOnly(ReadOnlyCause::Newer);
+            break;
+        }
+        if (loaded.Error.isEmpty()) {
+            plans_ = std::move(loaded.Plans);
+            loadedOnce_ = true;
+        }
+        failed(why);
+        break;
+    }
     case Opened::Failed:
-        break;  // NotSaved with the reason; the next change tries again
+        failed(why);  // the next change tries again
+        break;
     }
     if (!plans_.empty())
         nextId_ = plans_.back().Id + 1;
@@ -112,12 +153,12 @@ void PlanStore::closeConnection()
     connected_ = false;
 }
 
-PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool afterMovingAside)
+PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, QString& why, bool afterMovingAside)
 {
-    const QString where = QDir::toNativeSeparators(path_);
+    const QString where = Shown(path_);
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        failed(QStringLiteral("the folder %1 could not be made").arg(QDir::toNativeSeparators(folder)));
+        why = QStringLiteral("the folder %1 could not be made").arg(Shown(folder));
         return Opened::Failed;
     }
     if (!lock_) {
@@ -126,10 +167,30 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
         lock_->setStaleLockTime(0);
     }
     if (!lock_->isLocked() && !lock_->tryLock(0)) {
-        if (lock_->error() == QLockFile::LockFailedError)
+        switch (lock_->error()) {
+        case QLockFile::LockFailedError:
             return Opened::Elsewhere;
-        failed(QStringLiteral("the lock file %1.lock could not be made").arg(where));
-        return Opened::Failed;
+        case QLockFile::PermissionError:
+            if (QFileInfo::exists(path_))
+                return Opened::FolderReadOnly;
+            // Nothing to show read-only: the changes are kept in memory instead.
+            why = QStringLiteral("the folder %1 cannot be written to").arg(Shown(folder));
+            return Opened::Failed;
+        default:
+            why = QStringLiteral("the lock file %1.lock could not be made").arg(where);
+            return Opened::Failed;
+        }
+    }
+    if (QFileInfo::exists(path_) && !CanWrite(path_)) {
+        why = QStringLiteral("the plans file %1 is read-only").arg(where);
+        return Opened::FileReadOnly;
+    }
+    // SQLite gives the -wal and -shm files of a read-only file that file's read-only mode (an
+    // earlier version of the program left them so): with the file writable again they would
+    // keep out every write. They take the file's mode again; the lock says no copy uses them.
+    for (const QString& side : { path_ + QStringLiteral("-wal"), path_ + QStringLiteral("-shm") }) {
+        if (QFileInfo::exists(side) && !CanWrite(side))
+            QFile::setPermissions(side, QFileInfo(path_).permissions());
     }
 
     closeConnection();
@@ -138,8 +199,8 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
     db_.setConnectOptions(busyTimeout_);
     if (!db_.open()) {
         if (SaysTheFileIsBad(db_.lastError()))
-            return setAside(db_.lastError().databaseText(), onDisk, afterMovingAside);
-        failed(QStringLiteral("%1 could not be opened (%2)").arg(where, db_.lastError().text()));
+            return setAside(db_.lastError().databaseText(), onDisk, why, afterMovingAside);
+        why = QStringLiteral("%1 could not be opened (%2)").arg(where, WhatWentWrong(db_.lastError()));
         closeConnection();
         return Opened::Failed;
     }
@@ -150,13 +211,13 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
     QString check;
     if (!Exec(db_, QStringLiteral("PRAGMA quick_check"), error, &check)) {
         if (SaysTheFileIsBad(error))
-            return setAside(error.databaseText(), onDisk, afterMovingAside);
-        failed(QStringLiteral("%1 could not be read (%2)").arg(where, error.text()));
+            return setAside(error.databaseText(), onDisk, why, afterMovingAside);
+        why = QStringLiteral("%1 could not be read (%2)").arg(where, WhatWentWrong(error));
         closeConnection();
         return Opened::Failed;
     }
     if (check != QLatin1String("ok"))
-        return setAside(check, onDisk, afterMovingAside);
+        return setAside(check, onDisk, why, afterMovingAside);
 
     fileVersion_ = ReadSchemaVersion(db_);
     if (fileVersion_ > CurrentSchemaVersion()) {
@@ -168,7 +229,7 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
     if (fileVersion_ == 0
         && Exec(db_, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite_%'"), error, &others)
         && others != QLatin1String("0"))
-        return setAside(QStringLiteral("it holds no Quenlow plans"), onDisk, afterMovingAside);
+        return setAside(QStringLiteral("it holds no Quenlow plans"), onDisk, why, afterMovingAside);
 
     // WAL: a commit is one append to the log, and a process killed mid-write leaves the log's
     // last, incomplete transaction to be ignored, so the file is as before or after a change.
@@ -179,71 +240,139 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, bool after
     if (!Exec(db_, QStringLiteral("PRAGMA foreign_keys = ON"), error)
         || !Exec(db_, QStringLiteral("PRAGMA journal_mode = WAL"), error, &journal)
         || !Exec(db_, QStringLiteral("PRAGMA synchronous = FULL"), error)) {
-        failed(QStringLiteral("%1 could not be set up (%2)").arg(where, error.text()));
+        why = QStringLiteral("%1 could not be set up (%2)").arg(where, WhatWentWrong(error));
         closeConnection();
         return Opened::Failed;
     }
     if (journal.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
-        failed(QStringLiteral("%1 could not keep a write-ahead log (journal mode %2)").arg(where, journal));
+        why = QStringLiteral("%1 could not keep a write-ahead log (journal mode %2)").arg(where, journal);
         closeConnection();
         return Opened::Failed;
     }
 
     const MigrationResult migrated = RunMigrations(db_, PlanStoreMigrations());
     if (!migrated.Ok) {
-        failed(QStringLiteral("%1: %2").arg(where, migrated.Error));
+        why = QStringLiteral("%1: %2").arg(where, migrated.Error);
         closeConnection();
         return Opened::Failed;
     }
     LoadedPlans loaded = LoadAllPlans(db_);
     if (!loaded.Error.isEmpty())
-        return setAside(loaded.Error, onDisk, afterMovingAside);
+        return setAside(loaded.Error, onDisk, why, afterMovingAside);
     onDisk = std::move(loaded.Plans);
     connected_ = true;
     return Opened::Writable;
 }
 
-PlanStore::Opened PlanStore::setAside(const QString& what, std::vector<StoredPlan>& onDisk, bool afterMovingAside)
+PlanStore::Opened PlanStore::setAside(const QString& what, std::vector<StoredPlan>& onDisk, QString& why,
+    bool afterMovingAside)
 {
     closeConnection();
-    const QString where = QDir::toNativeSeparators(path_);
+    const QString where = Shown(path_);
     if (afterMovingAside) {
         // A fresh file that is bad at once says something is wrong with the folder, not the file.
-        failed(QStringLiteral("a new plans file %1 could not be started (%2)").arg(where, what));
+        why = QStringLiteral("a new plans file %1 could not be started (%2)").arg(where, what);
         return Opened::Failed;
     }
     const QString aside = AsideName(path_, clock_().date());
     if (const QString error = MoveAside(path_, aside); !error.isEmpty()) {
-        failed(QStringLiteral("the plans file %1 cannot be read (%2) and could not be moved aside (%3)")
-                   .arg(where, what, error));
+        why = QStringLiteral("the plans file %1 cannot be read (%2) and could not be moved aside (%3)").arg(where, what, error);
         return Opened::Failed;
     }
     notices_ << QStringLiteral("The plans file %1 cannot be read (%2). It was moved to %3 for you to keep, "
                                "and the planner starts with no plans.")
-                    .arg(where, what, QDir::toNativeSeparators(aside));
-    return connect(onDisk, true);
+                    .arg(where, what, Shown(aside));
+    return connect(onDisk, why, true);
 }
 
-void PlanStore::openReadOnly(const QString& reason)
+LoadedPlans PlanStore::readPlans(bool noSideFiles)
+{
+    closeConnection();
+    db_ = QSqlDatabase::addDatabase(Driver, connectionName_);
+    // Read as a file nothing changes, SQLite makes no -wal or -shm file beside it, which a
+    // read-only folder could not hold and a read-only file would leave read-only. Changes still
+    // waiting in a log (a writer that was killed, or is still open) only a usual reader sees.
+    if (noSideFiles && QFileInfo(path_ + QStringLiteral("-wal")).size() == 0) {
+        QUrl uri = QUrl::fromLocalFile(path_);
+        uri.setQuery(QStringLiteral("immutable=1"));
+        db_.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+        db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;") + busyTimeout_);
+    } else {
+        db_.setDatabaseName(path_);
+        db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + busyTimeout_);
+    }
+    LoadedPlans loaded;
+    if (!QFileInfo::exists(path_)) {
+        loaded.Error = QStringLiteral("there is no such file");
+        return loaded;
+    }
+    if (!db_.open()) {
+        loaded.Error = WhatWentWrong(db_.lastError());
+        return loaded;
+    }
+    fileVersion_ = ReadSchemaVersion(db_);
+    if (fileVersion_ < 0) {
+        loaded.Error = WhatWentWrong(db_.lastError());
+        return loaded;
+    }
+    return LoadAllPlans(db_);
+}
+
+QString PlanStore::readOnlyReason(ReadOnlyCause cause) const
+{
+    const QString where = Shown(path_);
+    switch (cause) {
+    case ReadOnlyCause::Elsewhere:
+        return QStringLiteral("Your plans in %1 are open in another copy of Quenlow. They are shown here read-only "
+                              "until that copy closes; Reload shows its latest changes.")
+            .arg(where);
+    case ReadOnlyCause::Folder:
+        return QStringLiteral("Your plans in %1 are shown read-only: the folder %2 cannot be written to. They can be "
+                              "changed here once it can.")
+            .arg(where, Shown(QFileInfo(path_).absolutePath()));
+    case ReadOnlyCause::Newer:
+        return QStringLiteral("The plans file %1 was saved by a newer version of Quenlow (file version %2; "
+                              "this version knows up to %3). It is shown read-only and left as it is.")
+            .arg(where)
+            .arg(fileVersion_)
+            .arg(CurrentSchemaVersion());
+    case ReadOnlyCause::None:
+        break;
+    }
+    return {};
+}
+
+void PlanStore::openReadOnly(ReadOnlyCause cause)
 {
     closeConnection();
     state_ = SaveState::ReadOnly;
-    reason_ = reason;
-    notices_ << reason;
-    db_ = QSqlDatabase::addDatabase(Driver, connectionName_);
-    db_.setDatabaseName(path_);
-    db_.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + busyTimeout_);
-    LoadedPlans loaded;
-    if (!db_.open())
-        loaded.Error = db_.lastError().text();
-    else
-        loaded = LoadAllPlans(db_);
+    readOnlyCause_ = cause;
+    reason_ = readOnlyReason(cause);
+    notices_ << reason_;
+    readAgain();
+}
+
+bool PlanStore::readAgain()
+{
+    // A file nobody may write is read without side files; otherwise as usual, beside the other
+    // copy that writes it, and without side files only if that fails (a read-only folder).
+    const bool fileReadOnly = QFileInfo::exists(path_) && !CanWrite(path_);
+    LoadedPlans loaded = readPlans(fileReadOnly);
+    if (!loaded.Error.isEmpty() && !fileReadOnly)
+        loaded = readPlans(true);
+    // Not kept open: an idle reader would keep the writer from folding its log into the file
+    // when it closes, and a reader of an unchanging file would not see the log.
+    closeConnection();
+    reason_ = readOnlyReason(readOnlyCause_);
     if (!loaded.Error.isEmpty()) {
-        reason_ += QStringLiteral(" Its plans cannot be shown (%1).").arg(loaded.Error);
-        return;
+        reason_ += QStringLiteral(" Its plans cannot be read.");
+        return false;
     }
     plans_ = std::move(loaded.Plans);
     loadedOnce_ = true;
+    if (!plans_.empty())
+        nextId_ = std::max(nextId_, plans_.back().Id + 1);
+    return true;
 }
 
 void PlanStore::failed(const QString& what)
@@ -255,6 +384,14 @@ void PlanStore::failed(const QString& what)
         notices_ << reason;
     state_ = SaveState::NotSaved;
     reason_ = reason;
+}
+
+void PlanStore::writeFailed(const QSqlError& error)
+{
+    // The next change opens the file afresh: a connection that failed (a file made read-only,
+    // replaced or moved) would fail again however often it is asked.
+    closeConnection();
+    failed(QStringLiteral("writing %1 failed (%2)").arg(Shown(path_), WhatWentWrong(error)));
 }
 
 QStringList PlanStore::takeNotices()
@@ -295,39 +432,40 @@ std::optional<StoredPlan> PlanStore::plan(PlanId id) const
 
 void PlanStore::write(const SqlWrite& change)
 {
+    unsaved_ = true;  // until the file holds it
     if (!connected_ || state_ == SaveState::NotSaved) {
         catchUp();
         return;
     }
-    QString error;
-    if (!db_.transaction()) {
-        error = db_.lastError().text();
-    } else {
-        error = change(db_);
-        if (error.isEmpty() && !db_.commit())
-            error = db_.lastError().text();
-        if (!error.isEmpty())
-            db_.rollback();
+    if (const QSqlError error = Commit(db_, change); error.isValid()) {
+        writeFailed(error);
+        return;
     }
-    if (!error.isEmpty())
-        failed(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(path_), error));
+    unsaved_ = false;
 }
 
 bool PlanStore::catchUp()
 {
+    // Only a store that was never read-only gets here (state NotSaved), so the lock it holds, or
+    // takes now, means no other copy has written the file since this one last read or wrote it.
     if (!connected_) {
         std::vector<StoredPlan> onDisk;
-        switch (connect(onDisk)) {
+        QString why;
+        switch (connect(onDisk, why)) {
         case Opened::Writable:
             break;
         case Opened::Elsewhere:
-            failed(QStringLiteral("%1 is open in another copy of Quenlow").arg(QDir::toNativeSeparators(path_)));
+            failed(QStringLiteral("%1 is open in another copy of Quenlow").arg(Shown(path_)));
+            return false;
+        case Opened::FolderReadOnly:
+            failed(QStringLiteral("the folder %1 cannot be written to").arg(Shown(QFileInfo(path_).absolutePath())));
             return false;
         case Opened::Newer:
-            failed(QStringLiteral("%1 was saved by a newer version of Quenlow and is left as it is")
-                       .arg(QDir::toNativeSeparators(path_)));
+            failed(QStringLiteral("%1 was saved by a newer version of Quenlow and is left as it is").arg(Shown(path_)));
             return false;
+        case Opened::FileReadOnly:
         case Opened::Failed:
+            failed(why);
             return false;
         }
         if (!loadedOnce_) {
@@ -340,29 +478,21 @@ bool PlanStore::catchUp()
             loadedOnce_ = true;
         }
     }
-    QString error;
-    if (!db_.transaction()) {
-        error = db_.lastError().text();
-    } else {
-        error = ReplaceAllPlans(db_, plans_);
-        if (error.isEmpty() && !db_.commit())
-            error = db_.lastError().text();
-        if (!error.isEmpty())
-            db_.rollback();
-    }
-    if (!error.isEmpty()) {
-        failed(QStringLiteral("writing %1 failed (%2)").arg(QDir::toNativeSeparators(path_), error));
+    if (const QSqlError error = Commit(db_, [this](QSqlDatabase& db) { return ReplaceAllPlans(db, plans_); });
+        error.isValid()) {
+        writeFailed(error);
         return false;
     }
     if (state_ == SaveState::NotSaved)
-        notices_ << QStringLiteral("Your plans are saved again in %1.").arg(QDir::toNativeSeparators(path_));
+        notices_ << QStringLiteral("Your plans are saved again in %1.").arg(Shown(path_));
     state_ = SaveState::Saved;
     reason_.clear();
+    unsaved_ = false;
     return true;
 }
 
 bool PlanStore::changePlan(PlanId id, const std::function<bool(StoredPlan&)>& edit,
-    const std::function<QString(QSqlDatabase&, const StoredPlan&)>& sql)
+    const std::function<QSqlError(QSqlDatabase&, const StoredPlan&)>& sql)
 {
     StoredPlan* plan = writable() ? find(id) : nullptr;
     if (!plan)
@@ -374,8 +504,8 @@ bool PlanStore::changePlan(PlanId id, const std::function<bool(StoredPlan&)>& ed
     *plan = std::move(changed);
     const StoredPlan& saved = *plan;
     write([&](QSqlDatabase& db) {
-        QString error = sql(db, saved);
-        return error.isEmpty() ? UpdatePlanRow(db, saved) : error;
+        QSqlError error = sql(db, saved);
+        return error.isValid() ? error : UpdatePlanRow(db, saved);
     });
     return true;
 }
@@ -409,13 +539,13 @@ bool PlanStore::deletePlan(PlanId id)
 bool PlanStore::renamePlan(PlanId id, const QString& name)
 {
     return changePlan(id, [&](StoredPlan& p) { p.Name = name; return true; },
-        [](QSqlDatabase&, const StoredPlan&) { return QString(); });
+        [](QSqlDatabase&, const StoredPlan&) { return QSqlError(); });
 }
 
 bool PlanStore::savePlanSettings(PlanId id, const PlanSettings& settings)
 {
     return changePlan(id, [&](StoredPlan& p) { ApplySettings(p.Plan, settings); return true; },
-        [](QSqlDatabase&, const StoredPlan&) { return QString(); });
+        [](QSqlDatabase&, const StoredPlan&) { return QSqlError(); });
 }
 
 bool PlanStore::insertDebt(PlanId id, int index, const Debt& debt)
@@ -467,7 +597,7 @@ bool PlanStore::moveDebt(PlanId id, int from, int to)
                 std::rotate(debts.begin() + to, debts.begin() + from, debts.begin() + from + 1);
             return true;
         },
-        [&](QSqlDatabase& db, const StoredPlan&) { return from == to ? QString() : MoveDebt(db, id, from, to); });
+        [&](QSqlDatabase& db, const StoredPlan&) { return from == to ? QSqlError() : MoveDebt(db, id, from, to); });
 }
 
 bool PlanStore::replaceDebts(PlanId id, std::vector<Debt> debts)
@@ -482,25 +612,13 @@ bool PlanStore::replaceDebts(PlanId id, std::vector<Debt> debts)
 
 bool PlanStore::reload()
 {
-    if (state_ == SaveState::NotSaved)
+    switch (state_) {
+    case SaveState::NotSaved:
         return catchUp();  // memory is the newest; once written, the file equals it
-    if (state_ == SaveState::ReadOnly && lock_ && !lock_->isLocked()) {
-        std::vector<StoredPlan> onDisk;
-        const Opened opened = connect(onDisk);
-        if (opened == Opened::Writable) {
-            plans_ = std::move(onDisk);
-            state_ = SaveState::Saved;
-            reason_.clear();
-            nextId_ = plans_.empty() ? 1 : plans_.back().Id + 1;
-            return true;
-        }
-        if (opened == Opened::Failed)
-            return false;
-        // still open elsewhere (or newer): read again through a read-only connection
-        const QString reason = reason_;
-        openReadOnly(reason);
-        notices_.removeLast();  // the same reason as before, already told
-        return state_ == SaveState::ReadOnly && reason_ == reason;
+    case SaveState::ReadOnly:
+        return takeOverIfFree() || readAgain();
+    case SaveState::Saved:
+        break;
     }
     LoadedPlans loaded = LoadAllPlans(db_);
     if (!loaded.Error.isEmpty())
@@ -509,6 +627,66 @@ bool PlanStore::reload()
     if (!plans_.empty())
         nextId_ = std::max(nextId_, plans_.back().Id + 1);
     return true;
+}
+
+bool PlanStore::takeOverIfFree()
+{
+    if (state_ != SaveState::ReadOnly || readOnlyCause_ == ReadOnlyCause::Newer || !lock_ || !lock_->tryLock(0))
+        return false;
+    std::vector<StoredPlan> onDisk;
+    QString why;
+    if (connect(onDisk, why) != Opened::Writable) {
+        // The lock is free but the file still cannot be written (read-only, newer, beyond
+        // repair): the store stays read-only, shows the file as it is and leaves the lock.
+        closeConnection();
+        if (lock_->isLocked())
+            lock_->unlock();
+        readAgain();
+        return false;
+    }
+    plans_ = std::move(onDisk);
+    if (!plans_.empty())
+        nextId_ = std::max(nextId_, plans_.back().Id + 1);
+    loadedOnce_ = true;
+    state_ = SaveState::Saved;
+    readOnlyCause_ = ReadOnlyCause::None;
+    reason_.clear();
+    notices_ << QStringLiteral("Your plans in %1 can be changed here now.").arg(Shown(path_));
+    return true;
+}
+
+QString PlanStore::saveCopyAs(const QString& path) const
+{
+    // Made beside the chosen name and put in its place only once whole, so a failure leaves
+    // nothing half-written under that name. One file, no write-ahead log: a copy to carry.
+    const QString part = path + QStringLiteral(".part");
+    QFile::remove(part);
+    const QString name = connectionName_ + QStringLiteral("-copy");
+    QString error;
+    {
+        QSqlDatabase copy = QSqlDatabase::addDatabase(Driver, name);
+        copy.setDatabaseName(part);
+        if (!copy.open()) {
+            error = WhatWentWrong(copy.lastError());
+        } else if (const MigrationResult made = RunMigrations(copy, PlanStoreMigrations()); !made.Ok) {
+            error = made.Error;
+        } else if (const QSqlError failure = Commit(copy, [this](QSqlDatabase& db) { return ReplaceAllPlans(db, plans_); });
+                   failure.isValid()) {
+            error = WhatWentWrong(failure);
+        }
+        copy.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (error.isEmpty() && QFileInfo::exists(path) && !QFile::remove(path))
+        error = QStringLiteral("the file there could not be replaced");
+    if (error.isEmpty()) {
+        QFile made(part);
+        if (!made.rename(path))
+            error = made.errorString();
+    }
+    if (!error.isEmpty())
+        QFile::remove(part);
+    return error;
 }
 
 }  // namespace quenlow

@@ -12,15 +12,15 @@ namespace quenlow {
 
 namespace {
 
-// Prepares `sql`, binds `values` in order and runs it; SQLite's words on failure.
-QString Run(QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values)
+// Prepares `sql`, binds `values` in order and runs it; what went wrong, if anything.
+QSqlError Run(QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values)
 {
     QSqlQuery query(db);
     if (!query.prepare(sql))
-        return query.lastError().text();
+        return query.lastError();
     for (const QVariant& value : values)
         query.addBindValue(value);
-    return query.exec() ? QString() : query.lastError().text();
+    return query.exec() ? QSqlError() : query.lastError();
 }
 
 QVariant Text(const std::string& utf8)
@@ -33,7 +33,7 @@ qint64 UtcMs(const QDateTime& when)
     return when.toMSecsSinceEpoch();
 }
 
-QString InsertDebtRow(QSqlDatabase& db, PlanId id, int position, const Debt& debt)
+QSqlError InsertDebtRow(QSqlDatabase& db, PlanId id, int position, const Debt& debt)
 {
     return Run(db,
         QStringLiteral("INSERT INTO debts (plan_id, position, name, apr_hundredths, balance_cents,"
@@ -42,10 +42,10 @@ QString InsertDebtRow(QSqlDatabase& db, PlanId id, int position, const Debt& deb
             qint64(debt.MonthlyPaymentCents), qint64(debt.MinimumPaymentCents), Text(debt.Note) });
 }
 
-QString InsertDebtRows(QSqlDatabase& db, const StoredPlan& plan)
+QSqlError InsertDebtRows(QSqlDatabase& db, const StoredPlan& plan)
 {
     for (std::size_t i = 0; i < plan.Plan.Debts.size(); ++i) {
-        if (QString error = InsertDebtRow(db, plan.Id, int(i), plan.Plan.Debts[i]); !error.isEmpty())
+        if (QSqlError error = InsertDebtRow(db, plan.Id, int(i), plan.Plan.Debts[i]); error.isValid())
             return error;
     }
     return {};
@@ -121,18 +121,18 @@ LoadedPlans LoadAllPlans(QSqlDatabase& db)
     return loaded;
 }
 
-QString InsertPlan(QSqlDatabase& db, const StoredPlan& plan)
+QSqlError InsertPlan(QSqlDatabase& db, const StoredPlan& plan)
 {
     const DebtPlan& p = plan.Plan;
-    QString error = Run(db,
+    QSqlError error = Run(db,
         QStringLiteral("INSERT INTO plans (id, name, strategy, pledge_cents, deferred, start_year, start_month,"
                        " changed_utc_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         { plan.Id, plan.Name, int(p.Strategy), qint64(p.PledgeCents), p.Deferred ? 1 : 0, p.Start.Year,
             p.Start.Month, UtcMs(plan.LastChanged) });
-    return error.isEmpty() ? InsertDebtRows(db, plan) : error;
+    return error.isValid() ? error : InsertDebtRows(db, plan);
 }
 
-QString UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan)
+QSqlError UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan)
 {
     const DebtPlan& p = plan.Plan;
     return Run(db,
@@ -142,25 +142,25 @@ QString UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan)
             UtcMs(plan.LastChanged), plan.Id });
 }
 
-QString DeletePlan(QSqlDatabase& db, PlanId id)
+QSqlError DeletePlan(QSqlDatabase& db, PlanId id)
 {
     return Run(db, QStringLiteral("DELETE FROM plans WHERE id = ?"), { id });
 }
 
-QString ReplaceDebts(QSqlDatabase& db, const StoredPlan& plan)
+QSqlError ReplaceDebts(QSqlDatabase& db, const StoredPlan& plan)
 {
-    QString error = Run(db, QStringLiteral("DELETE FROM debts WHERE plan_id = ?"), { plan.Id });
-    return error.isEmpty() ? InsertDebtRows(db, plan) : error;
+    QSqlError error = Run(db, QStringLiteral("DELETE FROM debts WHERE plan_id = ?"), { plan.Id });
+    return error.isValid() ? error : InsertDebtRows(db, plan);
 }
 
-QString InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
+QSqlError InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
 {
-    QString error = Run(db, QStringLiteral("UPDATE debts SET position = position + 1 WHERE plan_id = ? AND position >= ?"),
+    QSqlError error = Run(db, QStringLiteral("UPDATE debts SET position = position + 1 WHERE plan_id = ? AND position >= ?"),
         { id, index });
-    return error.isEmpty() ? InsertDebtRow(db, id, index, debt) : error;
+    return error.isValid() ? error : InsertDebtRow(db, id, index, debt);
 }
 
-QString UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
+QSqlError UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
 {
     return Run(db,
         QStringLiteral("UPDATE debts SET name = ?, apr_hundredths = ?, balance_cents = ?, monthly_payment_cents = ?,"
@@ -169,38 +169,38 @@ QString UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
             qint64(debt.MinimumPaymentCents), Text(debt.Note), id, index });
 }
 
-QString DeleteDebt(QSqlDatabase& db, PlanId id, int index)
+QSqlError DeleteDebt(QSqlDatabase& db, PlanId id, int index)
 {
-    QString error = Run(db, QStringLiteral("DELETE FROM debts WHERE plan_id = ? AND position = ?"), { id, index });
-    if (error.isEmpty())
+    QSqlError error = Run(db, QStringLiteral("DELETE FROM debts WHERE plan_id = ? AND position = ?"), { id, index });
+    if (!error.isValid())
         error = Run(db, QStringLiteral("UPDATE debts SET position = position - 1 WHERE plan_id = ? AND position > ?"),
             { id, index });
     return error;
 }
 
-QString MoveDebt(QSqlDatabase& db, PlanId id, int from, int to)
+QSqlError MoveDebt(QSqlDatabase& db, PlanId id, int from, int to)
 {
     // The moving row steps out of the way (-1), the rows between close up, then it lands.
-    QString error = Run(db, QStringLiteral("UPDATE debts SET position = -1 WHERE plan_id = ? AND position = ?"), { id, from });
-    if (error.isEmpty()) {
+    QSqlError error = Run(db, QStringLiteral("UPDATE debts SET position = -1 WHERE plan_id = ? AND position = ?"), { id, from });
+    if (!error.isValid()) {
         error = from < to
             ? Run(db, QStringLiteral("UPDATE debts SET position = position - 1 WHERE plan_id = ? AND position > ? AND position <= ?"),
                   { id, from, to })
             : Run(db, QStringLiteral("UPDATE debts SET position = position + 1 WHERE plan_id = ? AND position >= ? AND position < ?"),
                   { id, to, from });
     }
-    if (error.isEmpty())
+    if (!error.isValid())
         error = Run(db, QStringLiteral("UPDATE debts SET position = ? WHERE plan_id = ? AND position = -1"), { to, id });
     return error;
 }
 
-QString ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans)
+QSqlError ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans)
 {
-    QString error = Run(db, QStringLiteral("DELETE FROM debts"), {});
-    if (error.isEmpty())
+    QSqlError error = Run(db, QStringLiteral("DELETE FROM debts"), {});
+    if (!error.isValid())
         error = Run(db, QStringLiteral("DELETE FROM plans"), {});
     for (const StoredPlan& plan : plans) {
-        if (!error.isEmpty())
+        if (error.isValid())
             break;
         error = InsertPlan(db, plan);
     }

@@ -1,11 +1,12 @@
 #pragma once
 // The SQL of the plan store: reading every plan and writing one change, with every value bound.
-// None of these opens a transaction; the store wraps each change in one. Each returns SQLite's
-// words on failure and an empty string on success.
+// None of these opens a transaction; the store wraps each change in one. Each write returns what
+// went wrong (its code tells the store why, in words of its own), or an invalid error on success.
 
 #include "store/StoredPlan.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 #include <vector>
@@ -19,15 +20,15 @@ struct LoadedPlans {
 
 LoadedPlans LoadAllPlans(QSqlDatabase& db);
 
-QString InsertPlan(QSqlDatabase& db, const StoredPlan& plan);  ///< the plan row and its debts
-QString UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan);  ///< name, settings, time changed
-QString DeletePlan(QSqlDatabase& db, PlanId id);
-QString ReplaceDebts(QSqlDatabase& db, const StoredPlan& plan);
-QString InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
-QString UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
-QString DeleteDebt(QSqlDatabase& db, PlanId id, int index);
-QString MoveDebt(QSqlDatabase& db, PlanId id, int from, int to);
+QSqlError InsertPlan(QSqlDatabase& db, const StoredPlan& plan);  ///< the plan row and its debts
+QSqlError UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan);  ///< name, settings, time changed
+QSqlError DeletePlan(QSqlDatabase& db, PlanId id);
+QSqlError ReplaceDebts(QSqlDatabase& db, const StoredPlan& plan);
+QSqlError InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
+QSqlError UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
+QSqlError DeleteDebt(QSqlDatabase& db, PlanId id, int index);
+QSqlError MoveDebt(QSqlDatabase& db, PlanId id, int from, int to);
 /// Every plan on disk replaced by `plans`: how a store that could not save catches up.
-QString ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans);
+QSqlError ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans);
 
 }  // namespace quenlow

@@ -1,5 +1,7 @@
 #include "store/StoreSchema.h"
 
+#include "store/Transaction.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -82,8 +84,9 @@ MigrationResult RunMigrations(QSqlDatabase& db, std::span<const SchemaMigration>
     for (const SchemaMigration& step : migrations) {
         if (step.ToVersion <= result.Version)
             continue;
-        if (!db.transaction()) {
-            result.Error = StepError(step.ToVersion, db.lastError().text());
+        Transaction transaction(db);
+        if (!transaction.begun()) {
+            result.Error = StepError(step.ToVersion, transaction.error().text());
             return result;
         }
         QSqlQuery query(db);
@@ -97,12 +100,11 @@ MigrationResult RunMigrations(QSqlDatabase& db, std::span<const SchemaMigration>
         // PRAGMA takes no bound value; the version is this program's own integer.
         if (failure.isEmpty() && !query.exec(QStringLiteral("PRAGMA user_version = %1").arg(step.ToVersion)))
             failure = query.lastError().text();
-        if (failure.isEmpty() && !db.commit())
-            failure = db.lastError().text();
+        if (failure.isEmpty() && !transaction.commit())
+            failure = transaction.error().text();
         if (!failure.isEmpty()) {
-            db.rollback();
             result.Error = StepError(step.ToVersion, failure);
-            return result;
+            return result;  // the step is rolled back as the transaction goes
         }
         result.Version = step.ToVersion;
     }

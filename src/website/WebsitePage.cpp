@@ -1,10 +1,10 @@
 #include "website/WebsitePage.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -111,22 +111,13 @@ bool WriteWebsitePage(const QString& path, QString* error)
     for (const QString& line : websitePageLines())
         bytes += line.toLatin1() + "\r\n";
 
-    // The page goes to a temporary file that replaces the old one only once it is complete, so a
-    // full disk or a read-only folder never leaves half a page behind.
-    QSaveFile file(path);
-    const auto fail = [&] {
-        if (error)
-            *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
-    if (file.write(bytes) != bytes.size())
-        return fail();
-    if (!file.commit())
-        return fail();
-    return true;
+    // A full disk or a read-only folder never leaves half a page behind.
+    QString reason;
+    if (WriteFileAtomically(path, bytes, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
 }
 
 void ShowWebsitePage(QWidget* parent)

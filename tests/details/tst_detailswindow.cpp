@@ -11,7 +11,9 @@
 #include "support/CalculatorFixture.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"
+#include "support/RecordingPrinter.h"
 #include "toolkit/PictureButton.h"
+#include "toolkit/PrintPages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,6 +117,7 @@ private Q_SLOTS:
     void saveAsCsvWritesTheSchedule();
     void aFailedSaveShowsTheErrorAndLeavesNoFile_data();
     void aFailedSaveShowsTheErrorAndLeavesNoFile();
+    void printsTheScheduleOnSeveralPages_data();
     void printsTheScheduleOnSeveralPages();
     void renderForALook();
 
@@ -323,8 +327,22 @@ void DetailsWindowTest::aFailedSaveShowsTheErrorAndLeavesNoFile()
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken"))).isDir());
 }
 
+void DetailsWindowTest::printsTheScheduleOnSeveralPages_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("paper");          // QPageSize::PageSizeId
+    QTest::addColumn<QByteArray>("mediaBox"); // the paper in points, as the PDF states it
+    QTest::newRow("Letter") << QLocale(QLocale::English, QLocale::UnitedStates) << int(QPageSize::Letter)
+                            << QByteArray("0 0 612.000000 792.000000");
+    QTest::newRow("A4") << QLocale(QLocale::German, QLocale::Germany) << int(QPageSize::A4)
+                        << QByteArray("0 0 595.000000 842.000000");
+}
+
 void DetailsWindowTest::printsTheScheduleOnSeveralPages()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(int, paper);
+    QFETCH(QByteArray, mediaBox);
     // 183 months, 16 subtotals and the total are far more rows than one page holds.
     QTemporaryDir folder;
     Chapter2 page;
@@ -332,18 +350,51 @@ void DetailsWindowTest::printsTheScheduleOnSeveralPages()
     page.calculate();
     DetailsWindow* details = page.openDetails();
     QVERIFY(details);
+    const ScheduleModel& model = *details->scheduleModel();
+    QCOMPARE(model.rowCount(), 200);
+
+    // Every row once and in order, the column names above the rows of each page, the footer at
+    // the foot, and never one row alone on a page.
+    test::RecordingPrinter printer(test::RecordingPrinter::layout(QPageSize::PageSizeId(paper), HomeMarginPoints));
+    const int recorded = details->print(printer);
+    QCOMPARE(recorded, int(printer.pages.size()));
+    QVERIFY(recorded > 3);
+    static const QRegularExpression firstCell(QStringLiteral("^(\\d+|Year \\d+|Total)$"));
+    QStringList rows;
+    for (int number = 0; number < recorded; ++number) {
+        const QStringList& runs = printer.pages[number];
+        QStringList onPage;
+        qsizetype firstRow = -1;
+        for (qsizetype i = 0; i + 1 < runs.size(); ++i)
+            if (firstCell.match(runs[i]).hasMatch()
+                && (runs[i + 1].startsWith(QLatin1Char('$')) || runs[i + 1].endsWith(QStringLiteral(" payments")))) {
+                onPage << runs[i];
+                if (firstRow < 0)
+                    firstRow = i;
+            }
+        QVERIFY2(onPage.size() != 1, qPrintable(QStringLiteral("page %1").arg(number + 1)));
+        if (firstRow >= 0)
+            QCOMPARE(runs.mid(firstRow - model.columnCount(), 1), QStringList{QStringLiteral("Month")});
+        QCOMPARE(runs.mid(runs.size() - 2), (QStringList{"Card", QStringLiteral("Page %1").arg(number + 1)}));
+        rows << onPage;
+    }
+    QStringList everyRow;
+    for (int row = 0; row < model.rowCount(); ++row)
+        everyRow << model.index(row, 0).data().toString();
+    QCOMPARE(rows, everyRow);
+
+    // A PDF on the locale's paper holds as many pages as the printing said it started.
     const QString path = folder.filePath(QStringLiteral("details.pdf"));
     int pages = 0;
     {
         QPdfWriter writer(path);
-        writer.setPageSize(QPageSize(QPageSize::A4));
+        SetUpHomePaper(writer, false, locale);
         pages = details->print(writer);
     }
-    // Four A4 pages, each after the first starting with the column names.
-    QCOMPARE(pages, 4);
-    // The document holds as many pages as the printing said it started.
+    QVERIFY(pages > 3);
     const QByteArray pdf = fileBytes(path);
     QCOMPARE(int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) + int(pdf.count("/Type /Page ")), pages);
+    QCOMPARE(int(pdf.count("/MediaBox [" + mediaBox + "]")), pages);
 }
 
 void DetailsWindowTest::renderForALook()

@@ -1,5 +1,6 @@
-// The debts file: the forms spreadsheets and people write it in, every bad input with its exact
-// message and line, and the writer's text read back to the same debts.
+// The debts file: the forms spreadsheets and people write it in (column titles of their own,
+// semicolons and decimal commas), every bad input with its exact message and line, the import's
+// reading of rows against columns a user chose, and the writer's text read back to the same debts.
 #include "EngineTestSupport.h"
 
 #include "engine/DebtFields.h"
@@ -62,16 +63,92 @@ class TestDebtsCsv : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void matchesColumnTitles_data();
+    void matchesColumnTitles();
     void readsRealWorldForms_data();
     void readsRealWorldForms();
+    void toldApartByTheHeaderLine_data();
+    void toldApartByTheHeaderLine();
     void refusesBadInput_data();
     void refusesBadInput();
+    void readsRowsAgainstChosenColumns();
+    void keepsTheGoodLinesOfAFileWithBadOnes();
+    void readsAHeaderOfManyColumnsInOnePass();
     void writesTheColumnsAndQuotes();
     void roundTrips_data();
     void roundTrips();
     void checksOneCell_data();
     void checksOneCell();
 };
+
+void TestDebtsCsv::matchesColumnTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("field");  // the field's own title, or empty when not used
+
+    const struct {
+        const char* row;
+        const char* title;
+        const char* field;
+    } rows[] = {
+        // The titles the program writes, as typed by hand.
+        {"own name", "Name", "Name"},
+        {"own APR in capitals", "APR", "APR"},
+        {"own balance with blanks", "  balance ", "Balance"},
+        {"own monthly payment in capitals", "MONTHLY PAYMENT", "Monthly payment"},
+        {"own minimum payment", "Minimum payment", "Minimum payment"},
+        {"own note", "Note", "Note"},
+        // Budgeting spreadsheets and debt templates.
+        {"template creditor", "Creditor", "Name"},
+        {"template debt name", "Debt Name", "Name"},
+        {"template interest rate", "Interest rate", "APR"},
+        {"template interest rate with APR in brackets", "Interest Rate (APR)", "APR"},
+        {"template APR with a percent in brackets", "APR (%)", "APR"},
+        {"template rate with a percent", "Rate %", "APR"},
+        {"template balance in dollars", "Balance ($)", "Balance"},
+        {"template amount owed", "Amount Owed", "Balance"},
+        {"template payment", "Payment", "Monthly payment"},
+        {"template monthly payment in dollars", "Monthly Payment ($)", "Monthly payment"},
+        {"template min payment", "Min Payment", "Minimum payment"},
+        {"template min. payment", "Min. Payment", "Minimum payment"},
+        {"template minimum", "Minimum", "Minimum payment"},
+        {"template notes", "Notes", "Note"},
+        // Banks' and card issuers' account exports.
+        {"bank account name", "Account Name", "Name"},
+        {"bank current balance", "Current Balance", "Balance"},
+        {"bank statement balance", "Statement Balance", "Balance"},
+        {"bank purchase APR", "Purchase APR", "APR"},
+        {"bank minimum payment due", "Minimum Payment Due", "Minimum payment"},
+        {"bank minimum amount due", "Minimum amount due", "Minimum payment"},
+        {"bank memo", "Memo", "Note"},
+        // Database and script exports.
+        {"snake case creditor name", "creditor_name", "Name"},
+        {"snake case interest rate", "interest_rate", "APR"},
+        {"snake case monthly payment", "monthly_payment", "Monthly payment"},
+        {"snake case min pmt", "MIN_PMT", "Minimum payment"},
+        {"a balance with more words is not guessed", "Balance - current", ""},
+        // Columns of the user's own: not used.
+        {"due date", "Due date", ""},
+        {"payment date", "Payment Date", ""},
+        {"last payment", "Last payment", ""},
+        {"credit limit", "Credit limit", ""},
+        {"interest charged", "Interest charged", ""},
+        {"account number", "Account number", ""},
+        {"blank title", "", ""},
+        {"a title of brackets only", "(%)", ""},
+        {"a title in another script", "Zinssatz \xC3\xBC", ""},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.row) << QString::fromUtf8(row.title) << QString::fromUtf8(row.field);
+}
+
+void TestDebtsCsv::matchesColumnTitles()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, field);
+    const std::optional<DebtField> matched = DebtFieldOfTitle(title.toStdString());
+    QCOMPARE(matched ? Q(std::string(DebtFieldTitle(*matched))) : QString(), field);
+}
 
 void TestDebtsCsv::readsRealWorldForms_data()
 {
@@ -100,6 +177,27 @@ void TestDebtsCsv::readsRealWorldForms_data()
     QTest::newRow("spreadsheet's empty rows and a Note column")
         << QByteArray("Name,APR,Balance,Monthly payment,Note\r\nCard 1,19.8,1543.68,32,\"call them, ask for 15%\"\r\n,,,,\r\n  \r\n,,,,\r\n")
         << std::vector{D("Card 1", 1980, 154368, 3200, 3200, "call them, ask for 15%")};
+    QTest::newRow("a debt template's titles, Min Payment apart from Payment")
+        << QByteArray("Creditor,Balance,Interest Rate,Min Payment,Payment,Due Date\r\n"
+                      "Visa,\"$3,200.00\",22.9%,$64.00,$95.00,15th\r\nStore card,850,26.99,25,35,2nd\r\n")
+        << std::vector{D("Visa", 2290, 320000, 9500, 6400), D("Store card", 2699, 85000, 3500, 2500)};
+    QTest::newRow("a bank export's titles")
+        << QByteArray("Account Name,Account number,Current Balance,APR (%),Minimum Payment Due,Monthly payment,Notes\n"
+                      "Rewards Card,****1234,1543.68,19.80,25.00,32.00,autopay\n")
+        << std::vector{D("Rewards Card", 1980, 154368, 3200, 2500, "autopay")};
+    QTest::newRow("the program's own title outranks another of the same field")
+        << QByteArray("Payment,Name,APR,Balance,Monthly payment\n40,Card 1,19.8,1543.68,32\n")
+        << std::vector{card1};
+    QTest::newRow("semicolons and decimal commas")
+        << QByteArray("Name;APR;Balance;Monthly payment\r\nVisa;19,8;1.543,68;32\r\n")
+        << std::vector{D("Visa", 1980, 154368, 3200, 3200)};
+    QTest::newRow("semicolons: a BOM, quoted fields, percent, dollars, a comma in a name")
+        << QByteArray("\xEF\xBB\xBF"
+                      "Creditor;Interest rate;Balance;Payment;Minimum;Note\r\n"
+                      "\"Smith; J.\";19,8 %;\" $1.543,68 \";32,00;15;\"call them; ask for 15,5%\"\r\n"
+                      "Car loan, blue;0;12.000;250,5;;\r\n;;;;;\r\n")
+        << std::vector{D("Smith; J.", 1980, 154368, 3200, 1500, "call them; ask for 15,5%"),
+                       D("Car loan, blue", 0, 1200000, 25050, 25050)};
     QTest::newRow("header and no debts") << QByteArray("Name,APR,Balance,Monthly payment\r\n") << std::vector<Debt>{};
     QTest::newRow("the limits") << QByteArray("Name,APR,Balance,Monthly payment,Minimum payment\n"
                                               "A,100,\"$10,000,000.00\",10000000,0.01\nB,0,0.01,0.01,0.01\n")
@@ -124,6 +222,39 @@ void TestDebtsCsv::readsRealWorldForms()
     QCOMPARE(Describe(result.Debts), Describe(debts));
 }
 
+void TestDebtsCsv::toldApartByTheHeaderLine_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("semicolons");
+    QTest::addColumn<QStringList>("header");
+
+    QTest::newRow("commas") << QByteArray("Name,APR,Balance,Monthly payment\nA;B,1,1,1\n") << false
+                            << QStringList{"Name", "APR", "Balance", "Monthly payment"};
+    QTest::newRow("semicolons") << QByteArray("Name;APR;Balance;Monthly payment\nA,B;1;1;1\n") << true
+                                << QStringList{"Name", "APR", "Balance", "Monthly payment"};
+    QTest::newRow("semicolons, a comma in a quoted title")
+        << QByteArray("\"Balance, today\";Name;APR;\"Payment, monthly\"\n") << true
+        << QStringList{"Balance, today", "Name", "APR", "Payment, monthly"};
+    QTest::newRow("commas, semicolons in quoted titles")
+        << QByteArray("\"A;B;C\",Name\n") << false << QStringList{"A;B;C", "Name"};
+    QTest::newRow("a spreadsheet's empty rows above a semicolon header")
+        << QByteArray(";;;\r\n  \r\nName;APR\r\n") << true << QStringList{"Name", "APR"};
+    QTest::newRow("one column") << QByteArray("Name\nA\n") << false << QStringList{"Name"};
+}
+
+void TestDebtsCsv::toldApartByTheHeaderLine()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, semicolons);
+    QFETCH(QStringList, header);
+    const DebtsCsvTable table = ReadDebtsCsvTable(text.toStdString());
+    QCOMPARE(table.Form == DebtsCsvForm::Semicolon, semicolons);
+    QStringList titles;
+    for (const std::string& title : table.Header.Fields)
+        titles << Q(title);
+    QCOMPARE(titles, header);
+}
+
 void TestDebtsCsv::refusesBadInput_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -139,6 +270,13 @@ void TestDebtsCsv::refusesBadInput_data()
         << QByteArray("\nName,Balance\n") << QStringList{"2: The column \"APR\"" + MissingTail, "2: The column \"Monthly payment\"" + MissingTail};
     QTest::newRow("column twice")
         << QByteArray("Name,APR,Balance,balance,Monthly payment\n") << QStringList{"1: The column \"Balance\" appears twice"};
+    QTest::newRow("two titles of another form for one field")
+        << QByteArray("Creditor,Account name,APR,Balance,Payment,Min Payment,Minimum\n")
+        << QStringList{"1: The columns \"Creditor\" and \"Account name\" both match \"Name\"",
+                       "1: The columns \"Min Payment\" and \"Minimum\" both match \"Minimum payment\""};
+    QTest::newRow("column twice and one missing")
+        << QByteArray("Name,name,APR,Monthly payment\nCard 1,Card 2,1,1\n")
+        << QStringList{"1: The column \"Name\" appears twice", "1: The column \"Balance\"" + MissingTail};
     QTest::newRow("balance is not an amount")
         << QByteArray(Header + "Card 1,19.8,1543.68,32\nCard 2,17.9,abc,53\n") << QStringList{"3: Balance \"abc\" is not an amount"};
     QTest::newRow("more than two decimals, misplaced comma")
@@ -178,6 +316,19 @@ void TestDebtsCsv::refusesBadInput_data()
     QTest::newRow("unquoted comma in a name")
         << QByteArray(Header + "Smith, J.,19.8,100,10\n")
         << QStringList{"2: The line has 5 fields but the header has 4 (a value with a comma in it needs quotes around it)"};
+    QTest::newRow("semicolons: decimal points, a thousands comma, the value as written")
+        << QByteArray("Name;APR;Balance;Monthly payment\nCard 1;19.8;1.543,68;32\nCard 2;19,8;1,543.68;0,00\n"
+                      "Card 3;19,8;1.54,3;32,500\n")
+        << QStringList{"2: APR \"19.8\" is not a percentage", "3: Balance \"1,543.68\" is not an amount",
+                       "3: Monthly payment \"0,00\" is out of range: more than $0.00, at most $10,000,000.00",
+                       "4: Balance \"1.54,3\" is not an amount"};
+    QTest::newRow("semicolons: a minimum above the payment, an unquoted semicolon in a name")
+        << QByteArray("Name;APR;Balance;Monthly payment;Minimum payment\r\nCard 1;19,8;100;40;50,5\r\nSmith; J.;1;1;1;1\r\n")
+        << QStringList{"2: Minimum payment \"$50.50\" is more than the monthly payment \"$40.00\"",
+                       "3: The line has 6 fields but the header has 5 (a value with a semicolon in it needs quotes around it)"};
+    QTest::newRow("semicolons: a long value cut short in the message")
+        << QByteArray("Name;APR;Balance;Monthly payment\nCard 1;19,8;1.234.567.890.123.456.789.012.345.678.90,5;32\n")
+        << QStringList{"2: Balance \"1.234.567.890.123.456.789.012.345.678.90...\" is not an amount"};
     QTest::newRow("more than 100 debts") << QByteArray::fromStdString(ManyDebts(103))
                                          << QStringList{"102: More than 100 debts: a plan holds at most 100"};
     const QString quoteFault = QStringLiteral(
@@ -200,6 +351,86 @@ void TestDebtsCsv::refusesBadInput()
     const DebtsCsvResult result = ReadDebtsCsv(text.toStdString());
     QCOMPARE(Describe(result.Problems), problems);
     QVERIFY(result.Debts.empty());
+}
+
+void TestDebtsCsv::readsRowsAgainstChosenColumns()
+{
+    // Titles nobody could guess: nothing is matched, and the header line says what is missing.
+    const DebtsCsvTable table = ReadDebtsCsvTable("Who;Yearly %;Owed now;Pay;Due\nVisa;22,9;3.200;95;15\n");
+    const DebtColumns found = MatchDebtColumns(table.Header);
+    QCOMPARE(found, (DebtColumns{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}));
+    const DebtsCsvResult unmatched = ReadDebtRows(table, found);
+    QCOMPARE(Describe(unmatched.Problems),
+             (QStringList{"1: The column \"Name\"" + MissingTail, "1: The column \"APR\"" + MissingTail,
+                          "1: The column \"Balance\"" + MissingTail, "1: The column \"Monthly payment\"" + MissingTail}));
+    QVERIFY(unmatched.Debts.empty());
+
+    // The user's choice: the due day is left out, and the payment read as the minimum too.
+    const DebtsCsvResult chosen = ReadDebtRows(
+        table, {DebtField::Name, DebtField::Apr, DebtField::Balance, DebtField::MonthlyPayment, std::nullopt});
+    QCOMPARE(Describe(chosen.Problems), QStringList());
+    QCOMPARE(Describe(chosen.Debts), Describe({D("Visa", 2290, 320000, 9500, 9500)}));
+    QCOMPARE(chosen.Lines, std::vector<int>{2});
+
+    // A column chosen for the minimum payment, and one matched by its title set aside.
+    const DebtsCsvTable titled = ReadDebtsCsvTable("Name,APR,Balance,Monthly payment,Note,Due\nCard 1,19.8,1543.68,32,x,20\n");
+    QCOMPARE(MatchDebtColumns(titled.Header), (DebtColumns{DebtField::Name, DebtField::Apr, DebtField::Balance,
+                                                          DebtField::MonthlyPayment, DebtField::Note, std::nullopt}));
+    const DebtsCsvResult rematched = ReadDebtRows(titled, {DebtField::Name, DebtField::Apr, DebtField::Balance,
+                                                           DebtField::MonthlyPayment, std::nullopt, DebtField::MinimumPayment});
+    QCOMPARE(Describe(rematched.Debts), Describe({D("Card 1", 1980, 154368, 3200, 2000)}));
+
+    // One field chosen for two columns: which is meant is the user's to say, so no row is read.
+    const DebtsCsvResult twice = ReadDebtRows(titled, {DebtField::Name, DebtField::Apr, DebtField::Balance,
+                                                       DebtField::MonthlyPayment, DebtField::Apr, DebtField::Apr});
+    QCOMPARE(Describe(twice.Problems),
+             (QStringList{"1: APR is chosen for two columns, \"APR\" and \"Note\"", "1: APR is chosen for two columns, \"APR\" and \"Due\""}));
+    QVERIFY(twice.Debts.empty());
+
+    // The decimal mark as the user says: semicolons with decimal points, as a few programs save.
+    DebtsCsvTable points = ReadDebtsCsvTable("Name;APR;Balance;Monthly payment\nVisa;19.8;1543.68;32.50\n");
+    QVERIFY(points.DecimalComma);
+    QCOMPARE(Describe(ReadDebtRows(points, MatchDebtColumns(points.Header)).Problems),
+             (QStringList{"2: APR \"19.8\" is not a percentage", "2: Balance \"1543.68\" is not an amount",
+                          "2: Monthly payment \"32.50\" is not an amount"}));
+    points.DecimalComma = false;
+    QCOMPARE(Describe(ReadDebtRows(points, MatchDebtColumns(points.Header)).Debts), Describe({D("Visa", 1980, 154368, 3250, 3250)}));
+}
+
+void TestDebtsCsv::keepsTheGoodLinesOfAFileWithBadOnes()
+{
+    // The import shows every refused line and takes the others; the command line takes none.
+    const std::string text = "Name,APR,Balance,Monthly payment\nVisa,19.8,1000,40\n\nStore,abc,500,20\nVisa,10,100,10\n"
+                             "Car loan,6.5,9400,280\n\"Bad\" one,1,1,1\nNever read,1,1,1\n";
+    const DebtsCsvTable table = ReadDebtsCsvTable(text);
+    const DebtsCsvResult rows = ReadDebtRows(table, MatchDebtColumns(table.Header));
+    const QStringList problems{"4: APR \"abc\" is not a percentage", "5: Name \"Visa\" is already used on line 2",
+                               "7: A quote is out of place (a quoted field must start with its quote, end with one, and "
+                               "write each quote inside it twice)"};
+    QCOMPARE(Describe(rows.Problems), problems);
+    QCOMPARE(Describe(rows.Debts), Describe({D("Visa", 1980, 100000, 4000, 4000), D("Car loan", 650, 940000, 28000, 28000)}));
+    QCOMPARE(rows.Lines, (std::vector<int>{2, 6}));
+
+    const DebtsCsvResult whole = ReadDebtsCsv(text);
+    QCOMPARE(Describe(whole.Problems), problems);
+    QVERIFY(whole.Debts.empty() && whole.Lines.empty());
+}
+
+void TestDebtsCsv::readsAHeaderOfManyColumnsInOnePass()
+{
+    // A file picked by mistake may have a first line of a hundred thousand fields; each column is
+    // looked at once, not once for every other column.
+    std::string text = "Name,APR,Balance,Monthly payment";
+    for (int i = 0; i < 100000; ++i)
+        text += ",Memo";
+    text += "\nCard 1,19.8,1543.68,32\n";
+    const DebtsCsvResult result = ReadDebtsCsv(text);
+    QCOMPARE(result.Problems.size(), std::size_t(99999));
+    QCOMPARE(Q(result.Problems.back().Message), QStringLiteral("The column \"Memo\" appears twice"));
+    const DebtsCsvTable table = ReadDebtsCsvTable(text);
+    const DebtColumns columns = MatchDebtColumns(table.Header);
+    QCOMPARE(columns[4], std::optional(DebtField::Note));
+    QCOMPARE(Describe(ReadDebtRows(table, columns).Problems), QStringList());
 }
 
 void TestDebtsCsv::writesTheColumnsAndQuotes()

@@ -1,7 +1,9 @@
 // The debts reader under a deterministic storm of mangled files (run under the sanitizers too):
 // it never crashes, refuses with at least one problem on a real line and no debts, and every
 // file it accepts holds debts that keep the rules, write back to a file it reads the same, and
-// plan without fault.
+// plan without fault. The import's way in, a table read against columns matched at random (and
+// either decimal mark), keeps the same rules for every debt it takes, and semicolon files with
+// decimal commas read back the debts they were written from.
 #include "EngineTestSupport.h"
 
 #include "engine/DebtFields.h"
@@ -26,10 +28,13 @@ const std::vector<std::string> Seeds{
     "\xEF\xBB\xBFName,APR,Balance,Monthly payment,Minimum payment\r\n\"Smith, J.\",19.8%,\"$1,543.68\",$32.00,$15\r\n\r\n",
     "monthly PAYMENT,Due,balance,NAME,apr,Note\n32,15,1543.68,\"The \"\"big\"\" one\",21,\"a\nb\"\n",
     "Name,APR,Balance,Monthly payment,Minimum payment\nA,100,\"10,000,000\",10000000,0.01\nB,0,0.01,0.01,\n,,,,\n",
+    "Creditor,Balance,Interest Rate (APR),Min. Payment,Payment,Due Date\r\nVisa,\"$3,200.00\",22.9%,$64,$95,15th\r\n",
+    "Name;APR;Balance;Monthly payment\r\nVisa;19,8;1.543,68;32\r\nStore;26,99 %;\" $850,00\";35\r\n",
+    "\xEF\xBB\xBF;;;\nAccount Name;Current Balance;APR (%);Minimum;Notes;Payment\n\"Smith; J.\";12.000;0;250,5;\"a;b\";300\n",
 };
 
 // Characters that matter to the reader, offered more often than chance would.
-const std::string Telling = ",\"\r\n$%.-0123456789 \t\xEF\xBB\xBF\xC3\xA9\x80\xFF";
+const std::string Telling = ",;\"\r\n$%.-0123456789 \t\xEF\xBB\xBF\xC3\xA9\x80\xFF";
 
 std::string Mutate(std::string text, std::mt19937& random)
 {
@@ -77,6 +82,39 @@ int LineCount(std::string_view text)
     return lines;
 }
 
+// Every rule a debt read from a file must keep.
+bool KeepsTheRules(const Debt& debt)
+{
+    return CheckDebtField(DebtField::Name, debt.Name).empty() && CheckDebtField(DebtField::Note, debt.Note).empty()
+        && debt.AprHundredths >= 0 && debt.AprHundredths <= MaxAprHundredths && debt.BalanceCents > 0
+        && debt.BalanceCents <= MaxDebtBalanceCents && debt.MinimumPaymentCents > 0
+        && debt.MinimumPaymentCents <= debt.MonthlyPaymentCents && debt.MonthlyPaymentCents <= MaxMonthlyCents;
+}
+
+std::string DecimalComma(std::string number)
+{
+    std::replace(number.begin(), number.end(), '.', ',');
+    return number;
+}
+
+// `debts` as a spreadsheet with decimal commas saves them: semicolons between fields, every name
+// and note quoted, the columns in an order of its own under titles of its own.
+std::string SemicolonCsv(const std::vector<Debt>& debts)
+{
+    const auto quoted = [](const std::string& text) {
+        std::string field = "\"";
+        for (char c : text)
+            field += c == '"' ? std::string("\"\"") : std::string(1, c);
+        return field + '"';
+    };
+    std::string text = "Payment;Creditor;Interest rate;Current balance;Min Payment;Notes\r\n";
+    for (const Debt& debt : debts)
+        text += DecimalComma(CentsText(debt.MonthlyPaymentCents)) + ';' + quoted(debt.Name) + ';'
+            + DecimalComma(PercentText(debt.AprHundredths)) + ';' + DecimalComma(CentsText(debt.BalanceCents)) + ';'
+            + DecimalComma(CentsText(debt.MinimumPaymentCents)) + ';' + quoted(debt.Note) + "\r\n";
+    return text;
+}
+
 // A random debt that keeps the rules, its name drawn from awkward characters (and, as every name
 // read or typed, without blanks at either end).
 Debt RandomDebt(std::mt19937& random, int serial)
@@ -101,6 +139,7 @@ class TestDebtsCsvFuzz : public QObject {
 
 private Q_SLOTS:
     void mangledFiles();
+    void mangledFilesAgainstChosenColumns();
     void randomDebtsRoundTrip();
 };
 
@@ -129,12 +168,7 @@ void TestDebtsCsvFuzz::mangledFiles()
         std::set<std::string> names;
         for (const Debt& debt : result.Debts) {
             QVERIFY(names.insert(debt.Name).second);
-            for (DebtField field : {DebtField::Name, DebtField::Note})
-                QCOMPARE(Q(CheckDebtField(field, field == DebtField::Name ? debt.Name : debt.Note)), QString());
-            QVERIFY(debt.AprHundredths >= 0 && debt.AprHundredths <= MaxAprHundredths);
-            QVERIFY(debt.BalanceCents > 0 && debt.BalanceCents <= MaxDebtBalanceCents);
-            QVERIFY(debt.MinimumPaymentCents > 0 && debt.MinimumPaymentCents <= debt.MonthlyPaymentCents);
-            QVERIFY(debt.MonthlyPaymentCents <= MaxMonthlyCents);
+            QVERIFY(KeepsTheRules(debt));
         }
         const DebtsCsvResult again = ReadDebtsCsv(WriteDebtsCsv(result.Debts));
         QVERIFY(again.Problems.empty());
@@ -150,6 +184,58 @@ void TestDebtsCsvFuzz::mangledFiles()
     QVERIFY2(accepted > 500 && refused > 500, qPrintable(QStringLiteral("%1 accepted, %2 refused").arg(accepted).arg(refused)));
 }
 
+void TestDebtsCsvFuzz::mangledFilesAgainstChosenColumns()
+{
+    std::mt19937 random(20270317);
+    int taken = 0;
+    int refusedLines = 0;
+    for (int round = 0; round < 20000; ++round) {
+        const std::string text = Mutate(Seeds[std::size_t(round) % Seeds.size()], random);
+        DebtsCsvTable table = ReadDebtsCsvTable(text);
+        // The decimal mark the user may set against the form's own.
+        if (round % 3 == 2)
+            table.DecimalComma = !table.DecimalComma;
+        // The columns as found, or as a user might set them: any field on any column, once.
+        DebtColumns columns = MatchDebtColumns(table.Header);
+        QCOMPARE(columns.size(), table.Header.Fields.size());
+        if (round % 2 == 1) {
+            std::vector<std::optional<DebtField>> offered{std::nullopt, DebtField::Name, DebtField::Apr, DebtField::Balance,
+                                                          DebtField::MonthlyPayment, DebtField::MinimumPayment, DebtField::Note};
+            for (auto& column : columns) {
+                const std::size_t pick = std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random);
+                column = offered[pick];
+                if (pick > 0)
+                    offered.erase(offered.begin() + std::ptrdiff_t(pick));
+            }
+        }
+        const DebtsCsvResult result = ReadDebtRows(table, columns);
+        QCOMPARE(result.Lines.size(), result.Debts.size());
+        QVERIFY(result.Debts.size() <= MaxDebtsInPlan);
+        std::set<std::string> names;
+        for (std::size_t i = 0; i < result.Debts.size(); ++i) {
+            QVERIFY(KeepsTheRules(result.Debts[i]));
+            QVERIFY(names.insert(result.Debts[i].Name).second);
+            QVERIFY(result.Lines[i] > table.Header.Line && result.Lines[i] <= LineCount(text));
+            QVERIFY(i == 0 || result.Lines[i] > result.Lines[i - 1]);
+        }
+        for (const CsvProblem& problem : result.Problems) {
+            QVERIFY(problem.Line >= 1 && problem.Line <= LineCount(text));
+            QVERIFY(!problem.Message.empty());
+            // A refused line is never also a line whose debt was taken.
+            QVERIFY(std::find(result.Lines.begin(), result.Lines.end(), problem.Line) == result.Lines.end());
+        }
+        // The command line's reading is the same reading, taken whole or not at all.
+        if (round % 2 == 0 && round % 3 != 2) {
+            const DebtsCsvResult whole = ReadDebtsCsv(text);
+            QVERIFY(whole.Problems.empty() ? whole.Debts == result.Debts : whole.Debts.empty());
+        }
+        taken += int(result.Debts.size());
+        refusedLines += int(result.Problems.size());
+    }
+    QVERIFY2(taken > 1000 && refusedLines > 5000,
+             qPrintable(QStringLiteral("%1 debts taken, %2 lines refused").arg(taken).arg(refusedLines)));
+}
+
 void TestDebtsCsvFuzz::randomDebtsRoundTrip()
 {
     std::mt19937 random(4181);
@@ -158,9 +244,11 @@ void TestDebtsCsvFuzz::randomDebtsRoundTrip()
         const int count = std::uniform_int_distribution<int>(0, int(MaxDebtsInPlan))(random);
         for (int i = 0; i < count; ++i)
             debts.push_back(RandomDebt(random, i));
-        const DebtsCsvResult result = ReadDebtsCsv(WriteDebtsCsv(debts));
-        QVERIFY2(result.Problems.empty(), result.Problems.empty() ? "" : result.Problems.front().Message.c_str());
-        QVERIFY(result.Debts == debts);
+        for (const std::string& text : {WriteDebtsCsv(debts), SemicolonCsv(debts)}) {
+            const DebtsCsvResult result = ReadDebtsCsv(text);
+            QVERIFY2(result.Problems.empty(), result.Problems.empty() ? "" : result.Problems.front().Message.c_str());
+            QVERIFY(result.Debts == debts);
+        }
     }
 }
 

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void refusedWhenReadOnly();
     void refusedFigures_data();
     void refusedFigures();
+    void quitAsksBeforeChangesNotSavedAreLost();
 
 private:
     std::unique_ptr<FakePlatformGuard> platform_;
@@ -287,7 +288,7 @@ void PlannerHostTest::refusedWhenReadOnly()
     QVERIFY(!answer.added);
     QCOMPARE(answer.words,
         QStringLiteral("Sears was not added to your plan: Your plans in %1 are open in another copy of Quenlow. They are shown "
-                       "here read-only; close the other copy and reload to change them here.")
+                       "here read-only until that copy closes; Reload shows its latest changes.")
             .arg(QDir::toNativeSeparators(scratch.path)));
     QCOMPARE(host.store().plans().size(), std::size_t(1));
     QVERIFY(host.store().plans().front().Name == QStringLiteral("Theirs"));
@@ -329,6 +330,42 @@ void PlannerHostTest::refusedFigures()
     QCOMPARE(answer.words, words);
     // Nothing was made for it either.
     QVERIFY(host.store().plans().empty());
+}
+
+void PlannerHostTest::quitAsksBeforeChangesNotSavedAreLost()
+{
+    // A file where the plans' folder should be: nothing can be saved, changes stay in memory.
+    QTemporaryDir folder;
+    QFile blocker(folder.filePath(QStringLiteral("data")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PlannerHost host(StoreOptions { folder.filePath(QStringLiteral("data/plans.sqlite")), {} });
+    const ScopedPlannerLink link(host.link());
+    openPlanner(nullptr);
+    QVERIFY(addDebtToPlanner(card("Sears")).added);
+    QCOMPARE(host.store().saveState(), SaveState::NotSaved);
+    QSignalSpy closed(&host, &PlannerHost::windowClosed);
+
+    // The program quits: the planner asks first. Yes, then Cancel in the save dialog, keeps it open.
+    FakePlatform& fake = platform_->fake;
+    fake.yesNoAnswer = true;
+    closePlanner();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(fake.yesNoQuestions,
+        QStringList { QStringLiteral("Your latest changes to your plans could not be saved in %1.\n\nSave a copy of your "
+                                     "plans in another file before the planner closes? If not, those changes are lost.")
+                          .arg(folder.filePath(QStringLiteral("data/plans.sqlite"))) });
+    QCOMPARE(fake.saveFileQuestions.size(), 1);
+    QVERIFY(host.window() && host.window()->isVisible());
+    QCOMPARE(closed.count(), 0);
+
+    // No: it closes, and the changes go with it.
+    fake.yesNoAnswer = false;
+    closePlanner();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(fake.yesNoQuestions.size(), 2);
+    QCOMPARE(host.window(), nullptr);
+    QCOMPARE(closed.count(), 1);
 }
 
 QTEST_MAIN(PlannerHostTest)

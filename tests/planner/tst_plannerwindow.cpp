@@ -10,6 +10,7 @@
 #include "planner/PlannerWindow.h"
 #include "store/PlanStore.h"
 #include "support/FakePlatform.h"
+#include "support/FileModesHold.h"
 #include "support/ModalAnswerer.h"
 #include "support/NamedControls.h"
 #include "support/PageChecks.h"
@@ -19,16 +20,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -207,7 +213,11 @@ private Q_SLOTS:
     void importReplacesTheDebts();
     void importWithProblemsChangesNothing();
     void exportWritesTheDebtsFile();
+    void exportSavesTheScheduleShown();
     void readOnlyStoreShowsWhyAndTakesNoEdits();
+    void readOnlyFolderShowsThePlansInIt();
+    void readOnlyFileIsToldAtStartAndClosingOffersACopy_data();
+    void readOnlyFileIsToldAtStartAndClosingOffersACopy();
     void storeNoticesAreShown();
     void unsavedChangesAreShown();
     void settingsAreNamedAndUndoable();
@@ -630,7 +640,13 @@ void TestPlannerWindow::importReplacesTheDebts()
     out.close();
 
     p.fake().openFileAnswer = file;
+    ModalAnswerer answerer;
+    answerer.expect([](QWidget* preview) {
+        namedChild<QRadioButton>(*preview, QStringLiteral("RadioImportReplace"))->click();
+        namedChild<QPushButton>(*preview, QStringLiteral("BtnImport"))->click();
+    });
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
+    QVERIFY(answerer.allAnswered());
     QCOMPARE(p.names(), (QStringList { "Store card, gold", "Car loan" }));
     QCOMPARE(p.shownDebts()[0], (Debt { "Store card, gold", 2499, 120050, 6000, 6000, {} }));
     QCOMPARE(p.get<QLabel>("PlannerNotice")->text(),
@@ -650,27 +666,35 @@ void TestPlannerWindow::importWithProblemsChangesNothing()
     out.write("Name,APR,Balance,Monthly payment\nVisa,19.8,1000,40\nStore,abc,500,20\nVisa,10,100,10\n");
     out.close();
     p.fake().openFileAnswer = file;
+    // The preview lists the refused lines; Cancel leaves the plan as it was.
+    QStringList refused;
+    ModalAnswerer answerer;
+    answerer.expect([&refused](QWidget* preview) {
+        auto* lines = namedChild<QListWidget>(*preview, QStringLiteral("ImportRefusedLines"));
+        for (int row = 0; row < lines->count(); ++row)
+            refused << lines->item(row)->text();
+        namedChild<QPushButton>(*preview, QStringLiteral("BtnImportCancel"))->click();
+    });
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 1);
-    QCOMPARE(p.fake().messageBoxes[0].kind, MessageBoxKind::Error);
-    QCOMPARE(p.fake().messageBoxes[0].text,
-        QStringLiteral("Nothing was imported: the file has these problems.\n\n"
-                       "debts.csv line 3: APR \"abc\" is not a percentage\n"
-                       "debts.csv line 4: Name \"Visa\" is already used on line 2"));
+    QVERIFY(answerer.allAnswered());
+    QCOMPARE(refused, (QStringList { "Line 3: APR \"abc\" is not a percentage",
+                          "Line 4: Name \"Visa\" is already used on line 2" }));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
     QVERIFY(p.shownDebts() == ExampleCardDebts());
     QCOMPARE(p.window->undoStack().count(), 0);
 
     // A file that is not there: said so, nothing changed.
     p.fake().openFileAnswer = p.folder.filePath(QStringLiteral("gone.csv"));
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 2);
-    QVERIFY(p.fake().messageBoxes[1].text.startsWith(QStringLiteral("The debts could not be read from\n")));
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    QVERIFY(p.fake().messageBoxes[0].text.startsWith(QStringLiteral("The debts could not be read from\n")));
     QVERIFY(p.shownDebts() == ExampleCardDebts());
 
     // Cancel in the dialog: nothing at all.
     p.fake().openFileAnswer.clear();
     QTest::mouseClick(p.get<QPushButton>("BtnImportDebts"), Qt::LeftButton);
-    QCOMPARE(p.fake().messageBoxes.size(), 2);
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    QVERIFY(answerer.unexpected.isEmpty());
 }
 
 void TestPlannerWindow::exportWritesTheDebtsFile()
@@ -694,6 +718,27 @@ void TestPlannerWindow::exportWritesTheDebtsFile()
     QVERIFY(!QFile::exists(p.fake().saveFileAnswer));
 }
 
+void TestPlannerWindow::exportSavesTheScheduleShown()
+{
+    Planner p;
+    p.open();
+    QCOMPARE(p.get<QLabel>("DebtFreeLine")->text(), QStringLiteral("Debt free in February 2033, in 6 years 2 months"));
+    const QString file = p.folder.filePath(QStringLiteral("schedule.csv"));
+    p.fake().saveFileAnswer = file;
+    QTest::mouseClick(p.get<QPushButton>("BtnExportSchedule"), Qt::LeftButton);
+    QCOMPARE(p.fake().saveFileQuestions.size(), 1);
+    QVERIFY(p.fake().saveFileQuestions[0].endsWith(QStringLiteral("/Cards schedule.csv")));
+    // The months shown, 6 years 2 months: 74 rows under the column names, the last owing nothing.
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QCOMPARE(lines.size(), 1 + 74 + 1);  // the last line ends like every other
+    QVERIFY(lines.first().startsWith("Month,Date,Card 5 payment,Card 5 interest,Card 5 balance,"));
+    QVERIFY(lines[74].startsWith("74,2033-02,"));
+    QVERIFY(lines[74].endsWith(",0.00\r"));
+    QVERIFY(p.fake().messageBoxes.isEmpty());
+}
+
 void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
 {
     Planner first;
@@ -708,11 +753,16 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     QVERIFY(status->isVisible());
     QCOMPARE(status->text(), second.stateReason());
     QVERIFY(status->text().contains(QStringLiteral("are open in another copy of Quenlow")));
-    for (const char* name : { "BtnAddDebt", "BtnEditDebt", "BtnDeleteDebt", "BtnMoveUp", "BtnMoveDown", "BtnSortDebts",
-             "BtnNewPlan", "BtnRenamePlan", "BtnDuplicatePlan", "BtnDeletePlan", "BtnImportDebts", "ChooseStrategy",
-             "EditPledge", "ChooseStartMonth", "RadioDeferred" })
+    QVERIFY(namedChild<QWidget>(window, "BtnReloadPlans")->isVisible());
+    const char* const editing[] = { "BtnAddDebt", "BtnEditDebt", "BtnDeleteDebt", "BtnMoveUp", "BtnMoveDown",
+        "BtnSortDebts", "BtnNewPlan", "BtnRenamePlan", "BtnDuplicatePlan", "BtnDeletePlan", "BtnImportDebts",
+        "ChooseStrategy", "EditPledge", "ChooseStartMonth", "ChooseStartYear", "RadioImmediate", "RadioDeferred",
+        "BtnUseStrategy" };
+    for (const char* name : editing)
         QVERIFY2(!namedChild<QWidget>(window, name)->isEnabled(), name);
     QVERIFY(namedChild<QWidget>(window, "BtnExportDebts")->isEnabled());  // reading is allowed
+    QCOMPARE(namedChild<QLabel>(window, "StrategyHint")->text(),
+        QStringLiteral("This plan is read-only: its strategy cannot be changed here."));
 
     auto* table = namedChild<DebtsView>(window, "DebtsTable");
     table->setFocus();
@@ -722,8 +772,158 @@ void TestPlannerWindow::readOnlyStoreShowsWhyAndTakesNoEdits()
     QVERIFY(!table->findChild<QLineEdit*>(QStringLiteral("DebtCellEditor")));
     QTest::keyClick(table, Qt::Key_Delete);
     QVERIFY(!window.addDebt(Debt { "Visa", 1980, 100000, 4000, 4000, {} }));
+    // A click on another strategy's row chooses nothing either.
+    auto* strategies = namedChild<QTableView>(window, "StrategyTable");
+    strategies->show();
+    const QRect lowestBalance = strategies->visualRect(strategies->model()->index(3, 0));
+    QTest::mouseClick(strategies->viewport(), Qt::LeftButton, {}, lowestBalance.center());
+    QCOMPARE(second.plan(window.currentPlan())->Plan.Strategy, PlanStrategy::HighestApr);
     QCOMPARE(second.plan(window.currentPlan())->Plan.Debts.size(), std::size_t(5));
     QCOMPARE(window.undoStack().count(), 0);
+
+    // While the first copy has the file, the window's look at it changes nothing.
+    auto* watch = window.findChild<QTimer*>(QStringLiteral("StoreWatch"));
+    QVERIFY(watch && watch->isActive());
+    QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QVERIFY(!namedChild<QWidget>(window, "BtnAddDebt")->isEnabled());
+
+    // Reload shows what the first copy has done since, still read-only.
+    QVERIFY(first.store->createPlan(QStringLiteral("From the other copy")) != 0);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->count(), 1);
+    QTest::mouseClick(namedChild<QPushButton>(window, "BtnReloadPlans"), Qt::LeftButton);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->count(), 2);
+    QCOMPARE(namedChild<QComboBox>(window, "PlanChooser")->currentText(), QStringLiteral("Cards"));
+    QCOMPARE(second.saveState(), SaveState::ReadOnly);
+    QVERIFY(!namedChild<QWidget>(window, "BtnNewPlan")->isEnabled());
+
+    // Once it has closed, the next look takes the plans over and every edit control comes back.
+    first.store.reset();
+    QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
+    QCOMPARE(second.saveState(), SaveState::Saved);
+    QVERIFY(!watch->isActive());
+    QVERIFY(!status->isVisible());
+    QVERIFY(!namedChild<QWidget>(window, "BtnReloadPlans")->isVisible());
+    QCOMPARE(namedChild<QLabel>(window, "PlannerNotice")->text(),
+        QStringLiteral("Your plans in %1 can be changed here now.").arg(first.path()));
+    for (const char* name : editing) {
+        if (qstrcmp(name, "BtnSortDebts") != 0 && qstrcmp(name, "BtnMoveUp") != 0)  // these follow the row and order
+            QVERIFY2(namedChild<QWidget>(window, name)->isEnabled(), name);
+    }
+    QTest::mouseClick(strategies->viewport(), Qt::LeftButton, {}, lowestBalance.center());
+    QCOMPARE(second.plan(window.currentPlan())->Plan.Strategy, PlanStrategy::LowestBalance);
+}
+
+void TestPlannerWindow::readOnlyFolderShowsThePlansInIt()
+{
+    Planner p;
+    p.store.reset();
+    const QString folder = p.folder.path();
+    const QFile::Permissions writable = QFileInfo(folder).permissions();
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    {
+        const test::FileModesHold modes;
+        p.store = std::make_unique<PlanStore>(storeAt(p.path()));
+        p.open();
+        // The plans in the file, not an empty plan of the window's own.
+        QCOMPARE(p.planNames(), QStringList { "Cards" });
+        QCOMPARE(p.names().size(), 5);
+        QCOMPARE(p.get<QLabel>("SaveStatus")->text(),
+            QStringLiteral("Your plans in %1 are shown read-only: the folder %2 cannot be written to. They can be changed "
+                           "here once it can.")
+                .arg(p.path(), folder));
+        QVERIFY(!p.get<QWidget>("BtnAddDebt")->isEnabled());
+        QVERIFY(!p.get<QWidget>("BtnUseStrategy")->isEnabled());
+        p.window.reset();
+        p.store.reset();
+    }
+    QVERIFY(QFile::setPermissions(folder, writable));
+}
+
+void TestPlannerWindow::readOnlyFileIsToldAtStartAndClosingOffersACopy_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("answer");       // to "Save a copy ...?"
+    QTest::addColumn<QString>("copyName");  // chosen in the save dialog; empty is Cancel
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("nothing changed: closes without asking") << false << false << QString() << true;
+    QTest::newRow("no copy: closes, the changes are lost") << true << false << QString() << true;
+    QTest::newRow("a copy saved, then closes") << true << true << QStringLiteral("copy/My plans.sqlite") << true;
+    QTest::newRow("the save dialog cancelled: stays open") << true << true << QString() << false;
+    QTest::newRow("the copy cannot be made: says why, stays open") << true << true
+                                                                    << QStringLiteral("missing/My plans.sqlite") << false;
+}
+
+void TestPlannerWindow::readOnlyFileIsToldAtStartAndClosingOffersACopy()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, answer);
+    QFETCH(QString, copyName);
+    QFETCH(bool, closes);
+
+    Planner p;
+    p.store.reset();
+    QVERIFY(QFile::setPermissions(p.path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QByteArray before = [&] {
+        QFile file(p.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const test::FileModesHold modes;
+    p.store = std::make_unique<PlanStore>(storeAt(p.path()));
+    PlannerWindow& window = p.open();
+
+    // Said at start, before the user has changed anything; the plans are there to work on.
+    auto* status = p.get<QLabel>("SaveStatus");
+    QVERIFY(status->isVisible());
+    QCOMPARE(status->text(), QStringLiteral("Your plans are not saved: the plans file %1 is read-only. The planner keeps "
+                                            "your changes while it is open and tries again with your next change.")
+                                 .arg(p.path()));
+    QCOMPARE(p.names().size(), 5);
+    QVERIFY(p.get<QWidget>("BtnAddDebt")->isEnabled());
+    if (changed) {
+        ModalAnswerer answerer;
+        answerer.expect(fillAndAccept({ { QStringLiteral("EditPlanName"), QStringLiteral("Next year") } }));
+        QTest::mouseClick(p.get<QPushButton>("BtnNewPlan"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(p.planNames(), (QStringList { "Cards", "Next year" }));
+    }
+    p.fake().yesNoAnswer = answer;
+    p.fake().saveFileAnswer = copyName.isEmpty() ? QString() : p.folder.filePath(copyName);
+    if (!copyName.isEmpty() && !copyName.startsWith(QLatin1String("missing/")))
+        QVERIFY(QDir().mkpath(QFileInfo(p.fake().saveFileAnswer).absolutePath()));
+
+    window.close();
+    QCOMPARE(!window.isVisible(), closes);
+    if (!changed) {
+        QVERIFY(p.fake().yesNoQuestions.isEmpty());
+        return;
+    }
+    QCOMPARE(p.fake().yesNoQuestions,
+        QStringList { QStringLiteral("Your latest changes to your plans could not be saved in %1.\n\nSave a copy of your "
+                                     "plans in another file before the planner closes? If not, those changes are lost.")
+                          .arg(p.path()) });
+    QCOMPARE(p.fake().saveFileQuestions.size(), answer ? 1 : 0);
+    QVERIFY(p.store->hasUnsavedChanges());
+    QFile file(p.path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);  // the plans file itself is never touched
+    if (copyName.isEmpty())
+        return;
+    QCOMPARE(p.fake().messageBoxes.size(), 1);
+    if (!closes) {
+        QCOMPARE(p.fake().messageBoxes[0].text,
+            QStringLiteral("Your plans could not be saved as\n%1\n\nThe file could not be opened.").arg(p.fake().saveFileAnswer));
+        return;
+    }
+    QCOMPARE(p.fake().messageBoxes[0].text,
+        QStringLiteral("Your plans are saved as\n%1\n\nTo use them again, put that file in place of %2 while Quenlow is "
+                       "closed.")
+            .arg(p.fake().saveFileAnswer, p.path()));
+    PlanStore copy(storeAt(p.fake().saveFileAnswer));
+    QStringList names;
+    for (const PlanSummary& plan : copy.plans())
+        names << plan.Name;
+    QCOMPARE(names, (QStringList { "Cards", "Next year" }));
 }
 
 void TestPlannerWindow::storeNoticesAreShown()

@@ -1,17 +1,22 @@
-// The plan on paper and the schedule as a file. Printing: the front page states the plan, its
-// debts, its results and each debt's payoff; the month-by-month table follows with its column
-// names at the top of every page, every month once, split into parts across pages when the
-// debts are too many for one page's width; the count returned is the pages printed. Exporting:
-// the schedule's CSV bytes, and every way it can fail (cancelled, no debts, a folder that does
-// not exist, a folder in the way) said to the user and leaving no file. Figures from a separate
-// script (see PlanChartCases.h).
+// The plan on paper and the schedule as a file, both from the results the window shows. Printing:
+// the front page states the plan, its debts, its results and each debt's payoff; the
+// month-by-month table follows with its column names at the top of every page, every month once,
+// each debt's payment, interest and balance and the month's totals on the page of their month
+// (bands of debts across pages when they are too many for one page's width), and never one
+// month alone on a page; the count returned is the pages printed, on the locale's paper with
+// half-inch margins. Exporting: the schedule's CSV bytes, and every way it can fail (cancelled,
+// no debts, a folder that does not exist, a folder in the way) said to the user and leaving no
+// file. Figures from a separate script (see PlanChartCases.h) or worked out in the comments.
 
 #include "PlanChartCases.h"
-#include "RecordingPrinter.h"
+#include "engine/ExampleDebts.h"
 #include "engine/Planner.h"
 #include "planner/print/PlanPrint.h"
+#include "planner/results/PlanResults.h"
 #include "support/FakePlatform.h"
 #include "support/ModalAnswerer.h"
+#include "support/RecordingPrinter.h"
+#include "toolkit/PrintPages.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,10 +24,12 @@
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 using namespace quenlow;
 using namespace quenlow::test;
@@ -60,19 +67,47 @@ QList<int> monthRows(const QStringList& runs)
     return months;
 }
 
+// In tables of page counts: `First - n` is n fewer rows than the first page of a schedule holds,
+// `Full - n` n fewer than a whole page.
+constexpr int First = 10'000;
+constexpr int Full = 20'000;
+
+// The plan worked out as the window does; a plan without debts has nothing worked out.
+PlanResults resultsOf(const DebtPlan& plan)
+{
+    if (plan.Debts.empty())
+        return PlanResults{plan, {}, {}, {}, {}, {}};
+    return *WorkOutResults(plan);
+}
+
+// The month numbers on each page of the schedule, pages without any left out.
+QList<QList<int>> schedulePages(const RecordingPrinter& printer)
+{
+    QList<QList<int>> pages;
+    for (const QStringList& runs : printer.pages)
+        if (const QList<int> months = monthRows(runs); !months.isEmpty())
+            pages << months;
+    return pages;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// At 0% the $1,200.00 owed is paid off at $1.00 a month in 1,200 months.
-DebtPlan longestPlan()
+// At 0% `months` dollars owed are paid off at $1.00 a month in that many months.
+DebtPlan monthsPlan(int months)
 {
     DebtPlan plan;
-    plan.Debts = {{"Slow loan", 0, 120'000, 100, 100, {}}};
+    plan.Debts = {{"Slow loan", 0, months * 100, 100, 100, {}}};
     plan.Start = {2027, 1};
     return plan;
+}
+
+DebtPlan longestPlan()
+{
+    return monthsPlan(1200);
 }
 
 // Twelve debts are more columns than one page is wide.
@@ -108,6 +143,10 @@ private Q_SLOTS:
     void aPlanWithoutDebtsIsOnePage();
     void scheduleHasEveryMonthAndItsColumnNamesOnEveryPage_data();
     void scheduleHasEveryMonthAndItsColumnNamesOnEveryPage();
+    void noMonthIsAloneOnAPage_data();
+    void noMonthIsAloneOnAPage();
+    void aWidePlanPrintsInBandsWithTheMonthAndTotals();
+    void aPdfHoldsThePagesCounted_data();
     void aPdfHoldsThePagesCounted();
     void aPrinterThatCannotOpenPrintsNothing();
     void printingCancelledPrintsNothing();
@@ -116,6 +155,7 @@ private Q_SLOTS:
     void exportWritesTheSchedule();
     void exportFailuresAreSaidAndLeaveNoFile_data();
     void exportFailuresAreSaidAndLeaveNoFile();
+    void renderForALook();
 
 private:
     FakePlatform& fake() { return guard_->fake; }
@@ -125,7 +165,7 @@ private:
 void PlanPrintTest::frontPageStatesThePlan()
 {
     RecordingPrinter printer;
-    const int pages = PrintPlan(printer, QStringLiteral("Family plan"), twoCardsPlan());
+    const int pages = PrintPlan(printer, QStringLiteral("Family plan"), resultsOf(twoCardsPlan()));
     QCOMPARE(pages, int(printer.pages.size()));
     const QStringList& front = printer.pages.first();
     const QString text = pageText(front);
@@ -146,9 +186,17 @@ void PlanPrintTest::frontPageStatesThePlan()
     QVERIFY(hasRow(front, {"Visa", "May 2028", "$129.22", "$1,129.22"}));
     QVERIFY(hasRow(front, {"Store card", "September 2028", "$87.76", "$687.76"}));
     QVERIFY(text.indexOf(QStringLiteral("Visa May 2028")) < text.indexOf(QStringLiteral("Store card September 2028")));
-    // The schedule: Visa is paid off in month 15, its cells are empty after.
-    QVERIFY(hasRow(front, {"15", "May 2028", "$9.22", "$0.00", "$90.78", "$309.94", "$100.00", "$4.41", "$309.94"}));
-    QVERIFY(hasRow(front, {"16", "Jun 2028", "$100.00", "$213.27", "$100.00", "$3.33", "$213.27"}));
+    // The schedule, in plan order under each debt's name, the totals last.
+    QVERIFY(hasRow(front, {"Visa", "Store card", "Total"}));
+    QVERIFY(hasRow(front, {"Month", "Date", "Payment", "Interest", "Balance", "Payment", "Interest", "Balance",
+                           "Payment", "Interest", "Balance"}));
+    // Visa is paid off in month 15 and its cells are empty after. In month 16 the store card's
+    // interest is the month's ($3.33: $309.94 x 12.90% / 12 = $3.3318). In month 15 it is charged
+    // on $309.94 + $90.78 - i, so i = $400.72 x 1.075% / 1.01075 = $4.26, and Visa's is the rest of
+    // the month's $4.41, $0.15 (on $9.07: $9.07 + $0.15 = the $9.22 paid).
+    QVERIFY(hasRow(front, {"15", "May 2028", "$9.22", "$0.15", "$0.00", "$90.78", "$4.26", "$309.94", "$100.00",
+                           "$4.41", "$309.94"}));
+    QVERIFY(hasRow(front, {"16", "Jun 2028", "$100.00", "$3.33", "$213.27", "$100.00", "$3.33", "$213.27"}));
     // The footer names the plan and the page.
     QVERIFY(hasRow(front, {"Family plan", "Page 1"}));
 }
@@ -156,7 +204,7 @@ void PlanPrintTest::frontPageStatesThePlan()
 void PlanPrintTest::aPlanThatNeverPaysOffSaysSo()
 {
     RecordingPrinter printer;
-    PrintPlan(printer, QStringLiteral("Growing"), neverPaysPlan());
+    PrintPlan(printer, QStringLiteral("Growing"), resultsOf(neverPaysPlan()));
     const QStringList& front = printer.pages.first();
     const QString text = pageText(front);
     QVERIFY(text.contains(QStringLiteral("This plan never pays off: its payments do not keep up with the interest.")));
@@ -167,8 +215,8 @@ void PlanPrintTest::aPlanThatNeverPaysOffSaysSo()
     QVERIFY(hasRow(front, {"Visa", "June 2035", "$648.01", "$1,648.01"}));
     // The 190 months worked out before it was plain.
     QList<int> months;
-    for (const QStringList& page : printer.pages)
-        months << monthRows(page);
+    for (const QList<int>& page : schedulePages(printer))
+        months << page;
     QCOMPARE(months.size(), 190);
     QCOMPARE(months.last(), 190);
 }
@@ -176,7 +224,7 @@ void PlanPrintTest::aPlanThatNeverPaysOffSaysSo()
 void PlanPrintTest::aPlanWithoutDebtsIsOnePage()
 {
     RecordingPrinter printer;
-    QCOMPARE(PrintPlan(printer, QString(), DebtPlan{}), 1);
+    QCOMPARE(PrintPlan(printer, QString(), resultsOf(DebtPlan{})), 1);
     QCOMPARE(printer.pages.size(), 1);
     const QString text = pageText(printer.pages.first());
     QVERIFY(text.startsWith(QStringLiteral("My Debt Plan Starts January 2000.")));
@@ -187,85 +235,178 @@ void PlanPrintTest::scheduleHasEveryMonthAndItsColumnNamesOnEveryPage_data()
 {
     QTest::addColumn<DebtPlan>("plan");
     QTest::addColumn<int>("months");
-    QTest::addColumn<int>("parts");
-    QTest::addColumn<QStringList>("columnNames");  // those of the first part
-    QTest::newRow("two cards") << twoCardsPlan() << 19 << 1
-                               << QStringList{"Visa payment", "Visa balance", "Store card payment",
-                                              "Store card balance", "Total payment", "Total interest",
-                                              "Total balance"};
-    QTest::newRow("1,200 months") << longestPlan() << 1200 << 1
-                                  << QStringList{"Slow loan payment", "Slow loan balance", "Total balance"};
-    // Card 12 has the highest APR, so it comes first.
-    QTest::newRow("twelve debts") << twelveDebtsPlan() << 0 << 0 << QStringList{"Card 12 payment", "Card 12 balance"};
+    QTest::addColumn<QStringList>("names");  // over the columns of the first band
+    QTest::newRow("two cards") << twoCardsPlan() << 19 << QStringList{"Visa", "Store card", "Total"};
+    QTest::newRow("1,200 months") << longestPlan() << 1200 << QStringList{"Slow loan", "Total"};
 }
 
 void PlanPrintTest::scheduleHasEveryMonthAndItsColumnNamesOnEveryPage()
 {
     QFETCH(DebtPlan, plan);
     QFETCH(int, months);
-    QFETCH(int, parts);
-    QFETCH(QStringList, columnNames);
-    const PlanOutcome outcome = RunPlan(plan);
-    if (months == 0)
-        months = outcome.Months;
+    QFETCH(QStringList, names);
 
     RecordingPrinter printer;
-    const int pages = PrintPlan(printer, QStringLiteral("Plan"), plan);
+    const int pages = PrintPlan(printer, QStringLiteral("Plan"), resultsOf(plan));
     QCOMPARE(pages, int(printer.pages.size()));
 
-    // Each part of the table lists every month once, in order.
-    QList<QList<int>> partMonths;
-    int firstSchedulePage = -1;
+    QList<int> printed;
     for (int page = 0; page < pages; ++page) {
         const QStringList& runs = printer.pages[page];
         const QList<int> rows = monthRows(runs);
         if (rows.isEmpty())
             continue;
-        if (firstSchedulePage < 0)
-            firstSchedulePage = page;
-        if (rows.first() == 1)
-            partMonths.append(QList<int>());
-        partMonths.last() << rows;
-        // The column names head every page the table is on, before its first row.
-        const QString beforeRows = pageText(runs.mid(0, runs.indexOf(QString::number(rows.first()))));
-        QVERIFY2(beforeRows.contains(QStringLiteral("Month Date")), qPrintable(QStringLiteral("page %1").arg(page + 1)));
-        if (partMonths.size() == 1)
-            for (const QString& name : columnNames)
-                QVERIFY2(beforeRows.contains(name), qPrintable(QStringLiteral("%1 on page %2").arg(name).arg(page + 1)));
+        printed << rows;
+        // The column names head every page the table is on, right before its first row.
+        QStringList header = names + QStringList{"Month", "Date"};
+        for (qsizetype i = 0; i < names.size(); ++i)
+            header << QStringList{"Payment", "Interest", "Balance"};
+        const qsizetype first = runs.indexOf(QString::number(rows.first()));
+        QCOMPARE(runs.mid(first - header.size(), header.size()), header);
     }
     QList<int> everyMonth;
     for (int month = 1; month <= months; ++month)
         everyMonth << month;
-    if (parts > 0)
-        QCOMPARE(partMonths.size(), parts);
-    else
-        QVERIFY(partMonths.size() > 1);
-    for (const QList<int>& part : partMonths)
-        QCOMPARE(part, everyMonth);
+    QCOMPARE(printed, everyMonth);
+}
 
-    // A page full of rows holds the same number as the next: the page count is what the rows
-    // need, with no pages left half empty.
-    if (months == 1200) {
-        const int perPage = int(monthRows(printer.pages[firstSchedulePage + 1]).size());
-        QVERIFY2(perPage >= 45, qPrintable(QString::number(perPage)));
-        const int onFirst = int(monthRows(printer.pages[firstSchedulePage]).size());
-        QCOMPARE(pages, firstSchedulePage + 1 + (1200 - onFirst + perPage - 1) / perPage);
+void PlanPrintTest::noMonthIsAloneOnAPage_data()
+{
+    // A Letter page less its margins and footer holds, under two rows of column names, as many
+    // months as fit in its height (`perPage`); the first page of the schedule holds what the
+    // front page leaves (`first`). Plans of so many months that one would be alone: the page
+    // before gives it one of its own.
+    QTest::addColumn<int>("firstPages");  // months: this many `first` pages ...
+    QTest::addColumn<int>("fullPages");   // ... this many `perPage` pages ...
+    QTest::addColumn<int>("more");        // ... and this many more
+    QTest::addColumn<QList<int>>("expected");  // the months on each page
+    QTest::newRow("the first page and one") << 1 << 0 << 1 << QList<int>{First - 1, 2};
+    QTest::newRow("the first page and two") << 1 << 0 << 2 << QList<int>{First, 2};
+    QTest::newRow("a full page after it and one") << 1 << 1 << 1 << QList<int>{First, Full - 1, 2};
+    QTest::newRow("two full pages after it and one") << 1 << 2 << 1 << QList<int>{First, Full, Full - 1, 2};
+}
+
+void PlanPrintTest::noMonthIsAloneOnAPage()
+{
+    QFETCH(int, firstPages);
+    QFETCH(int, fullPages);
+    QFETCH(int, more);
+    QFETCH(QList<int>, expected);
+
+    qreal pageHeight = 0, row = 0, names = 0;
+    {
+        RecordingPrinter ruler;
+        PrintPages page(ruler, QString());
+        pageHeight = page.pageHeight();
+        row = std::max(page.plainRowHeight(page.font(8)), page.plainRowHeight(page.font(8, true)));
+        names = 2 * page.plainRowHeight(page.font(8, true));  // the debt's name, then the columns'
     }
+    const int perPage = int((pageHeight - names) / row);
+    // What the front page leaves does not depend on the plan's length.
+    RecordingPrinter longest;
+    PrintPlan(longest, QStringLiteral("Plan"), resultsOf(longestPlan()));
+    const QList<QList<int>> longPages = schedulePages(longest);
+    const int first = int(longPages.first().size());
+    QCOMPARE(int(longPages[1].size()), perPage);
+
+    const int months = firstPages * first + fullPages * perPage + more;
+    RecordingPrinter printer;
+    PrintPlan(printer, QStringLiteral("Plan"), resultsOf(monthsPlan(months)));
+    QList<int> counts;
+    for (const QList<int>& page : schedulePages(printer))
+        counts << int(page.size());
+    for (int& count : expected)
+        count = count >= Full - 100 ? perPage - (Full - count) : count >= First - 100 ? first - (First - count) : count;
+    QCOMPARE(counts, expected);
+}
+
+void PlanPrintTest::aWidePlanPrintsInBandsWithTheMonthAndTotals()
+{
+    RecordingPrinter printer;
+    const PlanResults results = resultsOf(twelveDebtsPlan());
+    const int pages = PrintPlan(printer, QStringLiteral("Plan"), results);
+    QCOMPARE(pages, int(printer.pages.size()));
+
+    // Month 1 of twelve cards of $1,000 at 11% to 22%, $50 a month each: $600 in all. Each is
+    // charged $1,000 x APR / 12, $9.17 + $10.00 + $10.83 + $11.67 + $12.50 + $13.33 + $14.17 +
+    // $15.00 + $15.83 + $16.67 + $17.50 + $18.33 = $165.00; eleven are paid their $25 minimum and
+    // Card 12 (22%, first in the plan) the other $325: it owes $1,018.33 - $325 = $693.33, Card 11
+    // $1,017.50 - $25 = $992.50, and all of them $12,165 - $600 = $11,565.00.
+    const QStringList totals{"$600.00", "$165.00", "$11,565.00"};
+    QStringList cardsInOrder;
+    int bands = 0;
+    static const QRegularExpression part(QStringLiteral("^Month by month \\(part \\d+ of \\d+\\)$"));
+    for (const QStringList& runs : printer.pages)
+        for (qsizetype month1 = runs.indexOf(QStringLiteral("Jan 2027")); month1 > 0;
+             month1 = runs.indexOf(QStringLiteral("Jan 2027"), month1 + 1)) {
+            if (runs[month1 - 1] != QStringLiteral("1"))
+                continue;
+            ++bands;
+            // The band's cards over their columns, then "Total"; each card's three figures and
+            // the totals on the month's row.
+            const qsizetype caption = runs.lastIndexOf(part, month1);
+            QVERIFY(caption >= 0);
+            const qsizetype total = runs.indexOf(QStringLiteral("Total"), caption);
+            const QStringList cards = runs.mid(caption + 1, total - caption - 1);
+            QVERIFY(!cards.isEmpty());
+            cardsInOrder << cards;
+            QCOMPARE(runs.mid(month1 + 1 + 3 * cards.size(), 3), totals);
+            QCOMPARE(runs.mid(total + 1, 2), (QStringList{"Month", "Date"}));
+            if (cards.first() == QStringLiteral("Card 12"))
+                QCOMPARE(runs.mid(month1 + 1, 3), (QStringList{"$325.00", "$18.33", "$693.33"}));
+            if (cards.contains(QStringLiteral("Card 11")))
+                QCOMPARE(runs.mid(month1 + 1 + 3 * cards.indexOf(QStringLiteral("Card 11")), 3),
+                         (QStringList{"$25.00", "$17.50", "$992.50"}));
+        }
+    QVERIFY(bands > 1);
+    QStringList planOrder;
+    for (int card = 12; card >= 1; --card)
+        planOrder << QStringLiteral("Card %1").arg(card);
+    QCOMPARE(cardsInOrder, planOrder);
+    // Every band names itself and lists every month once.
+    const int months = results.Outcome.Months;
+    QStringList captions;
+    for (const QStringList& runs : printer.pages)
+        for (const QString& run : runs)
+            if (run.startsWith(QStringLiteral("Month by month")))
+                captions << run;
+    QStringList expectedCaptions;
+    for (int band = 1; band <= bands; ++band)
+        expectedCaptions << QStringLiteral("Month by month (part %1 of %2)").arg(band).arg(bands);
+    QCOMPARE(captions, expectedCaptions);
+    QList<int> printed, expected;
+    for (const QList<int>& page : schedulePages(printer))
+        printed << page;
+    for (int band = 0; band < bands; ++band)
+        for (int month = 1; month <= months; ++month)
+            expected << month;
+    QCOMPARE(printed, expected);
+}
+
+void PlanPrintTest::aPdfHoldsThePagesCounted_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QByteArray>("mediaBox");  // the paper in points
+    QTest::newRow("Letter") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("0 0 612.000000 792.000000");
+    QTest::newRow("A4") << QLocale(QLocale::English, QLocale::UnitedKingdom) << QByteArray("0 0 595.000000 842.000000");
 }
 
 void PlanPrintTest::aPdfHoldsThePagesCounted()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QByteArray, mediaBox);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("plan.pdf"));
     int pages = 0;
     {
         QPdfWriter writer(path);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        pages = PrintPlan(writer, QStringLiteral("Long plan"), longestPlan());
+        SetUpHomePaper(writer, false, locale);
+        pages = PrintPlan(writer, QStringLiteral("Long plan"), resultsOf(longestPlan()));
     }
     QVERIFY(pages > 20);
     const QByteArray pdf = fileBytes(path);
     QCOMPARE(int(pdf.count("/Type /Page\n")) + int(pdf.count("/Type /Page\r")) + int(pdf.count("/Type /Page ")), pages);
+    QCOMPARE(int(pdf.count("/MediaBox [" + mediaBox + "]")), pages);
 }
 
 void PlanPrintTest::aPrinterThatCannotOpenPrintsNothing()
@@ -273,23 +414,36 @@ void PlanPrintTest::aPrinterThatCannotOpenPrintsNothing()
     QTemporaryDir folder;
     QPdfWriter writer(folder.filePath(QStringLiteral("missing/plan.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QCOMPARE(PrintPlan(writer, QStringLiteral("Plan"), twoCardsPlan()), 0);
+    QCOMPARE(PrintPlan(writer, QStringLiteral("Plan"), resultsOf(twoCardsPlan())), 0);
 }
 
 void PlanPrintTest::printingCancelledPrintsNothing()
 {
+    // In the United States the dialog offers Letter, unless a printer has paper of its own.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     ModalAnswerer answerer;
     QString title;
+    std::optional<QPageLayout> offered;
     answerer.expect([&](QWidget* window) {
         title = window->windowTitle();
-        QVERIFY(qobject_cast<QPrintDialog*>(window));
-        static_cast<QDialog*>(window)->reject();
+        auto* dialog = qobject_cast<QPrintDialog*>(window);
+        QVERIFY(dialog);
+        if (dialog->printer()->outputFormat() == QPrinter::PdfFormat)
+            offered = dialog->printer()->pageLayout();
+        dialog->reject();
     });
-    QVERIFY(!ChooseAndPrintPlan(nullptr, QStringLiteral("Family plan"), twoCardsPlan()));
+    const bool printed = ChooseAndPrintPlan(nullptr, QStringLiteral("Family plan"), resultsOf(twoCardsPlan()));
+    QLocale::setDefault(before);
+    QVERIFY(!printed);
     QVERIFY(answerer.allAnswered());
     QVERIFY(answerer.unexpected.isEmpty());
     QCOMPARE(title, QStringLiteral("Print Family plan"));
     QVERIFY(fake().messageBoxes.isEmpty());
+    if (!offered)
+        QSKIP("a printer here chooses its own paper");
+    QCOMPARE(offered->pageSize().id(), QPageSize::Letter);
+    QCOMPARE(offered->margins(QPageLayout::Point), QMarginsF(36, 36, 36, 36));
 }
 
 void PlanPrintTest::printingToTheFileChosen_data()
@@ -325,7 +479,7 @@ void PlanPrintTest::printingToTheFileChosen()
     });
     if (folderGoes)
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    const bool printed = ChooseAndPrintPlan(nullptr, QStringLiteral("Family plan"), twoCardsPlan());
+    const bool printed = ChooseAndPrintPlan(nullptr, QStringLiteral("Family plan"), resultsOf(twoCardsPlan()));
     QVERIFY(answerer.allAnswered());
     if (!toFile)
         QSKIP("this print dialog offers no printing to a file");
@@ -345,7 +499,7 @@ void PlanPrintTest::exportWritesTheSchedule()
 {
     QTemporaryDir folder;
     fake().saveFileAnswer = folder.filePath(QStringLiteral("plan.csv"));
-    QVERIFY(ChooseAndExportSchedule(nullptr, QStringLiteral("Q1/Q2: plan"), fileExamplePlan()));
+    QVERIFY(ChooseAndExportSchedule(nullptr, QStringLiteral("Q1/Q2: plan"), resultsOf(fileExamplePlan())));
     // Characters some file systems refuse become blanks in the name offered.
     QCOMPARE(fake().saveFileQuestions.size(), 1);
     QVERIFY2(fake().saveFileQuestions[0].endsWith(QStringLiteral("/Q1 Q2 plan schedule.csv")),
@@ -393,7 +547,7 @@ void PlanPrintTest::exportFailuresAreSaidAndLeaveNoFile()
     const QString path = answer.isEmpty() ? QString() : folder.filePath(answer);
     fake().saveFileAnswer = path;
 
-    QVERIFY(!ChooseAndExportSchedule(nullptr, QStringLiteral("Plan"), plan));
+    QVERIFY(!ChooseAndExportSchedule(nullptr, QStringLiteral("Plan"), resultsOf(plan)));
     QCOMPARE(fake().saveFileQuestions.size(), questions);
     if (kind < 0) {
         QVERIFY(fake().messageBoxes.isEmpty());
@@ -409,6 +563,29 @@ void PlanPrintTest::exportFailuresAreSaidAndLeaveNoFile()
     }
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(QFileInfo(folder.filePath(QStringLiteral("taken"))).isDir());
+}
+
+void PlanPrintTest::renderForALook()
+{
+    // Only when asked: QUENLOW_PLAN_PDF=<folder> prints three plans on Letter and on A4.
+    const QString folder = qEnvironmentVariable("QUENLOW_PLAN_PDF");
+    if (folder.isEmpty())
+        QSKIP("set QUENLOW_PLAN_PDF to a folder to get the PDF files");
+    DebtPlan cards;
+    cards.Debts = ExampleCardDebts();
+    cards.Start = {2027, 1};
+    const QList<std::pair<QString, DebtPlan>> plans{
+        {QStringLiteral("twocards"), twoCardsPlan()}, {QStringLiteral("cards"), cards},
+        {QStringLiteral("twelve"), twelveDebtsPlan()}};
+    const QList<std::pair<QString, QLocale>> papers{
+        {QStringLiteral("letter"), QLocale(QLocale::English, QLocale::UnitedStates)},
+        {QStringLiteral("a4"), QLocale(QLocale::German, QLocale::Germany)}};
+    for (const auto& [name, plan] : plans)
+        for (const auto& [paper, locale] : papers) {
+            QPdfWriter writer(QStringLiteral("%1/%2-%3.pdf").arg(folder, name, paper));
+            SetUpHomePaper(writer, false, locale);
+            QVERIFY(PrintPlan(writer, name, resultsOf(plan)) > 0);
+        }
 }
 
 QTEST_MAIN(PlanPrintTest)

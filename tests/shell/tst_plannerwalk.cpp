@@ -1,8 +1,9 @@
 // A first-time user's walk through "My Debt Plan", on the program's own windows as main() wires
 // them (the contents window, the planner host and its link, a plans file of its own): open the
 // planner from the contents window, type in three cards, pick a strategy and pledge money, read
-// the debt-free month and what the plan saves, print the plan, close the program, start it again
-// and find the plan as it was left.
+// the debt-free month and what the plan saves, print the plan, add two more debts from a
+// spreadsheet's CSV file through the import's preview, close the program, start it again and find
+// the plan as it was left.
 //
 // The expected figures were worked out apart from the program, with a separate script that
 // follows the planner's rule month by month:
@@ -12,6 +13,16 @@
 //   35 months (December 2029 is month 36, so November 2029), interest $2,382.92, paid $15,832.92.
 //   Each alone: Visa 55 months $1,973.95, Store card 36 months $393.48, Car loan 38 months
 //   $1,003.00: $3,370.43 and 55 months, so the plan saves $987.51 and 20 months.
+// The spreadsheet's file adds Medical bill 0% $600.00 paying $50.00 (its "Min Payment" $25.00)
+// and a second Visa, 18.90% $1,200.00 paying $60.00 (minimum $35.00), which joins as "Visa (2)".
+// The same script on the five debts in that order, $50.00 pledge, from January 2027: 31 months
+// (July 2029), interest $2,371.06, paid $17,621.06 (the $15,250.00 owed and the interest).
+// Alone, Medical bill takes 12 months and $0.00, Visa (2) 25 months and $252.68: the baseline is
+// $3,623.11 and 55 months, so the plan saves $1,252.05 and 24 months. (The script, run once:
+// interest Round(Balance x Rate x 100) / 100 with Rate the APR / 12 rounded to five decimals of a
+// percent; every debt but the first unpaid one in list order paid its minimum, the rest of the
+// budget of $570.00 plus the pledge to the unpaid debts in list order; it gives the figures above
+// for the three cards too.)
 
 #include "planner/LastPlan.h"
 #include "planner/PlannerHost.h"
@@ -25,10 +36,12 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -191,6 +204,35 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
         QVERIFY(answerer.allAnswered());
         QVERIFY2(QFileInfo(printed).size() > 1000, "the plan was not printed to the PDF file");
 
+        // Two more debts from a spreadsheet's file, added through the import's preview, which
+        // matches the spreadsheet's own column titles and leaves its due dates out.
+        QFile spreadsheet(folder.filePath(QStringLiteral("more debts.csv")));
+        QVERIFY(spreadsheet.open(QIODevice::WriteOnly));
+        spreadsheet.write("Creditor,Interest rate,Balance,Min Payment,Payment,Due date\r\n"
+                          "Medical bill,0,$600.00,$25.00,$50.00,1st\r\n"
+                          "Visa,18.9%,\"1,200\",35,60,20th\r\n");
+        spreadsheet.close();
+        guard.fake.openFileAnswer = spreadsheet.fileName();
+        QStringList matched;
+        answerer.expect([&matched](QWidget* preview) {
+            for (int column = 1; column <= 6; ++column)
+                matched << named<QComboBox>(*preview, qPrintable(QStringLiteral("ImportColumn%1").arg(column)))->currentText();
+            QTest::mouseClick(named<QRadioButton>(*preview, "RadioImportAdd"), Qt::LeftButton);
+            QTest::mouseClick(named<QPushButton>(*preview, "BtnImport"), Qt::LeftButton);
+        });
+        QTest::mouseClick(named<QPushButton>(*planner, "BtnImportDebts"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QCOMPARE(matched, (QStringList { "Name", "APR", "Balance", "Minimum payment", "Monthly payment", "Not used" }));
+        QCOMPARE(debtNames(*table), (QStringList { "Visa", "Store card", "Car loan", "Medical bill", "Visa (2)" }));
+        QTRY_COMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(),
+            QStringLiteral("Debt free in July 2029, in 2 years 7 months"));
+        const QString totalsAfter = named<QLabel>(*planner, "PlanTotals")->text();
+        QVERIFY2(totalsAfter.contains(QLatin1String("$2,371.06")) && totalsAfter.contains(QLatin1String("$17,621.06")),
+            qPrintable(totalsAfter));
+        const QString savingAfter = named<QLabel>(*planner, "PlanSaving")->text();
+        QVERIFY2(savingAfter.contains(QLatin1String("$1,252.05")) && savingAfter.contains(QLatin1String("2 years")),
+            qPrintable(savingAfter));
+
         // Quit: the planner closes with the program.
         QTest::mouseClick(test::namedChild<QPushButton>(program.contents(), "BtnQuit"), Qt::LeftButton);
         QTRY_VERIFY(!program.host.window());
@@ -202,11 +244,11 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
     QTest::mouseClick(test::namedChild<QPushButton>(again.contents(), "BtnPlan"), Qt::LeftButton);
     PlannerWindow* planner = again.host.window();
     QVERIFY(planner);
-    QCOMPARE(debtNames(*named<QTableView>(*planner, "DebtsTable")), (QStringList { "Visa", "Store card", "Car loan" }));
+    QCOMPARE(debtNames(*named<QTableView>(*planner, "DebtsTable")),
+        (QStringList { "Visa", "Store card", "Car loan", "Medical bill", "Visa (2)" }));
     QCOMPARE(named<QComboBox>(*planner, "ChooseStrategy")->currentText(), QStringLiteral("Custom Arrangement"));
     QCOMPARE(named<QDoubleSpinBox>(*planner, "EditPledge")->value(), 50.0);
-    QCOMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(),
-        QStringLiteral("Debt free in November 2029, in 2 years 11 months"));
+    QCOMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(), QStringLiteral("Debt free in July 2029, in 2 years 7 months"));
 }
 
 QTEST_MAIN(PlannerWalkTest)

@@ -1,9 +1,11 @@
 // The file behind the store going wrong: not a database, truncated, somebody else's database, a
-// newer program's file, a folder that cannot be made, and two copies of the program on one file.
+// newer program's file, a folder that cannot be made, a read-only file or folder, and two copies
+// of the program on one file.
 
 #include "StoreTestSupport.h"
 
 #include "store/StoreSchema.h"
+#include "support/FileModesHold.h"
 
 #include <QtTest>
 
@@ -22,6 +24,16 @@ DebtPlan TwoDebts()
 }
 
 // A file of many pages, so that cutting it leaves a header that promises more than there is.
+const QFile::Permissions ReadOnlyFile = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+const QFile::Permissions WritableFile = ReadOnlyFile | QFile::WriteOwner;
+const QFile::Permissions ReadOnlyFolder = ReadOnlyFile | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+const QFile::Permissions WritableFolder = ReadOnlyFolder | QFile::WriteOwner;
+
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 void MakeBigStore(const QString& path)
 {
     PlanStore store(OptionsFor(path));
@@ -52,6 +64,11 @@ private Q_SLOTS:
     void unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan();
     void failedWriteIsKeptAndWrittenWithTheNextChange();
     void secondStoreOnOneFileIsToldAndSeesChangesOnReload();
+    void readOnlyFileIsToldAtOnceAndSavedOnceWritable();
+    void readOnlySideFilesLeftBehindKeepNoWriteOut();
+    void readOnlyFolderShowsThePlansReadOnlyUntilItCanBeWritten();
+    void readOnlyFolderWithoutAFileKeepsChangesInMemory();
+    void copyOfThePlansKeepsWhatTheFileCouldNot();
 
 private:
     QString dbPath() const { return dir_->filePath(QStringLiteral("plans.sqlite")); }
@@ -214,10 +231,8 @@ void StoreFilesTest::failedWriteIsKeptAndWrittenWithTheNextChange()
     QVERIFY(other->exec(QStringLiteral("BEGIN IMMEDIATE")));
     QVERIFY(store.insertDebt(id, 0, MakeDebt("Car", 675, 1200000, 45000, 45000)));
     QCOMPARE(store.saveState(), SaveState::NotSaved);
-    const QString start = QStringLiteral("Your plans are not saved: writing %1 failed (").arg(dbPath());
-    QVERIFY2(store.stateReason().startsWith(start) && store.stateReason().contains(QStringLiteral("database is locked"))
-            && store.stateReason().endsWith(Tail),
-        qPrintable(store.stateReason()));
+    QCOMPARE(store.stateReason(),
+        QStringLiteral("Your plans are not saved: writing %1 failed (another program is using the file).").arg(dbPath()) + Tail);
     QCOMPARE(store.takeNotices(), QStringList{ store.stateReason() });
     QCOMPARE(store.plan(id)->Plan.Debts.size(), 3u);  // the change is kept in memory
     QVERIFY(store.renamePlan(id, QStringLiteral("Still today")));
@@ -245,7 +260,7 @@ void StoreFilesTest::secondStoreOnOneFileIsToldAndSeesChangesOnReload()
 
     PlanStore second(OptionsFor(dbPath()));
     const QString reason = QStringLiteral("Your plans in %1 are open in another copy of Quenlow. They are shown here "
-                                          "read-only; close the other copy and reload to change them here.")
+                                          "read-only until that copy closes; Reload shows its latest changes.")
                                .arg(dbPath());
     QCOMPARE(second.saveState(), SaveState::ReadOnly);
     QCOMPARE(second.stateReason(), reason);
@@ -270,6 +285,7 @@ void StoreFilesTest::secondStoreOnOneFileIsToldAndSeesChangesOnReload()
     QVERIFY(second.reload());
     QCOMPARE(second.saveState(), SaveState::Saved);
     QVERIFY(second.stateReason().isEmpty());
+    QCOMPARE(second.takeNotices(), QStringList{ QStringLiteral("Your plans in %1 can be changed here now.").arg(dbPath()) });
     QVERIFY(second.renamePlan(raise, QStringLiteral("Raise")));
     QCOMPARE(second.saveState(), SaveState::Saved);
     const PlanId fresh = second.createPlan(QStringLiteral("Third"));
@@ -281,6 +297,172 @@ void StoreFilesTest::secondStoreOnOneFileIsToldAndSeesChangesOnReload()
     QCOMPARE(third.plans().size(), 3u);
     RawConnection raw(dbPath());
     QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+void StoreFilesTest::readOnlyFileIsToldAtOnceAndSavedOnceWritable()
+{
+    PlanId today = 0;
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        today = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    }
+    QVERIFY(QFile::setPermissions(dbPath(), ReadOnlyFile));
+    const QByteArray before = FileBytes(dbPath());
+    const FileModesHold modes;
+
+    PlanStore store(OptionsFor(dbPath()));
+    // Said at start, before any change; the plans in the file are shown and can be worked on.
+    const QString reason = QStringLiteral("Your plans are not saved: the plans file %1 is read-only.").arg(dbPath()) + Tail;
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    QCOMPARE(store.stateReason(), reason);
+    QCOMPARE(store.takeNotices(), QStringList{ reason });
+    QVERIFY(store.plan(today)->Plan == TwoDebts());
+    QVERIFY(!store.hasUnsavedChanges());
+    // Nothing was made beside it: a -wal or -shm file would take the file's read-only mode and
+    // keep the store from writing once the file is writable again.
+    QCOMPARE(EntriesOf(dir_->path()), (QStringList{ QStringLiteral("plans.sqlite"), QStringLiteral("plans.sqlite.lock") }));
+
+    QVERIFY(store.insertDebt(today, 2, MakeDebt("Car", 675, 1200000, 45000, 45000)));
+    QVERIFY(store.renamePlan(today, QStringLiteral("Today, with the car")));
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    QCOMPARE(store.stateReason(), reason);
+    QVERIFY(store.takeNotices().isEmpty());  // the same trouble is told once
+    QVERIFY(store.hasUnsavedChanges());
+    QCOMPARE(FileBytes(dbPath()), before);
+
+    // Writable again: the next change writes every plan.
+    QVERIFY(QFile::setPermissions(dbPath(), WritableFile));
+    QVERIFY(store.savePlanSettings(today, { PlanStrategy::Custom, 2500, false, { 2027, 2 } }));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QVERIFY(!store.hasUnsavedChanges());
+    QCOMPARE(store.takeNotices(), QStringList{ QStringLiteral("Your plans are saved again in %1.").arg(dbPath()) });
+
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT name || '|' || strategy || '|' || pledge_cents FROM plans")),
+        QStringLiteral("Today, with the car|3|2500"));
+    QCOMPARE(raw.value(QStringLiteral("SELECT group_concat(name, '|') FROM (SELECT name FROM debts ORDER BY position)")),
+        QStringLiteral("Visa|Store card|Car"));
+}
+
+void StoreFilesTest::readOnlySideFilesLeftBehindKeepNoWriteOut()
+{
+    PlanId today = 0;
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        today = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    }
+    QVERIFY(QFile::setPermissions(dbPath(), ReadOnlyFile));
+    {
+        // A plain SQLite reader of the read-only file, as an earlier version of the program was,
+        // leaves a -wal and a -shm with the file's read-only mode.
+        const FileModesHold modes;
+        RawConnection reader(dbPath());
+        QCOMPARE(reader.value(QStringLiteral("SELECT name FROM plans")), QStringLiteral("Today"));
+    }
+    QCOMPARE(QFileInfo(dbPath() + QStringLiteral("-shm")).permissions() & QFile::WriteOwner, QFile::Permissions());
+    QVERIFY(QFile::setPermissions(dbPath(), WritableFile));
+
+    const FileModesHold modes;
+    PlanStore store(OptionsFor(dbPath()));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QVERIFY(store.renamePlan(today, QStringLiteral("Today, written")));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QVERIFY(store.takeNotices().isEmpty());
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT name FROM plans")), QStringLiteral("Today, written"));
+}
+
+void StoreFilesTest::readOnlyFolderShowsThePlansReadOnlyUntilItCanBeWritten()
+{
+    const QString folder = dir_->filePath(QStringLiteral("data"));
+    const QString path = folder + QStringLiteral("/plans.sqlite");
+    PlanId today = 0;
+    {
+        PlanStore store(OptionsFor(path));
+        today = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    }
+    QVERIFY(QFile::setPermissions(folder, ReadOnlyFolder));
+    const FileModesHold modes;
+
+    PlanStore store(OptionsFor(path));
+    const QString reason = QStringLiteral("Your plans in %1 are shown read-only: the folder %2 cannot be written to. "
+                                          "They can be changed here once it can.")
+                               .arg(path, folder);
+    QCOMPARE(store.saveState(), SaveState::ReadOnly);
+    QCOMPARE(store.stateReason(), reason);
+    QCOMPARE(store.takeNotices(), QStringList{ reason });
+    QCOMPARE(store.plans().size(), 1u);
+    QVERIFY(store.plan(today)->Plan == TwoDebts());
+    QCOMPARE(store.createPlan(QStringLiteral("Refused")), PlanId(0));
+    QVERIFY(!store.takeOverIfFree());
+    QCOMPARE(store.saveState(), SaveState::ReadOnly);
+
+    QVERIFY(QFile::setPermissions(folder, WritableFolder));
+    QVERIFY(store.takeOverIfFree());
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    QCOMPARE(store.takeNotices(), QStringList{ QStringLiteral("Your plans in %1 can be changed here now.").arg(path) });
+    QVERIFY(store.renamePlan(today, QStringLiteral("Today, writable")));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    RawConnection raw(path);
+    QCOMPARE(raw.value(QStringLiteral("SELECT name FROM plans")), QStringLiteral("Today, writable"));
+}
+
+void StoreFilesTest::readOnlyFolderWithoutAFileKeepsChangesInMemory()
+{
+    const QString folder = dir_->filePath(QStringLiteral("data"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, ReadOnlyFolder));
+    const QString path = folder + QStringLiteral("/plans.sqlite");
+    const FileModesHold modes;
+
+    PlanStore store(OptionsFor(path));
+    const QString reason = QStringLiteral("Your plans are not saved: the folder %1 cannot be written to.").arg(folder) + Tail;
+    QCOMPARE(store.saveState(), SaveState::NotSaved);
+    QCOMPARE(store.stateReason(), reason);
+    const PlanId today = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    QVERIFY(today != 0);
+    QVERIFY(store.hasUnsavedChanges());
+    QVERIFY(EntriesOf(folder).isEmpty());
+
+    QVERIFY(QFile::setPermissions(folder, WritableFolder));
+    QVERIFY(store.renamePlan(today, QStringLiteral("Today, saved")));
+    QCOMPARE(store.saveState(), SaveState::Saved);
+    RawConnection raw(path);
+    QCOMPARE(raw.value(QStringLiteral("SELECT name FROM plans")), QStringLiteral("Today, saved"));
+}
+
+void StoreFilesTest::copyOfThePlansKeepsWhatTheFileCouldNot()
+{
+    PlanId today = 0;
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        today = store.createPlan(QStringLiteral("Today"), TwoDebts());
+    }
+    QVERIFY(QFile::setPermissions(dbPath(), ReadOnlyFile));
+    const QString copy = dir_->filePath(QStringLiteral("elsewhere/My plans.sqlite"));
+    {
+        const FileModesHold modes;
+        PlanStore store(OptionsFor(dbPath()));
+        QVERIFY(store.insertDebt(today, 0, MakeDebt("Car", 675, 1200000, 45000, 45000)));
+        const PlanId raise = store.createPlan(QStringLiteral("If I get the raise"));
+        QCOMPARE(store.saveState(), SaveState::NotSaved);
+
+        // A folder that does not exist takes no copy, and leaves nothing behind.
+        QCOMPARE(store.saveCopyAs(copy), QStringLiteral("the file could not be opened"));
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+        QVERIFY(WriteFileBytes(copy, "an older copy, replaced"));
+        QCOMPARE(store.saveCopyAs(copy), QString());
+        QCOMPARE(EntriesOf(QFileInfo(copy).absolutePath()), QStringList{ QStringLiteral("My plans.sqlite") });
+        QVERIFY(raise != 0);
+    }
+    // The copy is a plans file of its own, with every plan as the store held it.
+    PlanStore fromCopy(OptionsFor(copy));
+    QCOMPARE(fromCopy.saveState(), SaveState::Saved);
+    QCOMPARE(fromCopy.plans().size(), 2u);
+    QCOMPARE(fromCopy.plan(today)->Plan.Debts.size(), 3u);
+    QCOMPARE(fromCopy.plan(today)->Plan.Debts[0].Name, std::string("Car"));
+    QCOMPARE(fromCopy.plans()[1].Name, QStringLiteral("If I get the raise"));
 }
 
 QTEST_GUILESS_MAIN(StoreFilesTest)

@@ -1,7 +1,8 @@
 #include "planner/debts/DebtsFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace quenlow {
 
@@ -27,13 +28,7 @@ std::optional<QByteArray> ReadDebtsFile(const QString& path, QString& error)
 
 bool WriteDebtsFile(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        error = file.errorString();
-        file.cancelWriting();
-    }
-    return written;
+    return WriteFileAtomically(path, bytes, &error);
 }
 
 QString SafeFileName(const QString& name)

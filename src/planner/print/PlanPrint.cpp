@@ -1,25 +1,23 @@
 #include "planner/print/PlanPrint.h"
 
+#include "details/ScheduleFile.h"
 #include "engine/MoneyText.h"
 #include "engine/PlanScheduleCsv.h"
 #include "engine/PlanStrategyNames.h"
 #include "engine/Planner.h"
 #include "engine/YearMonthText.h"
 #include "planner/results/PlanWords.h"
-#include "planner/print/PrintPages.h"
 #include "platform/Platform.h"
+#include "toolkit/PrintPages.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
-#include <QStandardPaths>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
-#include <numeric>
 
 namespace quenlow {
 
@@ -108,56 +106,45 @@ std::vector<PrintColumn> fitColumns(const QFontMetricsF& metrics, const QList<QS
     return columns;
 }
 
-// A table's rows under its column names, which come again at the top of each page it runs onto.
-void printRows(PrintPages& page, const QStringList& header, const QList<QStringList>& rows,
-    const std::vector<PrintColumn>& columns, const QFont& plain, const QFont& bold)
+// A small table whose rows wrap (names), under one row of column names.
+void printRows(PrintPages& page, const QStringList& header, const QList<PrintRow>& rows,
+               const std::vector<PrintColumn>& columns)
 {
-    const qreal headerHeight = page.rowHeight(header, columns, bold);
-    page.ensureRoom(headerHeight + page.plainRowHeight(plain));
-    page.row(header, columns, bold, headerHeight, RowLook::Header);
-    for (const QStringList& row : rows) {
-        const qreal height = page.rowHeight(row, columns, plain);
-        if (page.ensureRoom(height))
-            page.row(header, columns, bold, headerHeight, RowLook::Header);
-        page.row(row, columns, plain, height, RowLook::Wrapped);
-    }
+    page.table({QString(), {{header, columns}}, columns, TablePoints, RowLook::Wrapped, int(rows.size()),
+                [&](int row) { return rows[row]; }});
 }
 
 void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
 {
-    const QFont plain = page.font(TablePoints);
-    const QFont bold = page.font(TablePoints, true);
     const QStringList header{QStringLiteral("Debt"), QStringLiteral("APR"), QStringLiteral("Balance"),
                              QStringLiteral("Monthly payment"), QStringLiteral("Minimum payment")};
     QList<QStringList> widest{{QStringLiteral("Debt")}, {QStringLiteral("100.00%")}, {}, {}, {}};
     std::int64_t balance = 0, monthly = 0;
-    QList<QStringList> rows;
+    QList<PrintRow> rows;
     for (const Debt& debt : plan.Debts) {
-        rows << QStringList{QString::fromStdString(debt.Name), percent(debt.AprHundredths), dollars(debt.BalanceCents),
-                            dollars(debt.MonthlyPaymentCents), dollars(debt.MinimumPaymentCents)};
+        rows.append({{QString::fromStdString(debt.Name), percent(debt.AprHundredths), dollars(debt.BalanceCents),
+                      dollars(debt.MonthlyPaymentCents), dollars(debt.MinimumPaymentCents)}});
         balance += debt.BalanceCents;
         monthly += debt.MonthlyPaymentCents;
     }
-    const QStringList totals{plan.Debts.size() == 1 ? QStringLiteral("1 creditor")
-                                                    : QStringLiteral("%1 creditors").arg(plan.Debts.size()),
-                             QString(), dollars(balance), dollars(monthly), QString()};
-    for (const QStringList& row : rows + QList<QStringList>{totals})
-        for (qsizetype i = 2; i < row.size(); ++i)
-            widest[i] << row[i];
+    // The totals close the table, in bold, on the page of its last debts.
+    rows.append({{plan.Debts.size() == 1 ? QStringLiteral("1 creditor")
+                                         : QStringLiteral("%1 creditors").arg(plan.Debts.size()),
+                  QString(), dollars(balance), dollars(monthly), QString()},
+                 true});
+    for (const PrintRow& row : rows)
+        for (qsizetype i = 2; i < row.cells.size(); ++i)
+            widest[i] << row.cells[i];
     // Names take what the figures leave; a long one wraps in its cell.
-    std::vector<PrintColumn> columns = fitColumns(page.metrics(plain), widest, pad,
-                                                  page.width(), Qt::AlignLeft);
-    printRows(page, header, rows, columns, plain, bold);
-    page.row(totals, columns, bold, page.rowHeight(totals, columns, bold), RowLook::Wrapped);
+    printRows(page, header, rows,
+              fitColumns(page.metrics(page.font(TablePoints, true)), widest, pad, page.width(), Qt::AlignLeft));
 }
 
 void printPayoffs(PrintPages& page, const DebtPlan& plan, const PlanOutcome& outcome, qreal pad)
 {
-    const QFont plain = page.font(TablePoints);
-    const QFont bold = page.font(TablePoints, true);
     const QStringList header{QStringLiteral("Debt, in the order the plan pays it"), QStringLiteral("Paid off"),
                              QStringLiteral("Interest"), QStringLiteral("Total paid")};
-    QList<QStringList> rows;
+    QList<PrintRow> rows;
     QList<QStringList> widest{{QStringLiteral("Debt")}, {}, {}, {}};
     for (const DebtOutcome& debt : outcome.Debts) {
         QStringList row{QString::fromStdString(plan.Debts[debt.ListIndex].Name)};
@@ -167,181 +154,126 @@ void printPayoffs(PrintPages& page, const DebtPlan& plan, const PlanOutcome& out
             row << QStringLiteral("never") << QString() << QString();
         for (qsizetype i = 1; i < row.size(); ++i)
             widest[i] << row[i];
-        rows << row;
+        rows.append({row});
     }
-    const std::vector<PrintColumn> columns = fitColumns(page.metrics(plain), widest, pad,
-                                                        page.width(), Qt::AlignLeft);
-    printRows(page, header, rows, columns, plain, bold);
+    printRows(page, header, rows,
+              fitColumns(page.metrics(page.font(TablePoints)), widest, pad, page.width(), Qt::AlignLeft));
 }
 
-// One column of the month-by-month table.
-struct ScheduleColumn {
-    enum class Kind { Month, Date, Payment, Balance, TotalPayment, TotalInterest, TotalBalance } kind;
-    std::size_t place = 0;  ///< the debt's place in plan order, for Payment and Balance
-};
+// A month's payment, interest and balance: one debt's or the totals.
+constexpr std::array<std::int64_t PlanCell::*, 3> Figures{&PlanCell::PaymentCents, &PlanCell::InterestCents,
+                                                          &PlanCell::BalanceCents};
 
-QString scheduleHeader(const ScheduleColumn& column, const DebtPlan& plan, const PlanOutcome& outcome)
+// The month-by-month table. Its columns come in bands of debts across the page, each band with
+// the month, its debts' payment, interest and balance, and the month's totals, so that every
+// figure is on the page of its month. A band follows the one before where there is room.
+void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& outcome, qreal pad, qreal gap)
 {
-    const auto name = [&] { return QString::fromStdString(plan.Debts[outcome.Debts[column.place].ListIndex].Name); };
-    switch (column.kind) {
-    case ScheduleColumn::Kind::Month: return QStringLiteral("Month");
-    case ScheduleColumn::Kind::Date: return QStringLiteral("Date");
-    case ScheduleColumn::Kind::Payment: return name() + QStringLiteral(" payment");
-    case ScheduleColumn::Kind::Balance: return name() + QStringLiteral(" balance");
-    case ScheduleColumn::Kind::TotalPayment: return QStringLiteral("Total payment");
-    case ScheduleColumn::Kind::TotalInterest: return QStringLiteral("Total interest");
-    case ScheduleColumn::Kind::TotalBalance: return QStringLiteral("Total balance");
-    }
-    return {};
-}
-
-void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& outcome, qreal pad)
-{
-    const QFont plain = page.font(TablePoints);
-    const QFont bold = page.font(TablePoints, true);
-    const QFontMetricsF metrics = page.metrics(plain);
+    const QFontMetricsF metrics = page.metrics(page.font(TablePoints));
+    const QFontMetricsF headerMetrics = page.metrics(page.font(TablePoints, true));
     const std::size_t count = outcome.Debts.size();
     const int months = outcome.ScheduleMonths;
 
     // Each month's totals, and the largest figure of every column (the widest text it holds).
     std::vector<PlanCell> totals(static_cast<std::size_t>(months));
-    std::vector<std::int64_t> largestPayment(count), largestBalance(count);
-    PlanCell largestTotal;
+    std::vector<PlanCell> largest(count + 1);  // the debts in plan order, then the totals
+    const auto widen = [](PlanCell& largest, const PlanCell& cell) {
+        for (auto figure : Figures)
+            largest.*figure = std::max(largest.*figure, std::abs(cell.*figure));
+    };
     for (int month = 1; month <= months; ++month) {
         PlanCell& total = totals[static_cast<std::size_t>(month - 1)];
         for (std::size_t place = 0; place < count; ++place) {
             const PlanCell& cell = outcome.Cell(month, place);
-            total.PaymentCents += cell.PaymentCents;
-            total.InterestCents += cell.InterestCents;
-            total.BalanceCents += cell.BalanceCents;
-            largestPayment[place] = std::max(largestPayment[place], std::abs(cell.PaymentCents));
-            largestBalance[place] = std::max(largestBalance[place], std::abs(cell.BalanceCents));
+            for (auto figure : Figures)
+                total.*figure += cell.*figure;
+            widen(largest[place], cell);
         }
-        largestTotal.PaymentCents = std::max(largestTotal.PaymentCents, std::abs(total.PaymentCents));
-        largestTotal.InterestCents = std::max(largestTotal.InterestCents, std::abs(total.InterestCents));
-        largestTotal.BalanceCents = std::max(largestTotal.BalanceCents, std::abs(total.BalanceCents));
+        widen(largest[count], total);
     }
-    // Header words should not break inside a word where the figures leave room.
-    const QFontMetricsF headerMetrics = page.metrics(bold);
-    qreal wordRoom = 0;
-    for (const QString& word : {QStringLiteral("payment"), QStringLiteral("interest"), QStringLiteral("balance")})
-        wordRoom = std::max(wordRoom, headerMetrics.horizontalAdvance(word));
-    const auto widthFor = [&](const QString& widest) {
-        return std::max(metrics.horizontalAdvance(widest), wordRoom) + 2 * pad;
-    };
+    const QStringList figureNames{QStringLiteral("Payment"), QStringLiteral("Interest"), QStringLiteral("Balance")};
+    std::vector<std::array<qreal, 3>> widths(count + 1);
+    std::vector<qreal> blockWidths(count + 1);
+    for (std::size_t block = 0; block <= count; ++block)
+        for (std::size_t i = 0; i < Figures.size(); ++i) {
+            widths[block][i] = std::max(metrics.horizontalAdvance(dollars(largest[block].*Figures[i])),
+                                        headerMetrics.horizontalAdvance(figureNames[qsizetype(i)]))
+                + 2 * pad;
+            blockWidths[block] += widths[block][i];
+        }
+    const qreal monthWidth = std::max(headerMetrics.horizontalAdvance(QStringLiteral("Month")),
+                                      metrics.horizontalAdvance(QString::number(months)))
+        + 2 * pad;
+    const qreal dateWidth = metrics.horizontalAdvance(QStringLiteral("May 2000")) + 2 * pad;
 
-    // The columns in blocks that stay together: each debt's payment and balance, then the totals.
-    using Kind = ScheduleColumn::Kind;
-    struct Block {
-        std::vector<ScheduleColumn> columns;
-        std::vector<qreal> widths;
-    };
-    std::vector<Block> blocks;
-    for (std::size_t place = 0; place < count; ++place)
-        blocks.push_back({{{Kind::Payment, place}, {Kind::Balance, place}},
-                          {widthFor(dollars(largestPayment[place])), widthFor(dollars(largestBalance[place]))}});
-    blocks.push_back({{{Kind::TotalPayment}, {Kind::TotalInterest}, {Kind::TotalBalance}},
-                      {widthFor(dollars(largestTotal.PaymentCents)), widthFor(dollars(largestTotal.InterestCents)),
-                       widthFor(dollars(largestTotal.BalanceCents))}});
-    const std::vector<ScheduleColumn> leading{{Kind::Month}, {Kind::Date}};
-    const std::vector<qreal> leadingWidths{std::max(headerMetrics.horizontalAdvance(QStringLiteral("Month")),
-                                                    metrics.horizontalAdvance(QString::number(months))) + 2 * pad,
-                                           metrics.horizontalAdvance(QStringLiteral("May 20000")) + 2 * pad};
-
-    // As many blocks across the page as fit, each part of the table with the month and date.
-    std::vector<std::pair<std::size_t, std::size_t>> parts;  // [first, last) blocks
-    const qreal leadingWidth = leadingWidths[0] + leadingWidths[1];
-    for (std::size_t first = 0; first < blocks.size();) {
-        std::size_t last = first;
-        qreal width = leadingWidth;
-        do {
-            for (qreal w : blocks[last].widths)
-                width += w;
-            ++last;
-        } while (last < blocks.size()
-                 && width + std::accumulate(blocks[last].widths.begin(), blocks[last].widths.end(), 0.0) <= page.width());
-        parts.emplace_back(first, last);
+    // As many debts in a band as fit beside the month and the totals, and at least one.
+    std::vector<std::pair<std::size_t, std::size_t>> bands;  // [first, last) debts
+    const qreal fixedWidth = monthWidth + dateWidth + blockWidths[count];
+    for (std::size_t first = 0; first < count;) {
+        std::size_t last = first + 1;
+        qreal width = fixedWidth + blockWidths[first];
+        while (last < count && width + blockWidths[last] <= page.width())
+            width += blockWidths[last++];
+        bands.emplace_back(first, last);
         first = last;
     }
 
-    const qreal rowHeight = page.plainRowHeight(plain);
-    for (std::size_t part = 0; part < parts.size(); ++part) {
-        std::vector<ScheduleColumn> columns = leading;
-        std::vector<qreal> widths = leadingWidths;
-        for (std::size_t b = parts[part].first; b < parts[part].second; ++b) {
-            columns.insert(columns.end(), blocks[b].columns.begin(), blocks[b].columns.end());
-            widths.insert(widths.end(), blocks[b].widths.begin(), blocks[b].widths.end());
-        }
-        const qreal used = std::accumulate(widths.begin(), widths.end(), 0.0);
-        std::vector<PrintColumn> printColumns;
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            printColumns.push_back({widths[i] + std::max(0.0, page.width() - used) / qreal(columns.size()),
-                                    i == 1 ? Qt::AlignLeft : Qt::AlignRight});
-        QStringList header;
-        for (const ScheduleColumn& column : columns)
-            header << scheduleHeader(column, plan, outcome);
-        const qreal headerHeight = page.rowHeight(header, printColumns, bold);
+    // A debt's cells stay empty after the month it is paid off.
+    const auto over = [&](std::size_t place, int month) {
+        return outcome.Debts[place].PaidOff && month > outcome.Debts[place].PayoffMonth;
+    };
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const auto [first, last] = bands[band];
+        std::vector<std::size_t> blocks;  // the debts' places, then `count` for the totals
+        for (std::size_t place = first; place < last; ++place)
+            blocks.push_back(place);
+        blocks.push_back(count);
+        qreal used = monthWidth + dateWidth;
+        for (std::size_t block : blocks)
+            used += blockWidths[block];
+        const qreal spare = std::max<qreal>(0, page.width() - used) / qreal(2 + 3 * blocks.size());
 
-        // Every part after the first begins a page of its own.
-        QString title = QStringLiteral("Month by month");
-        if (parts.size() > 1)
-            title += QStringLiteral(" (part %1 of %2)").arg(part + 1).arg(parts.size());
-        const QFont heading = page.font(HeadingPoints, true);
-        if (part > 0)
-            page.ensureRoom(1e9);
-        page.ensureRoom(page.lineHeight(heading) * 2 + headerHeight + rowHeight);
-        page.paragraph(title, heading, page.lineHeight(heading) / 3);
-        page.row(header, printColumns, bold, headerHeight, RowLook::Header);
-
-        // A debt's cells stay empty after the month it is paid off.
-        const auto over = [&](std::size_t place, int month) {
-            return outcome.Debts[place].PaidOff && month > outcome.Debts[place].PayoffMonth;
-        };
-        QStringList cells;
-        for (int month = 1; month <= months; ++month) {
-            const PlanCell& total = totals[static_cast<std::size_t>(month - 1)];
-            cells.clear();
-            for (const ScheduleColumn& column : columns) {
-                switch (column.kind) {
-                case Kind::Month: cells << QString::number(month); break;
-                case Kind::Date: cells << shortMonth(plan.Start, month); break;
-                case Kind::Payment:
-                    cells << (over(column.place, month) ? QString()
-                                                         : dollars(outcome.Cell(month, column.place).PaymentCents));
-                    break;
-                case Kind::Balance:
-                    cells << (over(column.place, month) ? QString()
-                                                         : dollars(outcome.Cell(month, column.place).BalanceCents));
-                    break;
-                case Kind::TotalPayment: cells << dollars(total.PaymentCents); break;
-                case Kind::TotalInterest: cells << dollars(total.InterestCents); break;
-                case Kind::TotalBalance: cells << dollars(total.BalanceCents); break;
-                }
+        // Two rows of names: each debt's name (and "Total") over its three columns, then the
+        // columns' own.
+        std::vector<PrintColumn> columns{{monthWidth + spare, Qt::AlignRight}, {dateWidth + spare, Qt::AlignLeft}};
+        PrintHeaderRow groups{{QString()}, {{monthWidth + dateWidth + 2 * spare, Qt::AlignLeft}}};
+        PrintHeaderRow names{{QStringLiteral("Month"), QStringLiteral("Date")}, {}};
+        for (std::size_t block : blocks) {
+            for (std::size_t i = 0; i < Figures.size(); ++i) {
+                columns.push_back({widths[block][i] + spare, Qt::AlignRight});
+                names.cells << figureNames[qsizetype(i)];
             }
-            // A new page starts with the column names again.
-            if (page.ensureRoom(rowHeight))
-                page.row(header, printColumns, bold, headerHeight, RowLook::Header);
-            page.row(cells, printColumns, plain, rowHeight, RowLook::Plain);
+            groups.cells << (block == count ? QStringLiteral("Total")
+                                            : QString::fromStdString(plan.Debts[outcome.Debts[block].ListIndex].Name));
+            groups.columns.push_back({blockWidths[block] + 3 * spare, Qt::AlignHCenter});
         }
-    }
-}
+        names.columns = columns;
 
-QString suggestedSchedulePath(const QString& planName)
-{
-    QString name = titleOf(planName);
-    // Characters that some file systems refuse become blanks.
-    static const QString Unsafe = QStringLiteral("\\/:*?\"<>|");
-    for (QChar& c : name)
-        if (Unsafe.contains(c) || c.unicode() < 0x20)
-            c = QLatin1Char(' ');
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(folder).filePath(name.simplified() + QStringLiteral(" schedule.csv"));
+        QString caption = QStringLiteral("Month by month");
+        if (bands.size() > 1)
+            caption += QStringLiteral(" (part %1 of %2)").arg(band + 1).arg(bands.size());
+        if (band > 0)
+            page.skip(gap);
+        page.table({caption, {groups, names}, columns, TablePoints, RowLook::Plain, months, [&](int row) {
+                        const int month = row + 1;
+                        PrintRow cells{{QString::number(month), shortMonth(plan.Start, month)}};
+                        for (std::size_t block : blocks) {
+                            const bool empty = block < count && over(block, month);
+                            const PlanCell& cell = block == count ? totals[std::size_t(row)]
+                                                                  : outcome.Cell(month, block);
+                            for (auto figure : Figures)
+                                cells.cells << (empty ? QString() : dollars(cell.*figure));
+                        }
+                        return cells;
+                    }});
+    }
 }
 
 }  // namespace
 
-int PrintPlan(QPagedPaintDevice& device, const QString& planName, const DebtPlan& plan)
+int PrintPlan(QPagedPaintDevice& device, const QString& planName, const PlanResults& results)
 {
+    const DebtPlan& plan = results.Plan;
     const QString title = titleOf(planName);
     PrintPages page(device, title);
     if (!page.active())
@@ -362,11 +294,10 @@ int PrintPlan(QPagedPaintDevice& device, const QString& planName, const DebtPlan
     printDebts(page, plan, pad);
     page.skip(gap);
 
-    const PlanOutcome outcome = RunPlan(plan, KeepSchedule::Yes);
-    const Baseline baseline = RunBaseline(plan.Debts);
+    const PlanOutcome& outcome = results.Outcome;
     page.ensureRoom(page.lineHeight(heading) + 3 * gap);
     page.paragraph(QStringLiteral("Results"), heading, gap / 3);
-    for (const QString& line : resultLines(plan, outcome, baseline))
+    for (const QString& line : resultLines(plan, outcome, results.Alone))
         page.paragraph(line, text, gap / 3);
     page.skip(gap / 2);
     printPayoffs(page, plan, outcome, pad);
@@ -376,19 +307,20 @@ int PrintPlan(QPagedPaintDevice& device, const QString& planName, const DebtPlan
         page.paragraph(QStringLiteral("The months below are those worked out before it was certain that the plan "
                                       "never pays off."),
                        text, gap / 2);
-    printSchedule(page, plan, outcome, pad);
+    printSchedule(page, plan, outcome, pad, gap);
     return page.pages();
 }
 
-bool ChooseAndPrintPlan(QWidget* parent, const QString& planName, const DebtPlan& plan)
+bool ChooseAndPrintPlan(QWidget* parent, const QString& planName, const PlanResults& results)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(titleOf(planName));
+    SetUpHomePaper(printer, printer.outputFormat() == QPrinter::NativeFormat);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print %1").arg(titleOf(planName)));
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    if (PrintPlan(printer, planName, plan) == 0 || printer.printerState() == QPrinter::Error) {
+    if (PrintPlan(printer, planName, results) == 0 || printer.printerState() == QPrinter::Error) {
         showError(QStringLiteral("The plan could not be printed: the printer or the file it prints to could not be "
                                  "opened."),
                   parent);
@@ -397,29 +329,14 @@ bool ChooseAndPrintPlan(QWidget* parent, const QString& planName, const DebtPlan
     return true;
 }
 
-bool ChooseAndExportSchedule(QWidget* parent, const QString& planName, const DebtPlan& plan)
+bool ChooseAndExportSchedule(QWidget* parent, const QString& planName, const PlanResults& results)
 {
-    if (plan.Debts.empty()) {
+    if (results.Plan.Debts.empty()) {
         showInformation(QStringLiteral("This plan has no debts yet, so it has no schedule to save."), parent);
         return false;
     }
-    const QString path = platform().saveFileName(QStringLiteral("Save the schedule"), suggestedSchedulePath(planName),
-                                                 QStringLiteral("CSV files (*.csv);;All files (*)"), parent);
-    if (path.isEmpty())
-        return false;
-    const std::string text = PlanScheduleCsv(plan, RunPlan(plan, KeepSchedule::Yes));
-
-    // Written beside the target and renamed over it at the end: a failure leaves no half file.
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly)
-        && file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit();
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        showError(QStringLiteral("The schedule could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), reason),
-                  parent);
-    }
-    return written;
+    const QString path = AskSchedulePath(titleOf(planName), parent);
+    return !path.isEmpty() && WriteScheduleFile(path, PlanScheduleCsv(results.Plan, results.Outcome), parent);
 }
 
 }  // namespace quenlow

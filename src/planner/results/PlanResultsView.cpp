@@ -32,6 +32,7 @@ constexpr int Spacing = 8;
 constexpr int RowHeight = 20;
 constexpr int MonthColumnWidth = 120;
 constexpr int ScheduleColumnWidth = 96;
+const QString ChoiceHint = QStringLiteral("Click a strategy, or press Enter on it, to use it for this plan.");
 
 // A line of words; a screen reader reads its text as its name, so it is given no other.
 QLabel* headlineLabel(const char* name, const QString& description, const QFont& font, QWidget* parent)
@@ -156,9 +157,9 @@ QWidget* PlanResultsView::buildStrategiesTab()
     layout->addWidget(strategyTable_, 1);
 
     auto* row = new QHBoxLayout;
-    auto* hint = new QLabel(QStringLiteral("Click a strategy, or press Enter on it, to use it for this plan."), page);
-    hint->setObjectName(QStringLiteral("StrategyHint"));
-    row->addWidget(hint, 1);
+    strategyHint_ = new QLabel(ChoiceHint, page);
+    strategyHint_->setObjectName(QStringLiteral("StrategyHint"));
+    row->addWidget(strategyHint_, 1);
     useStrategy_ = new QPushButton(QStringLiteral("Use this strategy"), page);
     useStrategy_->setObjectName(QStringLiteral("BtnUseStrategy"));
     useStrategy_->setFont(fonts::arial(12, true));
@@ -320,9 +321,16 @@ void PlanResultsView::showAnalysis()
                                        dollarText(double(debt.MonthlyPaymentCents) / 100.0)));
 }
 
+void PlanResultsView::setStrategyChoiceEnabled(bool enabled)
+{
+    strategyChoice_ = enabled;
+    useStrategy_->setEnabled(enabled);
+    strategyHint_->setText(enabled ? ChoiceHint : QStringLiteral("This plan is read-only: its strategy cannot be changed here."));
+}
+
 void PlanResultsView::chooseRow(int row)
 {
-    if (!results_ || row < 0 || row >= strategyModel_->rowCount())
+    if (!strategyChoice_ || !results_ || row < 0 || row >= strategyModel_->rowCount())
         return;
     const PlanStrategy strategy = strategyModel_->strategyAt(row);
     // The strategy in use is chosen already; the window answers a choice with a new plan, so the

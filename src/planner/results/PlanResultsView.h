@@ -50,6 +50,9 @@ public:
     /// instead). Showing the same plan again works nothing out again.
     void setPlan(const DebtPlan& plan, int selectedDebt);
     void setSelectedDebt(int listIndex);
+    /// Whether a strategy may be chosen; not in a read-only plan, where the button is greyed,
+    /// the hint says why and a click or Enter on the table chooses nothing.
+    void setStrategyChoiceEnabled(bool enabled);
 
     /// The results shown, or null while the plan has no debts.
     std::shared_ptr<const PlanResults> results() const { return results_; }
@@ -88,6 +91,8 @@ private:
     QTabWidget* tabs_ = nullptr;
     QTableView* strategyTable_ = nullptr;
     QPushButton* useStrategy_ = nullptr;
+    QLabel* strategyHint_ = nullptr;
+    bool strategyChoice_ = true;
     QTableView* debtTable_ = nullptr;
     QTableView* scheduleTable_ = nullptr;
     PlanChart* chart_ = nullptr;

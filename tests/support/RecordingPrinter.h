@@ -1,9 +1,10 @@
 #pragma once
-// A paper device for tests that keeps, page by page, the text painted on it: a page of A4 at
-// 300 dots per inch with 10 mm margins, like a printer's printable area, whose paint engine
-// records each run of text instead of drawing it.
+// A paper device for tests that keeps, page by page, the text painted on it: the
+// printable area of a page layout at 300 dots per inch (Letter less half an inch all round
+// unless told otherwise), whose paint engine records each run of text instead of drawing it.
 
 #include <QList>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QStringList>
@@ -14,17 +15,22 @@ namespace quenlow::test {
 
 class RecordingPrinter final : public QPagedPaintDevice {
 public:
-    // The printable area of A4 at 300 dpi less 10 mm all round, in dots.
     static constexpr int Dpi = 300;
-    static constexpr int Width = 2244;
-    static constexpr int Height = 3272;
 
-    RecordingPrinter()
+    /// `paper` less `margin` points all round.
+    static QPageLayout layout(QPageSize::PageSizeId paper, qreal margin)
+    {
+        return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
+                           QPageLayout::Point);
+    }
+
+    explicit RecordingPrinter(const QPageLayout& page = layout(QPageSize::Letter, 36))
         // No private part: nothing here asks the base for a page layout.
         : QPagedPaintDevice(nullptr)
+        , size_(page.paintRectPixels(Dpi).size())
         , engine_(std::make_unique<Engine>(*this))
     {
-        pages.append(QStringList());
+        newPage();
     }
 
     bool newPage() override
@@ -40,10 +46,10 @@ protected:
     int metric(PaintDeviceMetric metric) const override
     {
         switch (metric) {
-        case PdmWidth: return Width;
-        case PdmHeight: return Height;
-        case PdmWidthMM: return Width * 254 / (Dpi * 10);
-        case PdmHeightMM: return Height * 254 / (Dpi * 10);
+        case PdmWidth: return size_.width();
+        case PdmHeight: return size_.height();
+        case PdmWidthMM: return size_.width() * 254 / (Dpi * 10);
+        case PdmHeightMM: return size_.height() * 254 / (Dpi * 10);
         case PdmNumColors: return 1 << 24;
         case PdmDepth: return 32;
         case PdmDpiX:
@@ -74,6 +80,7 @@ private:
         RecordingPrinter& printer_;
     };
 
+    QSize size_;
     std::unique_ptr<Engine> engine_;
 };
 
