@@ -181,8 +181,8 @@ int main(int argc, char* argv[])
     }
 
     ShellWindows windows;
-    // The contents window without its activation check: this is a picture, not a run.
-    windows.contents->StaleNoticeShown = true;
+    // The contents window without the update notice: this is a picture, not a run.
+    windows.contents->setUpdateNotice(nullptr);
     ok &= save(windows.contents.get(), out.filePath(QStringLiteral("contents.png")));
     if (arguments.size() > 2)
         ok &= save(windows.contents.get(), arguments.at(2));

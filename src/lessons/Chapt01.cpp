@@ -36,7 +36,7 @@ constexpr LoanAnswerLayout Layout {
 
 IntroductionChapter::IntroductionChapter(QWidget* parent) : ChapterWindow(chapterInfo(1), Pages, parent)
 {
-    buildIntroductionPages(*Notebook1);
+    buildIntroductionPages(*pageBook);
     quiz_ = new PayoffQuiz(page("page02"));
 
     QWidget* loanPage = page("page03");

@@ -126,16 +126,6 @@ void PayoffQuiz::resetForActivation()
     MonthsGuess->setValue(FewestMonths);
 }
 
-int PayoffQuiz::yearsGuess() const
-{
-    return YearsGuess->value();
-}
-
-int PayoffQuiz::monthsGuess() const
-{
-    return MonthsGuess->value();
-}
-
 void PayoffQuiz::BtnCheckAnswerClick()
 {
     checkGuess(CheckedBy::CheckAnswerButton);

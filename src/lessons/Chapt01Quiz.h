@@ -28,9 +28,6 @@ public:
     // The chapter's activation: Show Answer hidden and the guess back to 1 year and 1 month.
     void resetForActivation();
 
-    int yearsGuess() const;
-    int monthsGuess() const;
-
 public Q_SLOTS:
     void BtnCheckAnswerClick();
     void BtnShowAnswerClick();

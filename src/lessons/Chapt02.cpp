@@ -15,7 +15,7 @@ constexpr int CalculatorPage = 8;
 
 TermsChapter::TermsChapter(QWidget* parent) : ChapterWindow(chapterInfo(2), Pages, parent)
 {
-    buildTermsPages(*Notebook1);
+    buildTermsPages(*pageBook);
     calculator_ = new PayoffCalculatorPage(page("Page06"));
     coverPage(*calculator_);
     connect(calculator_, &PayoffCalculatorPage::runStarted, this, [this] { setNavigationLocked(true); });

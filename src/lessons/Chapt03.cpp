@@ -108,7 +108,7 @@ constexpr ColumnColours ColoursByExplanation[] = {
 
 MinimumVsConstantChapter::MinimumVsConstantChapter(QWidget* parent) : ChapterWindow(chapterInfo(3), Pages, parent)
 {
-    buildOverviewPage(*Notebook1);
+    buildOverviewPage(*pageBook);
 
     QWidget* gridPage = page("page00");
     auto* gridPanel = place(new Panel(gridPage, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None }),
@@ -288,8 +288,8 @@ void MinimumVsConstantChapter::setStepButtonsVisible(bool visible)
     // Enter is meant for.
     const QWidget* focused = focusWidget();
     if (!visible && (focused == NextPmt || focused == ShowAll)) {
-        if (BtnNext->isVisible())
-            BtnNext->setFocus(Qt::OtherFocusReason);
+        if (nextButton->isVisible())
+            nextButton->setFocus(Qt::OtherFocusReason);
         else
             setFocus(Qt::OtherFocusReason);
     }

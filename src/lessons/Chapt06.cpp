@@ -108,10 +108,10 @@ MultipleCardsChapter::MultipleCardsChapter(QWidget* parent) : ChapterWindow(chap
 
 void MultipleCardsChapter::activationHook()
 {
-    HideLoanBars();
-    interest_->arrow()->hide();
-    HideLoanBars01();
-    time_->arrow()->hide();
+    for (CardGraph* graph : { interest_, time_ }) {
+        graph->showBars(BarSet::Loan, false);
+        graph->arrow()->hide();
+    }
 }
 
 void MultipleCardsChapter::pageHook(int page, int from)
@@ -131,14 +131,5 @@ void MultipleCardsChapter::pageHook(int page, int from)
             graph->showBars(BarSet::Loan, true);
     }
 }
-
-void MultipleCardsChapter::ShowCardBars() { interest_->showBars(BarSet::Card, true); }
-void MultipleCardsChapter::HideCardBars() { interest_->showBars(BarSet::Card, false); }
-void MultipleCardsChapter::ShowLoanBars() { interest_->showBars(BarSet::Loan, true); }
-void MultipleCardsChapter::HideLoanBars() { interest_->showBars(BarSet::Loan, false); }
-void MultipleCardsChapter::ShowCardBars01() { time_->showBars(BarSet::Card, true); }
-void MultipleCardsChapter::HideCardBars01() { time_->showBars(BarSet::Card, false); }
-void MultipleCardsChapter::ShowLoanBars01() { time_->showBars(BarSet::Loan, true); }
-void MultipleCardsChapter::HideLoanBars01() { time_->showBars(BarSet::Loan, false); }
 
 } // namespace quenlow

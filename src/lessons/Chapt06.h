@@ -18,20 +18,6 @@ class MultipleCardsChapter final : public ChapterWindow {
 public:
     explicit MultipleCardsChapter(QWidget* parent = nullptr);
 
-    CardGraph* interestGraph() const { return interest_; }
-    CardGraph* timeGraph() const { return time_; }
-
-    // Show or hide one set of bars of the interest graph (no suffix) or the time graph (01);
-    // each does nothing when the set's first bar already is as wanted.
-    void ShowCardBars();
-    void HideCardBars();
-    void ShowLoanBars();
-    void HideLoanBars();
-    void ShowCardBars01();
-    void HideCardBars01();
-    void ShowLoanBars01();
-    void HideLoanBars01();
-
 protected:
     void activationHook() override;
     void pageHook(int page, int from) override;

@@ -83,7 +83,6 @@ public:
 
 private:
     void buildScale(const GraphDesign& design);
-    void buildBars(const GraphDesign& design, BarSet set, const SetFigures& figures);
     void buildTable(QWidget* page, const GraphPlace& where, const GraphDesign& design);
     void describe();
 

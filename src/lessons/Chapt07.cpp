@@ -19,7 +19,7 @@ constexpr int CalculatorPage = 5;
 
 ExtraPaymentChapter::ExtraPaymentChapter(QWidget* parent) : ChapterWindow(chapterInfo(7), Pages, parent)
 {
-    buildLessonPages(*Notebook1);
+    buildLessonPages(*pageBook);
     sampleTable_ = new SampleTablePage(page("page01"), *notebook("Notebook2"));
     calculator_ = new ExtraPaymentCalculatorPage(page("page002"));
     coverPage(*calculator_);

@@ -18,7 +18,6 @@ public:
     explicit ExtraPaymentChapter(QWidget* parent = nullptr);
 
     ExtraPaymentCalculatorPage* calculator() const { return calculator_; }
-    SampleTablePage* sampleTable() const { return sampleTable_; }
 
 protected:
     void activationHook() override;

@@ -17,6 +17,11 @@ class QLineEdit;
 
 namespace quenlow {
 
+namespace test {
+struct LessonAccess;
+}
+
+
 class ChoiceList;
 class Gauge;
 class Panel;
@@ -30,12 +35,8 @@ public:
     // notice hidden, the stored amounts cleared.
     void resetForActivation();
 
-    // The extra amount and the payment mode as last read from the two lists.
-    int extraAmount() const { return ExtraAmount; }
+    // The payment mode as last read from its list.
     PaymentMode mode() const { return Mode; }
-    // Whether the next Calculate recomputes the left ("without") or the right ("with") panel.
-    bool withoutExtraStale() const { return WithoutExtraStale; }
-    bool withExtraStale() const { return WithExtraStale; }
 
 public Q_SLOTS:
     void EditNameChange();
@@ -44,6 +45,8 @@ public Q_SLOTS:
     void TreatLikeExit();
 
 private:
+    friend struct test::LessonAccess;
+
     // One result panel: its boxes in the order Years, Months, payments, interest, money paid
     // (and money saved on the right one) and its gauge.
     struct ResultPanel {

@@ -11,7 +11,6 @@
 #include "toolkit/PictureButton.h"
 #include "toolkit/PlainControls.h"
 #include "toolkit/PlannerLink.h"
-#include "toolkit/Fonts.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -25,10 +24,9 @@ constexpr const char* SnowballChartPages[] = { "page01", "page02", "page03" };
 constexpr NestedBook Notebook2 { "Notebook2", acrossPage(100, 225), SnowballChartPages };
 constexpr OuterPage Pages[] = { { "Overview" }, { "MaximizingYourMoney" }, { "PieCharts", &Notebook3 }, { "WhatIsPledgeMoney" }, { "DeterminingPledgeMoney" }, { "CombiningTheTwo" }, { "page01", &Notebook2 } };
 
-// "Plan your own debts..." under the $100 chart, right-aligned with the chart's shadow, in the
-// strip between the shadow and the foot of the page.
-constexpr int LastChartPage = 2;  // of Notebook2
-constexpr QRect PlanButtonPlace { 384, 205, 170, 20 };
+// "Plan your own debts..." on the $100 chart's page, in the free space above the chart between
+// the card table and the pledge box, level with the box's middle and clear of all three.
+constexpr QRect PlanButtonPlace { 225, 16, 158, 24 };
 
 constexpr int PiePage = 3;
 constexpr int FirstChartPage = 7;
@@ -59,17 +57,18 @@ SnowballChapter::SnowballChapter(QWidget* parent) : ChapterWindow(chapterInfo(8)
 
     // The lesson ends on the $100 chart: from here the user can plan their own debts.
     if (plannerLinked()) {
-        auto* plan = place(new QPushButton(QStringLiteral("Plan your own debts..."), book->page(LastChartPage)), "BtnPlan",
-            PlanButtonPlace);
-        plan->setFont(fonts::arial(11, true));
-        plan->setAutoDefault(false);
-        plan->setAccessibleName(QStringLiteral("Plan your own debts"));
-        plan->setAccessibleDescription(QStringLiteral("Opens My Debt Plan, where you plan paying off your own debts"));
-        connect(plan, &QPushButton::clicked, this, [this] { openPlanner(this); });
+        // The charts' page holds the three charts' book; the button is on it, in the page's
+        // font like the lessons' other buttons, and shows with the last chart only.
+        planButton_ = place(new QPushButton(QStringLiteral("Plan your own debts..."), chartsPage), "BtnPlan", PlanButtonPlace);
+        planButton_->setAutoDefault(false);
+        planButton_->setAccessibleName(QStringLiteral("Plan your own debts"));
+        planButton_->setAccessibleDescription(QStringLiteral("Opens My Debt Plan, where you plan paying off your own debts"));
+        planButton_->hide();
+        connect(planButton_, &QPushButton::clicked, this, [this] { openPlanner(this); });
     }
 
     // Moving onto any of the buttons resets the pie page, wherever the chapter is.
-    for (PictureButton* button : { BtnQuit, BtnContents, BtnBack, BtnNext, BtnPrevChapt, BtnNextChapt }) {
+    for (PictureButton* button : { quitButton, contentsButton, backButton, nextButton, prevChapterButton, nextChapterButton }) {
         if (!button)
             continue;
         button->setMouseTracking(true);
@@ -84,6 +83,8 @@ void SnowballChapter::activationHook()
         HideReadout(readout);
     PointArrow(0);
     pies_->HideOtherShadows(0);
+    if (planButton_)
+        planButton_->hide();
 }
 
 void SnowballChapter::pageHook(int page, int from)
@@ -93,6 +94,8 @@ void SnowballChapter::pageHook(int page, int from)
         notebook("Notebook3")->setPageIndex(0);
     if (page >= FirstChartPage)
         pledgePanels_[std::size_t(page - FirstChartPage)]->raise();
+    if (planButton_)
+        planButton_->setVisible(page == pageCount());
 }
 
 bool SnowballChapter::eventFilter(QObject* watched, QEvent* event)

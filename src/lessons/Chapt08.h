@@ -12,6 +12,8 @@
 
 #include <array>
 
+class QPushButton;
+
 namespace quenlow {
 
 class CardTable;
@@ -49,6 +51,7 @@ private:
     std::array<Panel*, 3> pledgePanels_ {};
     CardTable* sortedCards_ = nullptr;
     PieStages* pies_ = nullptr;
+    QPushButton* planButton_ = nullptr; // shown on the last page only
 };
 
 } // namespace quenlow

@@ -14,6 +14,11 @@ class QWidget;
 
 namespace quenlow {
 
+namespace test {
+struct LessonAccess;
+}
+
+
 class HoverRegion;
 class PageBook;
 class Panel;
@@ -26,8 +31,6 @@ public:
 
     bool PieStarted = false;
 
-    Panel* piePanel(int stage) const { return panels_[std::size_t(stage - 1)]; }
-    HoverRegion* pieImage(int stage) const { return images_[std::size_t(stage - 1)]; }
     Panel* frame(int stage) const { return frames_[std::size_t(stage - 1)]; }
     Panel* shadow(int stage) const { return shadows_[std::size_t(stage - 1)]; }
 
@@ -39,6 +42,8 @@ public:
     void HideOtherShadows(int stage);
 
 private:
+    friend struct test::LessonAccess;
+
     void showStageText(int page);
     HoverRegion* resetArea(QWidget* parent, const char* name, const QRect& rect);
 

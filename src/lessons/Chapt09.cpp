@@ -95,12 +95,12 @@ DebtProgramChapter::DebtProgramChapter(QWidget* parent) : ChapterWindow(chapterI
 {
     // The pages stand on a white panel that also carries the ordering strip.
     Panel1 = place(new Panel(pageArea, PanelStyle { .color = Qt::white, .bevelOuter = Bevel::None }), "Panel1", Layout.panel1);
-    Notebook1->setParent(Panel1);
-    Notebook1->setGeometry(0, 0, Layout.panel1.width(), Layout.notebookHeight);
-    Notebook1->show();
+    pageBook->setParent(Panel1);
+    pageBook->setGeometry(0, 0, Layout.panel1.width(), Layout.notebookHeight);
+    pageBook->show();
     Notebook2 = notebook("Notebook2");
 
-    buildShowcasePages(*Notebook1, *Notebook2);
+    buildShowcasePages(*pageBook, *Notebook2);
     buildHoverRegions();
     buildOrderingStrip();
     buildDownloadStrip();
@@ -177,7 +177,7 @@ void DebtProgramChapter::activationHook()
         Label2->clear();
         Label2->hide();
     }
-    for (PictureButton* button : { BtnNext, BtnPrevChapt, BtnContents, BtnQuit })
+    for (PictureButton* button : { nextButton, prevChapterButton, contentsButton, quitButton })
         button->repaint();
 }
 

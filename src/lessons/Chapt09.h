@@ -15,12 +15,16 @@ class QPushButton;
 
 namespace quenlow {
 
+namespace test {
+struct LessonAccess;
+}
+
+
 class DebtProgramChapter final : public ChapterWindow {
     Q_OBJECT
 public:
     explicit DebtProgramChapter(QWidget* parent = nullptr);
 
-    bool movedNoticeDue() const { return MovedNoticeDue; }
 
 public Q_SLOTS:
     void Button1Click();
@@ -33,6 +37,8 @@ protected:
     void activationHook() override;
 
 private:
+    friend struct test::LessonAccess;
+
     void buildOrderingStrip();
     void buildDownloadStrip();
     void buildHoverRegions();

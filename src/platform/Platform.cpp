@@ -36,16 +36,11 @@ void showError(const QString& text, QWidget* parent)
     platform().messageBox(MessageBoxKind::Error, text, parent);
 }
 
-void waitUntilElapsed(std::uint32_t start, std::uint32_t milliseconds)
+void waitUntilElapsed(qint64 start, qint64 milliseconds, QEventLoop::ProcessEventsFlags flags)
 {
-    // Unsigned subtraction gives the true elapsed time even when the counter wrapped.
-    for (;;) {
-        const std::uint32_t elapsed = platform().tickCount() - start;
-        if (elapsed >= milliseconds)
-            return;
-        const std::uint32_t left = milliseconds - elapsed;
-        platform().sleepMs(left < 10 ? left : 10);
-    }
+    const qint64 left = milliseconds - (platform().clockMs() - start);
+    if (left > 0)
+        platform().runEventsFor(left, flags);
 }
 
 } // namespace quenlow

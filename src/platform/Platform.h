@@ -1,9 +1,10 @@
 #pragma once
-// The program's one door to the operating system: ticks, local time, beep, clipboard, the
-// desktop's "open", the executable's path, modal message boxes and questions. Lessons and shell code call
+// The program's one door to the operating system: a steady clock and waits on it, local time,
+// beep, clipboard, the desktop's "open", the executable's path, modal message boxes and questions. Lessons and shell code call
 // these and nothing else, so a test can pin the clock and record what would reach the user.
 
 #include <QDateTime>
+#include <QEventLoop>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -18,11 +19,11 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // Milliseconds since boot in 32 bits; it wraps after about 49.7 days, so callers compare
-    // elapsed times (now - start, unsigned) and never absolute values.
-    virtual std::uint32_t tickCount() = 0;
-    // Sleeps without running the event loop; used by the waits that must ignore input.
-    virtual void sleepMs(unsigned milliseconds) = 0;
+    // Milliseconds on a steady clock; only differences between two readings mean anything.
+    virtual qint64 clockMs() = 0;
+    // Runs the event loop for `milliseconds` (windows repaint, timers fire); `flags` may hold
+    // the user's input back until a later pass of the loop.
+    virtual void runEventsFor(qint64 milliseconds, QEventLoop::ProcessEventsFlags flags) = 0;
     virtual QDateTime localDateTime() = 0;
     virtual void beep() = 0;
     virtual void setClipboardText(const QString& text) = 0;
@@ -54,8 +55,9 @@ Platform* installedPlatform(); // null before one is installed
 void showInformation(const QString& text, QWidget* parent = nullptr);
 void showError(const QString& text, QWidget* parent = nullptr);
 
-// Waits until `milliseconds` have passed since `start` on the tick counter, processing no window
-// messages. Safe across a wrap of the counter; returns at once if the time is already up.
-void waitUntilElapsed(std::uint32_t start, std::uint32_t milliseconds);
+// Runs the event loop until `milliseconds` have passed since `start` (a clockMs() reading);
+// returns at once if the time is already up.
+void waitUntilElapsed(qint64 start, qint64 milliseconds,
+    QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
 } // namespace quenlow

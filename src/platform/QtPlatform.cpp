@@ -9,28 +9,30 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeView>
-#include <QThread>
 #include <QUrl>
-
-#include <time.h>
 
 namespace quenlow {
 
-std::uint32_t QtPlatform::tickCount()
+QElapsedTimer QtPlatform::startedClock()
 {
-    // CLOCK_MONOTONIC counts from boot on Linux, like the classic milliseconds-since-boot
-    // counter; keeping only the low 32 bits reproduces its wrap.
-    timespec now {};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const auto ms = static_cast<std::uint64_t>(now.tv_sec) * 1000u
-        + static_cast<std::uint64_t>(now.tv_nsec) / 1000000u;
-    return static_cast<std::uint32_t>(ms);
+    QElapsedTimer clock;
+    clock.start();
+    return clock;
 }
 
-void QtPlatform::sleepMs(unsigned milliseconds)
+qint64 QtPlatform::clockMs()
 {
-    QThread::msleep(milliseconds);
+    return clock_.elapsed();
+}
+
+void QtPlatform::runEventsFor(qint64 milliseconds, QEventLoop::ProcessEventsFlags flags)
+{
+    // A local loop ended by a precise timer: the windows stay alive while the caller waits.
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(milliseconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(flags);
 }
 
 QDateTime QtPlatform::localDateTime()

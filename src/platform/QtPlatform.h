@@ -3,6 +3,8 @@
 
 #include "platform/Platform.h"
 
+#include <QElapsedTimer>
+
 class QFileDialog;
 
 namespace quenlow {
@@ -13,8 +15,8 @@ void sizeFileDialog(QFileDialog& dialog);
 
 class QtPlatform final : public Platform {
 public:
-    std::uint32_t tickCount() override;
-    void sleepMs(unsigned milliseconds) override;
+    qint64 clockMs() override;
+    void runEventsFor(qint64 milliseconds, QEventLoop::ProcessEventsFlags flags) override;
     QDateTime localDateTime() override;
     void beep() override;
     void setClipboardText(const QString& text) override;
@@ -28,6 +30,10 @@ public:
     bool askYesNo(const QString& text, QWidget* parent) override;
     int askChoice(const QString& text, const QStringList& answers, int defaultAnswer, int escapeAnswer,
         QWidget* parent) override;
+
+private:
+    QElapsedTimer clock_ = startedClock();
+    static QElapsedTimer startedClock();
 };
 
 } // namespace quenlow

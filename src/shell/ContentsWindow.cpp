@@ -42,22 +42,10 @@ constexpr LabelRow PromptRow { { 190, 374 }, 13 };
 constexpr QRect StripPlace { 347, 12, 266, 18 };
 constexpr WebsiteStripNames StripNames { "Panel2", "Label3", "Label4" };
 
-// Chapter n's button: SBtn10 is Chapter 9's.
-struct ChapterButtonRow {
-    const char* name;
-    void (ContentsWindow::*handler)();
+// Chapter n's button, in order: SBtn10 is Chapter 9's.
+constexpr std::array<const char*, 9> ChapterButtonNames {
+    "SBtn01", "SBtn02", "SBtn03", "SBtn04", "SBtn05", "SBtn06", "SBtn07", "SBtn08", "SBtn10"
 };
-constexpr std::array<ChapterButtonRow, 9> ChapterButtons { {
-    { "SBtn01", &ContentsWindow::SBtn01Click },
-    { "SBtn02", &ContentsWindow::SBtn02Click },
-    { "SBtn03", &ContentsWindow::SBtn03Click },
-    { "SBtn04", &ContentsWindow::SBtn04Click },
-    { "SBtn05", &ContentsWindow::SBtn05Click },
-    { "SBtn06", &ContentsWindow::SBtn06Click },
-    { "SBtn07", &ContentsWindow::SBtn07Click },
-    { "SBtn08", &ContentsWindow::SBtn08Click },
-    { "SBtn10", &ContentsWindow::SBtn10Click },
-} };
 constexpr int ChapterButtonLeft = 162;
 constexpr int ChapterButtonTop = 77;
 constexpr int ChapterButtonPitch = 32;
@@ -94,44 +82,44 @@ ContentsWindow::ContentsWindow(QWidget* parent) : QWidget(parent)
 
 void ContentsWindow::buildHeader()
 {
-    Label1 = makeLabel(this, "Label1", maker::ProgramTitle, TitleRow.at, fonts::arial(TitleRow.pixels, true));
-    Label2 = makeLabel(this, "Label2", maker::Copyright, CopyrightRow.at, fonts::arial(CopyrightRow.pixels, true));
-    Label5 = makeLabel(this, "Label5", maker::RightsReserved, RightsRow.at, fonts::arial(RightsRow.pixels, true));
+    makeLabel(this, "Label1", maker::ProgramTitle, TitleRow.at, fonts::arial(TitleRow.pixels, true));
+    makeLabel(this, "Label2", maker::Copyright, CopyrightRow.at, fonts::arial(CopyrightRow.pixels, true));
+    makeLabel(this, "Label5", maker::RightsReserved, RightsRow.at, fonts::arial(RightsRow.pixels, true));
 
-    Panel2 = new WebsiteStrip(this, StripNames, WebsiteHost, QStringLiteral("Double-click to visit our website"));
-    Panel2->setGeometry(StripPlace);
+    websiteStrip_ = new WebsiteStrip(this, StripNames, WebsiteHost, QStringLiteral("Double-click to visit our website"));
+    websiteStrip_->setGeometry(StripPlace);
     // The strip takes the focus on activation so that no button shows a focus ring.
-    Panel2->setFocusPolicy(Qt::ClickFocus);
+    websiteStrip_->setFocusPolicy(Qt::ClickFocus);
     // Holding the focus, it is what a screen reader announces first (the strip names itself by
     // the sentence it shows).
-    connect(Panel2, &Panel::doubleClicked, this, &ContentsWindow::Panel2DblClick);
+    connect(websiteStrip_, &Panel::doubleClicked, this, &ContentsWindow::visitWebsite);
 }
 
 void ContentsWindow::buildChapterButtons()
 {
-    for (std::size_t i = 0; i < ChapterButtons.size(); ++i) {
+    for (std::size_t i = 0; i < ChapterButtonNames.size(); ++i) {
         const ChapterInfo& chapter = Chapters[i];
         const QColor color = colors::color(chapter.headerColor);
         const QString title = QString::fromLatin1(chapter.contentsTitle);
         auto* button = new PictureButton(title, color, this);
         const QRect geometry(QPoint(ChapterButtonLeft, ChapterButtonTop + ChapterButtonPitch * int(i)), ChapterButtonSize);
-        place(button, ChapterButtons[i].name, geometry);
+        place(button, ChapterButtonNames[i], geometry);
         // Tab reaches the chapters in order; a click still leaves the focus (and its mark) alone.
         button->setFocusPolicy(Qt::TabFocus);
         button->setAccessibleName(QStringLiteral("Chapter %1, %2").arg(chapter.number).arg(title));
         button->setPicture([number = chapter.number, title, color](QPainter& painter, const QRect& rect, bool enabled) {
             paintChapterButton(painter, rect, number, title, color, enabled);
         });
-        connect(button, &QPushButton::clicked, this, ChapterButtons[i].handler);
-        chapterButtons[i] = button;
+        connect(button, &QPushButton::clicked, this, [this, number = chapter.number] { chapterClicked(number); });
+        chapterButtons_[i] = button;
     }
 }
 
 void ContentsWindow::buildFooter()
 {
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Click Start button or any Chapter button"), PromptRow.at,
+    QLabel* prompt = makeLabel(this, "Label6", QStringLiteral("Click Start button or any Chapter button"), PromptRow.at,
         fonts::arial(PromptRow.pixels, true), Qt::white);
-    ringLabelLettering(*Label6, colors::color(colors::SilverHalo));
+    ringLabelLettering(*prompt, colors::color(colors::SilverHalo));
 
     auto* badgePanel = new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::None });
     place(badgePanel, "Panel1", BadgePanelPlace);
@@ -139,22 +127,22 @@ void ContentsWindow::buildFooter()
     makeWrappedLabel(badgePanel, "Label7", QStringLiteral("April 1998"), BadgeCaptionPlace, font(), Qt::black,
         Qt::AlignHCenter | Qt::AlignTop);
 
-    BtnPlan = place(new QPushButton(QStringLiteral("My Debt Plan"), this), "BtnPlan", PlanButtonPlace);
-    BtnPlan->setAccessibleDescription(QStringLiteral("Opens the planner, where you plan paying off your own debts"));
+    planButton_ = place(new QPushButton(QStringLiteral("My Debt Plan"), this), "BtnPlan", PlanButtonPlace);
+    planButton_->setAccessibleDescription(QStringLiteral("Opens the planner, where you plan paying off your own debts"));
     // Tab reaches it right after the chapters.
-    setTabOrder(chapterButtons.back(), BtnPlan);
+    setTabOrder(chapterButtons_.back(), planButton_);
     // Shown only where the program has a planner to open (tests may have none).
-    BtnPlan->setVisible(plannerLinked());
-    connect(BtnPlan, &QPushButton::clicked, this, &ContentsWindow::BtnPlanClick);
+    planButton_->setVisible(plannerLinked());
+    connect(planButton_, &QPushButton::clicked, this, &ContentsWindow::openPlannerClicked);
 
-    BtnQuit = place(new PictureButton(QStringLiteral("Quit"), colors::color(colors::Maroon), this), "BtnQuit", QuitPlace);
-    Button1 = place(new QPushButton(QStringLiteral("Visit Our Website"), this), "Button1", WebsiteButtonPlace);
-    makeButtonStandOut(*Button1);
-    BtnStart = place(new PictureButton(QStringLiteral("Start"), colors::color(colors::Navy), this), "BtnStart", StartPlace);
+    quitButton_ = place(new PictureButton(QStringLiteral("Quit"), colors::color(colors::Maroon), this), "BtnQuit", QuitPlace);
+    auto* websiteButton = place(new QPushButton(QStringLiteral("Visit Our Website"), this), "Button1", WebsiteButtonPlace);
+    makeButtonStandOut(*websiteButton);
+    startButton_ = place(new PictureButton(QStringLiteral("Start"), colors::color(colors::Navy), this), "BtnStart", StartPlace);
 
-    connect(BtnQuit, &QPushButton::clicked, this, &ContentsWindow::BtnQuitClick);
-    connect(Button1, &QPushButton::clicked, this, &ContentsWindow::Button1Click);
-    connect(BtnStart, &QPushButton::clicked, this, &ContentsWindow::BtnStartClick);
+    connect(quitButton_, &QPushButton::clicked, this, &ContentsWindow::quitClicked);
+    connect(websiteButton, &QPushButton::clicked, this, &ContentsWindow::visitWebsite);
+    connect(startButton_, &QPushButton::clicked, this, &ContentsWindow::startClicked);
 }
 
 void ContentsWindow::showEvent(QShowEvent* event)
@@ -162,17 +150,17 @@ void ContentsWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // Not every window system activates a window on show (a bare X server does not), so the
     // first show runs the activation check too, once the window is on screen.
-    QMetaObject::invokeMethod(this, &ContentsWindow::FormActivate, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &ContentsWindow::checkOnActivation, Qt::QueuedConnection);
 }
 
 void ContentsWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        QMetaObject::invokeMethod(this, &ContentsWindow::FormActivate, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ContentsWindow::checkOnActivation, Qt::QueuedConnection);
 }
 
-void ContentsWindow::FormActivate()
+void ContentsWindow::checkOnActivation()
 {
     // The notice is modal: closing it activates this window again while the check still runs.
     if (activating_ || closing_ || !isVisible())
@@ -181,7 +169,7 @@ void ContentsWindow::FormActivate()
     checkUpdateNotice();
     activating_ = false;
     if (!buttonBeingPressed())
-        Panel2->setFocus();
+        websiteStrip_->setFocus();
     Q_EMIT activationHandled();
 }
 
@@ -199,38 +187,38 @@ void ContentsWindow::checkUpdateNotice()
 {
     if (!updateNoticeDue(platform().localDateTime()))
         return;
-    if (StaleNoticeShown || !staleDate_)
+    if (staleNoticeShown_ || !staleDate_)
         return;
     setQuitAndStartEnabled(false);
     staleDate_->exec();
     setQuitAndStartEnabled(true);
-    StaleNoticeShown = true;
+    staleNoticeShown_ = true;
 }
 
 void ContentsWindow::setQuitAndStartEnabled(bool enabled)
 {
-    BtnQuit->setEnabled(enabled);
-    BtnStart->setEnabled(enabled);
-    // The runner and the notice process no messages while the buttons are grey.
-    BtnQuit->repaint();
-    BtnStart->repaint();
+    quitButton_->setEnabled(enabled);
+    startButton_->setEnabled(enabled);
+    // Painted at once: the runner makes a chapter next, which holds the event loop a while.
+    quitButton_->repaint();
+    startButton_->repaint();
 }
 
-void ContentsWindow::chapterButtonClick(int chapter)
+void ContentsWindow::chapterClicked(int chapter)
 {
     // A click held back behind a closing chapter must not retarget the runner that is still going.
     if (runningChapters_)
         return;
-    CurrentChapter = chapter;
-    RunChapters();
+    currentChapter_ = chapter;
+    runChapters();
 }
 
-void ContentsWindow::BtnStartClick()
+void ContentsWindow::startClicked()
 {
-    RunChapters();
+    runChapters();
 }
 
-void ContentsWindow::BtnQuitClick()
+void ContentsWindow::quitClicked()
 {
     // Like a chapter-button click held back behind a closing chapter: the running pass alone
     // decides whether the program ends, so the farewell window never opens from inside it.
@@ -239,27 +227,22 @@ void ContentsWindow::BtnQuitClick()
     close();
 }
 
-void ContentsWindow::Button1Click()
+void ContentsWindow::visitWebsite()
 {
     ShowWebsitePage(this);
 }
 
-void ContentsWindow::Panel2DblClick()
-{
-    ShowWebsitePage(this);
-}
-
-void ContentsWindow::BtnPlanClick()
+void ContentsWindow::openPlannerClicked()
 {
     openPlanner(this);
 }
 
-void ContentsWindow::closeEvent(QCloseEvent* event)
+void ContentsWindow::openLessonPage(LessonPage page)
 {
-    FormClose(event);
+    QMetaObject::invokeMethod(this, [this, page] { showLessonPage(page); }, Qt::QueuedConnection);
 }
 
-void ContentsWindow::FormClose(QCloseEvent* event)
+void ContentsWindow::closeEvent(QCloseEvent* event)
 {
     // The farewell window is shown once, however many closes arrive while it is open.
     if (closing_) {

@@ -9,7 +9,6 @@
 #include "toolkit/Panel.h"
 #include "toolkit/PlainControls.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QWindow>
 #include <array>
@@ -21,8 +20,10 @@ constexpr QSize ClientSize { 361, 119 };
 constexpr QRect TealPlace { 3, 3, 353, 111 };
 constexpr QRect IconPlace { 36, 57, 32, 32 };
 constexpr int TextPixels = 27;
-// How long to wait at most for the window system to put the notice on screen.
-constexpr std::uint32_t ExposeWaitMs = 250;
+// How long to wait at most for the window system to put the notice on screen, and how often
+// to look meanwhile.
+constexpr qint64 ExposeWaitMs = 250;
+constexpr qint64 ExposeLookMs = 5;
 
 struct NoticeText {
     const char* name;
@@ -53,7 +54,7 @@ LoadingNotice::LoadingNotice(QWidget* parent)
         QLabel* label = makeLabel(teal, text.name, QString::fromLatin1(text.text), text.at,
             fonts::arial(TextPixels, true), Qt::white);
         if (label->objectName() == QLatin1String("ChapterNumber"))
-            ChapterNumber = label;
+            chapterNumber_ = label;
     }
 
     fixAndCentre(this, ClientSize);
@@ -61,9 +62,9 @@ LoadingNotice::LoadingNotice(QWidget* parent)
 
 void LoadingNotice::setChapterNumber(int chapter)
 {
-    ChapterNumber->setText(QString::number(chapter));
-    ChapterNumber->adjustSize();
-    ChapterNumber->repaint();
+    chapterNumber_->setText(QString::number(chapter));
+    chapterNumber_->adjustSize();
+    chapterNumber_->repaint();
 }
 
 } // namespace quenlow
@@ -72,15 +73,13 @@ namespace quenlow {
 
 void LoadingNotice::showAtOnce()
 {
-    // The runner processes no messages while the notice is up, and a window system maps a new
-    // window asynchronously: paint it before it is mapped and nothing appears. So wait for the
-    // mapping, letting through everything but the user's input, which stays queued.
+    // The runner makes the chapter next, which holds the event loop a while, and a window system
+    // maps a new window asynchronously: painted before it is mapped, nothing appears. So wait for
+    // the mapping with the event loop running.
     show();
-    const std::uint32_t start = platform().tickCount();
-    while (!(windowHandle() && windowHandle()->isExposed()) && platform().tickCount() - start < ExposeWaitMs) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        platform().sleepMs(1);
-    }
+    const qint64 start = platform().clockMs();
+    while (!(windowHandle() && windowHandle()->isExposed()) && platform().clockMs() - start < ExposeWaitMs)
+        platform().runEventsFor(ExposeLookMs, QEventLoop::AllEvents);
     repaint();
 }
 

@@ -12,13 +12,13 @@ class LoadingNotice final : public QWidget {
 public:
     explicit LoadingNotice(QWidget* parent = nullptr);
 
-    // Shows `chapter` in ChapterNumber and repaints it at once: the runner processes no
-    // messages while the notice is up.
+    // Shows `chapter` in ChapterNumber and repaints it at once.
     void setChapterNumber(int chapter);
     // Shows the notice and returns once it is on screen and painted.
     void showAtOnce();
 
-    QLabel* ChapterNumber = nullptr;
+private:
+    QLabel* chapterNumber_ = nullptr;
 };
 
 } // namespace quenlow

@@ -48,7 +48,7 @@ void StartUp(const std::function<void()>& createLongLivedWindows)
 {
     // The count starts before the splash exists, so the splash shows for 3000 ms minus the time
     // it takes to appear.
-    const std::uint32_t start = platform().tickCount();
+    const qint64 start = platform().clockMs();
 
     auto splash = std::make_unique<SplashWindow>();
     splash->show();
@@ -59,8 +59,9 @@ void StartUp(const std::function<void()>& createLongLivedWindows)
 
     createLongLivedWindows();
 
-    // If creating the windows took longer than the minimum, this returns at once.
-    waitUntilElapsed(start, SplashMinimumMs);
+    // If creating the windows took longer than the minimum, this returns at once. The splash
+    // repaints meanwhile; what is typed or clicked waits, and reaches no window of the run.
+    waitUntilElapsed(start, SplashMinimumMs, QEventLoop::ExcludeUserInputEvents);
 
     splash->hide();
     splash.reset();

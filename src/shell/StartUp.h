@@ -1,7 +1,7 @@
 #pragma once
 // Start-up: the splash, the windows that live for the whole run, and the splash's minimum time.
 
-#include <cstdint>
+#include <QtGlobal>
 #include <functional>
 #include <memory>
 
@@ -12,7 +12,7 @@ class FarewellWindow;
 class UpdateNotice;
 
 // The splash stays up this long, counted from before it is created.
-inline constexpr std::uint32_t SplashMinimumMs = 3000;
+inline constexpr qint64 SplashMinimumMs = 3000;
 
 // The windows of the whole run. The contents window is created first so it is the main window.
 struct ShellWindows {
@@ -34,8 +34,8 @@ std::unique_ptr<ShellWindows> createShellWindows();
 void NameTheApplication();
 
 // Shows the splash, names the application, runs `createLongLivedWindows` and keeps the splash
-// up until SplashMinimumMs have passed since the start, then removes it. Processes no window
-// messages while it waits, so nothing typed or clicked meanwhile acts.
+// up until SplashMinimumMs have passed since the start, then removes it. The event loop runs
+// while it waits, holding the user's input back, so nothing typed or clicked meanwhile acts.
 void StartUp(const std::function<void()>& createLongLivedWindows);
 
 } // namespace quenlow

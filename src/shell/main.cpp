@@ -4,6 +4,7 @@
 // planner window and runs until that closes.
 
 #include "shell/ContentsWindow.h"
+#include "shell/LessonPages.h"
 #include "shell/EarlierSettings.h"
 #include "shell/PlanCommand.h"
 #include "shell/StartUp.h"
@@ -70,6 +71,10 @@ int main(int argc, char* argv[])
     // One planner for the run, reached from the lessons and the Details window through the link.
     quenlow::PlannerHost planner;
     const quenlow::ScopedPlannerLink plannerLink(planner.link());
+    // And the planner's explanations lead back to the lesson pages that teach them.
+    quenlow::LessonPages lessons;
+    const quenlow::ScopedLessonOpener lessonOpener(
+        [&lessons](QWidget* from, quenlow::LessonPage page) { lessons.open(from, page); });
 
     std::unique_ptr<quenlow::ShellWindows> windows;
     if (startAtPlanner) {
@@ -78,6 +83,7 @@ int main(int argc, char* argv[])
         planner.showPlanner();
     } else {
         quenlow::StartUp([&windows] { windows = quenlow::createShellWindows(); });
+        lessons.setContentsWindow(windows->contents.get());
         windows->contents->show();
     }
     const int exitCode = QApplication::exec();

@@ -1,5 +1,6 @@
 #include "toolkit/CellGrid.h"
 
+#include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/TableCell.h"
 

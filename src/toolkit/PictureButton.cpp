@@ -5,7 +5,6 @@
 #include "toolkit/FocusMark.h"
 #include "toolkit/Fonts.h"
 
-#include <QDialog>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -14,7 +13,6 @@ namespace quenlow {
 PictureButton::PictureButton(const QString& caption, const QColor& color, QWidget* parent)
     : QPushButton(caption, parent), color_(color)
 {
-    connect(this, &QPushButton::clicked, this, &PictureButton::closeDialogWithResult);
 }
 
 void PictureButton::setPicture(Picture picture)
@@ -69,14 +67,6 @@ void PictureButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void PictureButton::closeDialogWithResult()
-{
-    if (modalResult_ == 0)
-        return;
-    if (auto* dialog = qobject_cast<QDialog*>(window()); dialog && dialog->isVisible())
-        dialog->done(modalResult_);
 }
 
 } // namespace quenlow

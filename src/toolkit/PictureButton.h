@@ -1,9 +1,8 @@
 #pragma once
 // A push button that shows a picture instead of a themed face: by default its caption in white
-// on its colour, greyed out while disabled. A button with a modal result closes its dialog with
-// that result when clicked. Keyboard: Tab reaches it, the focus mark is drawn over its face, and
-// Enter presses it like Space on every window (not only in dialogs). Assistive tools read its
-// caption, the words its picture shows.
+// on its colour, greyed out while disabled. Keyboard: Tab reaches it, the focus mark is drawn
+// over its face, and Enter presses it like Space on every window (not only in dialogs). Assistive
+// tools read its caption, the words its picture shows.
 
 #include <QColor>
 #include <QPushButton>
@@ -22,9 +21,6 @@ public:
     void setPicture(Picture picture);
     QColor color() const { return color_; }
 
-    int modalResult() const { return modalResult_; }
-    void setModalResult(int result) { modalResult_ = result; }
-
     // The standard face: white bold caption centred on `color`, grey when disabled.
     static void paintCaptionPicture(QPainter& painter, const QRect& rect, const QString& caption,
         const QColor& color, bool enabled);
@@ -34,11 +30,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void closeDialogWithResult();
-
     QColor color_;
     Picture picture_;
-    int modalResult_ = 0;
 };
 
 } // namespace quenlow

@@ -12,11 +12,6 @@ PlannerLink& theLink()
 }
 }  // namespace
 
-void setPlannerLink(PlannerLink link)
-{
-    theLink() = std::move(link);
-}
-
 bool plannerLinked()
 {
     return bool(theLink().open);

@@ -29,8 +29,6 @@ struct PlannerLink {
     std::function<void()> close = {};
 };
 
-/// Sets the process-wide link; an empty link unsets it.
-void setPlannerLink(PlannerLink link);
 /// True when a planner can be opened and fed.
 bool plannerLinked();
 

@@ -1,7 +1,7 @@
 #pragma once
-// A cell of a lesson table: white with black figures, or highlighted green with white figures.
+// A cell of a lesson table: white with black figures, a black border line, its text kept off the
+// border. CellGrid's restyle sets other looks.
 
-#include "toolkit/Colors.h"
 #include "toolkit/Panel.h"
 
 namespace quenlow {
@@ -14,21 +14,6 @@ class TableCell : public Panel {
     Q_OBJECT
 public:
     explicit TableCell(QWidget* parent = nullptr, const QString& caption = {});
-
-    bool highlighted() const { return highlighted_; }
-    void setHighlighted(bool on);
-    // Colours of the highlighted state; the default is green with white figures.
-    void setHighlightColors(const QColor& background, const QColor& text);
-    void setPlainColors(const QColor& background, const QColor& text);
-
-private:
-    void applyColors();
-
-    bool highlighted_ = false;
-    QColor plainBackground_ = Qt::white;
-    QColor plainText_ = Qt::black;
-    QColor highlightBackground_ = colors::color(colors::Green);
-    QColor highlightText_ = Qt::white;
 };
 
 } // namespace quenlow

@@ -210,13 +210,13 @@ void Chapter6Test::stepsPastTheEndsChangeNothing()
 {
     Chapter chapter;
     QVERIFY(chapter.exposedWithPointerAway());
-    chapter.window->BtnBackClick();
+    chapter.window->previousPage();
     QCOMPARE(chapter.window->pageShown(), 1);
     QCOMPARE(chapter.find<Panel>("PageNumberPanel")->caption(), QStringLiteral("1"));
 
     QVERIFY(chapter.goTo(8));
     chapter.find<QLabel>("Title01")->setText(QStringLiteral("marker")); // a page step would retitle it
-    chapter.window->BtnNextClick();
+    chapter.window->nextPage();
     QCOMPARE(chapter.window->pageShown(), 8);
     QCOMPARE(chapter.find<Panel>("PageNumberPanel")->caption(), QStringLiteral("8"));
     QCOMPARE(chapter.window->notebook("Notebook3")->activePageCaption(), QStringLiteral("page02"));

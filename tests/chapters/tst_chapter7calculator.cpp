@@ -7,6 +7,7 @@
 #include "lessons/Chapt07Calculator.h"
 #include "support/CalculatorFixture.h"
 #include "support/FakePlatform.h"
+#include "support/LessonAccess.h"
 #include "toolkit/PictureButton.h"
 
 #include <QApplication>
@@ -176,8 +177,8 @@ void Chapter7CalculatorTest::showsBothPanelsAndTheMoneySaved()
     QVERIFY(fake().messageBoxes.isEmpty());
     QVERIFY(page.get("BtnCalculate")->isEnabled());
     QVERIFY(page.get("BtnQuit")->isEnabled());
-    QVERIFY(!page.calculator().withoutExtraStale());
-    QVERIFY(!page.calculator().withExtraStale());
+    QVERIFY(!test::LessonAccess::withoutExtraStale(page.calculator()));
+    QVERIFY(!test::LessonAccess::withExtraStale(page.calculator()));
 }
 
 void Chapter7CalculatorTest::zeroBalanceOnlyEmptiesThePanels()
@@ -207,8 +208,8 @@ void Chapter7CalculatorTest::zeroPaymentAtZeroPercentIsRaisedAndEmptiesThePanels
     QCOMPARE(page.text("TotalPayments1"), QStringLiteral("9"));
 
     // Leaving the payment empty is what a user does before clicking; the rule raises it.
-    QVERIFY(!page.calculator().withoutExtraStale());
-    QVERIFY(!page.calculator().withExtraStale());
+    QVERIFY(!test::LessonAccess::withoutExtraStale(page.calculator()));
+    QVERIFY(!test::LessonAccess::withExtraStale(page.calculator()));
     page.get<QLineEdit>("EditPmt")->blockSignals(true);
     page.get<QLineEdit>("EditPmt")->setText("0");
     page.get<QLineEdit>("EditPmt")->blockSignals(false);
@@ -218,8 +219,8 @@ void Chapter7CalculatorTest::zeroPaymentAtZeroPercentIsRaisedAndEmptiesThePanels
     QCOMPARE(page.text("EditPmt"), QStringLiteral("25.00"));
     QCOMPARE(page.without(), EmptyWithout);
     QCOMPARE(page.with(), EmptyWith);
-    QVERIFY(page.calculator().withoutExtraStale());
-    QVERIFY(page.calculator().withExtraStale());
+    QVERIFY(test::LessonAccess::withoutExtraStale(page.calculator()));
+    QVERIFY(test::LessonAccess::withExtraStale(page.calculator()));
 }
 
 void Chapter7CalculatorTest::anotherExtraAmountRerunsOnlyTheRightPanel()
@@ -273,7 +274,7 @@ void Chapter7CalculatorTest::editingABoxOrTheTreatLikeChoiceRerunsBoth()
     } else if (change == "balance") {
         page.type("EditBal", "2100.00");
     } else if (change == "rule") {
-        QVERIFY(!page.calculator().withoutExtraStale());
+        QVERIFY(!test::LessonAccess::withoutExtraStale(page.calculator()));
         page.get<QLineEdit>("EditPmt")->blockSignals(true);
         page.get<QLineEdit>("EditPmt")->setText("53");
         page.get<QLineEdit>("EditPmt")->blockSignals(false);
@@ -350,8 +351,8 @@ void Chapter7CalculatorTest::stopDuringTheFirstPassLeavesTheRightPanelEmpty()
     QCOMPARE(page.gauge("Gauge1"), 7);
     QCOMPARE(page.with(), EmptyWith);
     QCOMPARE(page.gauge("Gauge2"), 0);
-    QVERIFY(page.calculator().withoutExtraStale());
-    QVERIFY(page.calculator().withExtraStale());
+    QVERIFY(test::LessonAccess::withoutExtraStale(page.calculator()));
+    QVERIFY(test::LessonAccess::withExtraStale(page.calculator()));
     QVERIFY(!page.shown("BtnStop"));
     QVERIFY(page.get("BtnQuit")->isEnabled());
 
@@ -395,9 +396,9 @@ void Chapter7CalculatorTest::listsAreReadWhenTheFocusLeavesThem()
 
     extra->setFocus(Qt::MouseFocusReason);
     page.choose("ExtraMoney", " 250");
-    QCOMPARE(calculator.extraAmount(), 0); // read when the focus leaves, not on the change
+    QCOMPARE(test::LessonAccess::extraAmount(calculator), 0); // read when the focus leaves, not on the change
     treatLike->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(calculator.extraAmount(), 250);
+    QCOMPARE(test::LessonAccess::extraAmount(calculator), 250);
 
     page.choose("TreatLike", " Loan");
     QCOMPARE(calculator.mode(), PaymentMode::Declining);
@@ -408,7 +409,7 @@ void Chapter7CalculatorTest::listsAreReadWhenTheFocusLeavesThem()
     extra->setFocus(Qt::MouseFocusReason);
     page.choose("ExtraMoney", "     5");
     page.get("EditName")->setFocus(Qt::TabFocusReason);
-    QCOMPARE(calculator.extraAmount(), 5);
+    QCOMPARE(test::LessonAccess::extraAmount(calculator), 5);
 }
 
 void Chapter7CalculatorTest::aprAboveTheCeilingWarnsAndRunsAtThirty()
@@ -485,8 +486,8 @@ void Chapter7CalculatorTest::whatAUserDoesDuringARun()
 
     QCOMPARE(page.without(), without);
     QCOMPARE(page.with(), with);
-    QCOMPARE(page.calculator().withoutExtraStale(), withoutStale);
-    QCOMPARE(page.calculator().withExtraStale(), withStale);
+    QCOMPARE(test::LessonAccess::withoutExtraStale(page.calculator()), withoutStale);
+    QCOMPARE(test::LessonAccess::withExtraStale(page.calculator()), withStale);
     QCOMPARE(page.shown("LblAbort"), action == "stop");
     QCOMPARE(fake().messageBoxes.size(), action == "apr" ? 1 : 0);
     if (action == "apr")

@@ -11,6 +11,7 @@
 #include "lessons/Chapters.h"
 #include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
+#include "support/LessonAccess.h"
 #include "support/NamedControls.h"
 #include "support/PaintCounter.h"
 #include "support/PageChecks.h"
@@ -308,10 +309,10 @@ void Chapter8Test::stepsPastTheEndsChangeNothing()
 {
     Chapter chapter;
     QVERIFY(chapter.exposedWithPointerAway());
-    chapter.chapter()->BtnBackClick();
+    chapter.chapter()->previousPage();
     QCOMPARE(chapter.window->pageShown(), 1);
     QVERIFY(chapter.goTo(9));
-    chapter.chapter()->BtnNextClick();
+    chapter.chapter()->nextPage();
     QCOMPARE(chapter.window->pageShown(), 9);
     QCOMPARE(chapter.window->notebook("Notebook2")->pageIndex(), 2);
 }
@@ -470,12 +471,12 @@ void Chapter8Test::keyboardReachesBarsAndPies()
 
     chapter.click("BtnBack", 6);
     QCOMPARE(chapter.window->pageShown(), 3);
-    auto* pie = chapter.pies()->pieImage(1);
+    auto* pie = test::LessonAccess::pieImage(*chapter.pies(), 1);
     QCOMPARE(pie->focusPolicy(), Qt::TabFocus);
     pie->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QCOMPARE(chapter.stageText(), QStringLiteral("page01"));
-    chapter.pies()->pieImage(4)->setFocus(Qt::TabFocusReason);
+    test::LessonAccess::pieImage(*chapter.pies(), 4)->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QCOMPARE(chapter.stageText(), QStringLiteral("page04"));
     QCOMPARE(chapter.highlighted(), QStringList { "4fs" });
@@ -486,21 +487,21 @@ void Chapter8Test::piesNeedStageOneFirst()
     Chapter chapter;
     QVERIFY(chapter.exposedWithPointerAway());
     QVERIFY(chapter.goTo(3));
-    chapter.moveOver(chapter.pies()->pieImage(3));
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 3));
     QCOMPARE(chapter.stageText(), QStringLiteral("page00"));
     QVERIFY(chapter.highlighted().isEmpty());
     QVERIFY(!chapter.pies()->PieStarted);
 
-    chapter.moveOver(chapter.pies()->pieImage(1));
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 1));
     QCOMPARE(chapter.stageText(), QStringLiteral("page01"));
     QCOMPARE(chapter.highlighted(), QStringList { "1fs" });
-    chapter.moveOver(chapter.pies()->pieImage(3));
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 3));
     QCOMPARE(chapter.stageText(), QStringLiteral("page03"));
     QCOMPARE(chapter.highlighted(), QStringList { "3fs" });
     // The gap between two pies keeps the state; a later stage may go back to an earlier one.
     chapter.moveOver(chapter.window->notebook("Notebook1")->currentWidget(), QPoint(150, 260));
     QCOMPARE(chapter.stageText(), QStringLiteral("page03"));
-    chapter.moveOver(chapter.pies()->pieImage(2));
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 2));
     QCOMPARE(chapter.stageText(), QStringLiteral("page02"));
     QCOMPARE(chapter.highlighted(), QStringList { "2fs" });
 }
@@ -532,8 +533,8 @@ void Chapter8Test::resetAreas()
     Chapter chapter;
     QVERIFY(chapter.exposedWithPointerAway());
     QVERIFY(chapter.goTo(3));
-    chapter.moveOver(chapter.pies()->pieImage(1));
-    chapter.moveOver(chapter.pies()->pieImage(5));
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 1));
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 5));
     QCOMPARE(chapter.stageText(), QStringLiteral("page05"));
     QWidget* target = over == "page" ? chapter.window->notebook("Notebook1")->currentWidget()
                                      : chapter.find<QWidget>(over);
@@ -549,8 +550,8 @@ void Chapter8Test::buttonsResetThePiesOffPage()
         Chapter chapter;
         QVERIFY(chapter.exposedWithPointerAway());
         QVERIFY(chapter.goTo(3));
-        chapter.moveOver(chapter.pies()->pieImage(1));
-        chapter.moveOver(chapter.pies()->pieImage(2));
+        chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 1));
+        chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 2));
         QTest::keyClick(chapter.window.get(), Qt::Key_Return); // to page 4, the pies off view
         QCOMPARE(chapter.window->pageShown(), 4);
         QCOMPARE(chapter.stageText(), QStringLiteral("page02"));
@@ -563,7 +564,7 @@ void Chapter8Test::buttonsResetThePiesOffPage()
     Chapter chapter;
     QVERIFY(chapter.exposedWithPointerAway());
     QVERIFY(chapter.goTo(3));
-    chapter.moveOver(chapter.pies()->pieImage(1));
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 1));
     QTest::keyClick(chapter.window.get(), Qt::Key_Return);
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(chapter.window.get(), Qt::Key_Return);
@@ -577,8 +578,8 @@ void Chapter8Test::repeatedPieMovesRepaintNothing()
     Chapter chapter;
     QVERIFY(chapter.exposedWithPointerAway());
     QVERIFY(chapter.goTo(3));
-    auto* pie = chapter.pies()->pieImage(3);
-    chapter.moveOver(chapter.pies()->pieImage(1));
+    auto* pie = test::LessonAccess::pieImage(*chapter.pies(), 3);
+    chapter.moveOver(test::LessonAccess::pieImage(*chapter.pies(), 1));
     chapter.moveOver(pie, QPoint(10, 10));
     PageBook* texts = chapter.window->notebook("Notebook3");
     // Paint what the first move changed before counting.

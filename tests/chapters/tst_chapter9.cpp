@@ -10,6 +10,7 @@
 #include "website/WebsitePage.h"
 #include "support/ChapterFixture.h"
 #include "support/FakePlatform.h"
+#include "support/LessonAccess.h"
 #include "support/PageChecks.h"
 #include "toolkit/PageBook.h"
 #include "toolkit/Panel.h"
@@ -221,7 +222,7 @@ void Chapter9Test::orderingStripFollowsTheDate()
         QVERIFY(inkIn(strip, whereTheNumberWas).maroon > 50);
         QVERIFY(restInk.maroon > 200);
     }
-    QCOMPARE(static_cast<DebtProgramChapter*>(showcase.window.get())->movedNoticeDue(), moved);
+    QCOMPARE(test::LessonAccess::movedNoticeDue(*static_cast<DebtProgramChapter*>(showcase.window.get())), moved);
 }
 
 void Chapter9Test::orderOnlineShowsTheNoticeFirstOnEveryClick_data()

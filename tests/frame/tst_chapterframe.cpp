@@ -129,14 +129,14 @@ void ChapterFrameTest::invokingPastTheEndsChangesNothing()
     const test::ChapterFixture opened(chapter);
     ChapterWindow* window = opened.window.get();
 
-    window->BtnBackClick();
+    window->previousPage();
     QCOMPARE(window->pageShown(), 1);
     QCOMPARE(counter(window), QStringLiteral("Page 1 of %1").arg(window->pageCount()));
 
     while (window->pageShown() < window->pageCount())
         opened.click("BtnNext");
     const QString buttonsOnLast = visibleButtons(window);
-    window->BtnNextClick();
+    window->nextPage();
     QCOMPARE(window->pageShown(), window->pageCount());
     QCOMPARE(counter(window), QStringLiteral("Page %1 of %1").arg(window->pageCount()));
     QCOMPARE(visibleButtons(window), buttonsOnLast);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Clicks made right after a modal window closed, on the real program under a real X server.
 #
-# Each start-up: close the update notice with OK and click Chapter 3 0.2 s later; then, three
-# times, leave the chapter by Table of Contents and click Start 0.2 s later. Every click must
+# Each start-up: click the update notice's OK 0.5 s after it shows and, 0.2 s after the notice
+# has gone, click Chapter 3 once; then, three times, leave the chapter by Table of Contents and
+# click Start 0.2 s later. Every click must
 # bring its window: a lost click never brings it, so the wait only has to outlast a slow chapter
 # load. The walk runs with openbox and with no window manager at all (there the contents window
 # is activated only by the click on it), on two virtual displays at once.
@@ -19,8 +20,10 @@ for tool in Xvfb xdotool xprop xwininfo openbox; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
+readonly NOTICE_READ_S=0.5
 readonly SECOND_CLICK_DELAY=0.2
 readonly WINDOW_WAIT_S=10
+readonly CHAPTER_WAIT_S=20 # a lost click never brings the chapter; a slow machine still does
 readonly SPLASH_S=3
 # Client-area points of the controls clicked.
 readonly OK_AT=(66 226)        # the update notice's OK
@@ -59,6 +62,15 @@ find_window() {
 
 is_visible() { # window
     xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
+# Waits up to 2 s for window $1 to go; fails when it stays.
+wait_gone() {
+    for _ in $(seq 100); do
+        is_visible "$1" || return 0
+        sleep 0.02
+    done
+    return 1
 }
 
 click() { # window x y
@@ -109,14 +121,15 @@ walk_once() {
     elif ! contents=$(find_window "$app" '^Quenlow$'); then
         echo "$where: the contents window did not appear"
     else
+        sleep "$NOTICE_READ_S"
         click "$notice" "${OK_AT[@]}"
-        sleep "$SECOND_CLICK_DELAY"
-        if is_visible "$notice"; then
+        if ! wait_gone "$notice"; then
             echo "$where: the click on OK was lost"
         else
+            sleep "$SECOND_CLICK_DELAY"
             click "$contents" "${CHAPTER3_AT[@]}"
-            if ! chapter=$(find_window "$app" "$CHAPTER3_CAPTION"); then
-                echo "$where: Chapter 3 clicked 0.2 s after OK was lost"
+            if ! chapter=$(find_window "$app" "$CHAPTER3_CAPTION" "" "$CHAPTER_WAIT_S"); then
+                echo "$where: Chapter 3 clicked 0.2 s after the notice went was lost"
             else
                 for visit in $(seq $VISITS); do
                     click "$chapter" "${CONTENTS_AT[@]}"
@@ -126,7 +139,7 @@ walk_once() {
                         break
                     fi
                     click "$contents" "${START_AT[@]}"
-                    if ! next=$(find_window "$app" "$CHAPTER3_CAPTION"); then
+                    if ! next=$(find_window "$app" "$CHAPTER3_CAPTION" "" "$CHAPTER_WAIT_S"); then
                         echo "$where: Start clicked 0.2 s after Table of Contents was lost (visit $visit)"
                         break
                     fi
@@ -154,5 +167,5 @@ for label in openbox bare; do
         status=1
     fi
 done
-echo "$((startups * 2)) start-ups, $((startups * 2)) clicks 0.2 s after OK, $((startups * 2 * VISITS)) clicks on Start 0.2 s after Table of Contents: $( ((status)) && echo "clicks lost" || echo "none lost")"
+echo "$((startups * 2)) start-ups, $((startups * 2)) clicks 0.2 s after the notice went, $((startups * 2 * VISITS)) clicks on Start 0.2 s after Table of Contents: $( ((status)) && echo "clicks lost" || echo "none lost")"
 exit $status

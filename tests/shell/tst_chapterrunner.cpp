@@ -11,9 +11,13 @@
 #include "lessons/kit/ChapterOutcome.h"
 #include "toolkit/Panel.h"
 #include "toolkit/PictureButton.h"
+#include "support/ContentsWindowAccess.h"
+#include "support/NamedControls.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QtTest>
 
 using namespace quenlow;
@@ -165,6 +169,7 @@ struct Shell {
     // Whether the contents window reached the screen; every test checks it first.
     [[nodiscard]] bool exposed() const { return QTest::qWaitForWindowExposed(contents); }
     FakePlatform& fake() { return guard.fake; }
+    QPushButton* button(const char* name) const { return test::namedChild<QPushButton>(*contents, QString::fromLatin1(name)); }
 };
 
 } // namespace
@@ -269,7 +274,7 @@ void ChapterRunnerTest::outcomes()
         QCOMPARE(visits[i].caption, QStringLiteral("Quenlow - Chapter %1").arg(chapters[i]));
         QCOMPARE(visits[i].page, QStringLiteral("1"));
     }
-    QCOMPARE(shell.contents->CurrentChapter, currentAfter);
+    QCOMPARE(test::ContentsWindowAccess::currentChapter(*shell.contents), currentAfter);
     QCOMPARE(!shell.contents->isVisible(), farewell);
     QCOMPARE(contentsHiddenDuringFarewell, farewell);
     // Nothing of a chapter or of its loading notice outlives the runner.
@@ -277,72 +282,107 @@ void ChapterRunnerTest::outcomes()
         QVERIFY2(dialog == shell.windows->goodbye.get() || dialog == shell.windows->staleDate.get(),
             qPrintable(dialog->windowTitle()));
     QVERIFY(liveWindowsOf("quenlow::LoadingNotice").isEmpty());
-    QVERIFY(shell.contents->BtnQuit->isEnabled());
-    QVERIFY(shell.contents->BtnStart->isEnabled());
+    QVERIFY(shell.button("BtnQuit")->isEnabled());
+    QVERIFY(shell.button("BtnStart")->isEnabled());
 }
 
 void ChapterRunnerTest::loadingNotice_data()
 {
-    QTest::addColumn<quint32>("startTicks");
-    QTest::newRow("ordinary tick count") << quint32(7'000'000);
-    QTest::newRow("tick counter wraps during the wait") << quint32(0xFFFFFFFFu - 300u);
+    QTest::addColumn<qint64>("startMs");
+    QTest::newRow("clock just started") << qint64(0);
+    QTest::newRow("clock long running") << qint64(9'000'000'000);
 }
 
 void ChapterRunnerTest::loadingNotice()
 {
-    QFETCH(quint32, startTicks);
+    QFETCH(qint64, startMs);
 
     Shell shell;
 
     QVERIFY(shell.exposed());
-    shell.fake().ticks = startTicks;
+    shell.fake().clock = startMs;
+    shell.fake().waitFlags.clear();
 
-    // Looked at from inside the wait, where no window message is processed.
+    // A window beside the lessons, as the planner is: it must go on answering while a chapter
+    // loads, and a timer must go on firing.
+    QPushButton beside(QStringLiteral("Beside"));
+    beside.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&beside));
+    int besideClicks = 0;
+    QObject::connect(&beside, &QPushButton::clicked, [&] { ++besideClicks; });
+    bool timerFired = false;
+    QTimer::singleShot(0, [&] { timerFired = true; });
+
+    // Looked at, and acted on, from inside the waits.
     struct Seen {
         bool noticeUp = true;
         QString number;
         bool quitOrStartEnabled = false;
         bool chapterButtonsOrWebsiteDisabled = false;
-        int sleeps = 0;
+        bool timerFired = false;
+        int waits = 0;
     } seen;
-    shell.fake().onSleep = [&] {
-        ++seen.sleeps;
+    shell.fake().onWait = [&] {
+        ++seen.waits;
         const QList<QWidget*> notices = liveWindowsOf("quenlow::LoadingNotice");
         if (notices.size() != 1 || !notices.first()->isVisible()) {
             seen.noticeUp = false;
             return;
         }
-        seen.number = static_cast<LoadingNotice*>(notices.first())->ChapterNumber->text();
-        seen.quitOrStartEnabled |= shell.contents->BtnQuit->isEnabled() || shell.contents->BtnStart->isEnabled();
-        for (QWidget* button : shell.contents->chapterButtons)
+        seen.number = static_cast<QLabel*>(notices.first()->findChild<QLabel*>(QStringLiteral("ChapterNumber")))->text();
+        seen.quitOrStartEnabled |= shell.button("BtnQuit")->isEnabled() || shell.button("BtnStart")->isEnabled();
+        for (QPushButton* button : shell.contents->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^SBtn"))))
             seen.chapterButtonsOrWebsiteDisabled |= !button->isEnabled();
-        seen.chapterButtonsOrWebsiteDisabled |= !shell.contents->Button1->isEnabled();
+        seen.chapterButtonsOrWebsiteDisabled |= !shell.button("Button1")->isEnabled();
+        seen.timerFired |= timerFired;
+        if (seen.waits == 1) {
+            // What the user does meanwhile: on the contents window it acts on nothing (no second
+            // chapter, no website, no farewell); beside it, it acts.
+            QTest::mouseClick(shell.button("SBtn05"), Qt::LeftButton);
+            QTest::mouseClick(shell.button("Button1"), Qt::LeftButton);
+            QTest::keyClick(shell.button("BtnStart"), Qt::Key_Space);
+            shell.contents->close();
+            QTest::mouseClick(&beside, Qt::LeftButton);
+        }
     };
 
-    quint32 ticksAtChapter = 0;
+    qint64 clockAtChapter = 0;
     bool noticeGoneAtChapter = false;
     bool buttonsBackAtChapter = false;
+    QList<int> chapters;
     ModalAnswerer answerer;
     answerer.expect([&](QWidget* window) {
-        ticksAtChapter = shell.fake().ticks;
+        chapters << chapterNumberOf(window);
+        clockAtChapter = shell.fake().clock;
         const QList<QWidget*> notices = liveWindowsOf("quenlow::LoadingNotice");
         noticeGoneAtChapter = notices.isEmpty() || !notices.first()->isVisible();
-        buttonsBackAtChapter = shell.contents->BtnQuit->isEnabled() && shell.contents->BtnStart->isEnabled();
+        buttonsBackAtChapter = shell.button("BtnQuit")->isEnabled() && shell.button("BtnStart")->isEnabled();
         act(window, Action::ContentsButton);
     });
 
-    QTest::mouseClick(shell.contents->chapterButtons[2], Qt::LeftButton);
+    QTest::mouseClick(shell.button("SBtn03"), Qt::LeftButton);
 
     QVERIFY(answerer.allAnswered());
-    QVERIFY(seen.sleeps > 0);
+    QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));
+    QCOMPARE(chapters, QList<int> { 3 });
+    QVERIFY(seen.waits > 0);
     QVERIFY(seen.noticeUp);
     QCOMPARE(seen.number, QStringLiteral("3"));
     QVERIFY(!seen.quitOrStartEnabled);
     QVERIFY(!seen.chapterButtonsOrWebsiteDisabled);
-    const quint32 shownFor = ticksAtChapter - startTicks;
-    QVERIFY2(shownFor >= 1000u && shownFor < 1100u, qPrintable(QString::number(shownFor)));
+    QVERIFY(seen.timerFired);
+    QCOMPARE(besideClicks, 1);
+    QVERIFY(shell.fake().openedFiles.isEmpty());
+    QVERIFY(shell.fake().messageBoxes.isEmpty());
+    QVERIFY(shell.contents->isVisible());
+    // The planner's input is never held back while a chapter loads.
+    for (QEventLoop::ProcessEventsFlags flags : shell.fake().waitFlags)
+        QVERIFY(!flags.testFlag(QEventLoop::ExcludeUserInputEvents));
+    // On screen for the whole second, counted from the click.
+    QCOMPARE(clockAtChapter - startMs, qint64(1000));
     QVERIFY(noticeGoneAtChapter);
     QVERIFY(buttonsBackAtChapter);
+    QCOMPARE(test::ContentsWindowAccess::currentChapter(*shell.contents), 3);
 }
 
 void ChapterRunnerTest::queuedClickStartsNoSecondRunner_data()
@@ -429,7 +469,7 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
     QCOMPARE(visits, chapters);
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));
     QVERIFY(answerer.allAnswered());
-    QCOMPARE(shell.contents->CurrentChapter, chapters.last());
+    QCOMPARE(test::ContentsWindowAccess::currentChapter(*shell.contents), chapters.last());
     QCOMPARE(farewells, farewell ? 1 : 0);
     QCOMPARE(!shell.contents->isVisible(), farewell);
     QVERIFY(liveWindowsOf("quenlow::ChapterWindow").isEmpty());
@@ -437,13 +477,13 @@ void ChapterRunnerTest::queuedClickStartsNoSecondRunner()
         return;
 
     // Back on the contents window, its buttons act again.
-    QVERIFY(shell.contents->BtnQuit->isEnabled());
-    QVERIFY(shell.contents->BtnStart->isEnabled());
+    QVERIFY(shell.button("BtnQuit")->isEnabled());
+    QVERIFY(shell.button("BtnStart")->isEnabled());
     answerer.expect(leaveByContents);
-    QTest::mouseClick(shell.contents->chapterButtons[1], Qt::LeftButton);
+    QTest::mouseClick(shell.button("SBtn02"), Qt::LeftButton);
     QVERIFY(answerer.allAnswered());
     QCOMPARE(visits.last(), 2);
-    QCOMPARE(shell.contents->CurrentChapter, 2);
+    QCOMPARE(test::ContentsWindowAccess::currentChapter(*shell.contents), 2);
 }
 
 void ChapterRunnerTest::activationBetweenPressAndReleaseKeepsTheClick_data()
@@ -479,7 +519,7 @@ void ChapterRunnerTest::activationBetweenPressAndReleaseKeepsTheClick()
     auto* target = shell.contents->findChild<QPushButton*>(button);
     QTest::mousePress(target, Qt::LeftButton);
     QCOMPARE(shell.contents->focusWidget(), target);
-    shell.contents->FormActivate();
+    test::ContentsWindowAccess::runActivationCheck(*shell.contents);
     QTest::mouseRelease(target, Qt::LeftButton);
 
     QVERIFY2(answerer.unexpected.isEmpty(), qPrintable(answerer.unexpected.join(u',')));

@@ -12,6 +12,7 @@
 #include "support/FakePlatform.h"
 #include "support/ModalAnswerer.h"
 #include "toolkit/PictureButton.h"
+#include "support/NamedControls.h"
 
 #include <QPushButton>
 #include <QStandardPaths>
@@ -69,14 +70,14 @@ void PlannerEntryTest::contentsButtonOpensThePlanner()
     contents.show();
     QVERIFY(QTest::qWaitForWindowExposed(&contents));
 
-    QPushButton* button = contents.BtnPlan;
+    QPushButton* button = test::namedChild<QPushButton>(contents, "BtnPlan");
     QVERIFY(button->isVisible());
     QCOMPARE(button->text(), QStringLiteral("My Debt Plan"));
     // In the free column under the award badge, as wide as its panel: nothing else moved.
     QCOMPARE(button->geometry(), QRect(19, 214, 113, 29));
     auto* badge = contents.findChild<QWidget*>(QStringLiteral("Panel1"));
     QCOMPARE(badge->geometry(), QRect(19, 89, 113, 105));
-    QCOMPARE(contents.BtnQuit->geometry(), QRect(22, 402, 91, 29));
+    QCOMPARE(test::namedChild<QPushButton>(contents, "BtnQuit")->geometry(), QRect(22, 402, 91, 29));
     QVERIFY(button->sizeHint().width() <= button->width());
 
     QTest::mouseClick(button, Qt::LeftButton);
@@ -97,11 +98,11 @@ void PlannerEntryTest::contentsButtonReachedAfterTheChapters()
     contents.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&contents));
 
-    contents.chapterButtons.back()->setFocus(Qt::TabFocusReason);
+    test::namedChild<QPushButton>(contents, "SBtn10")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(&contents, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), contents.BtnPlan);
+    QCOMPARE(QApplication::focusWidget(), test::namedChild<QPushButton>(contents, "BtnPlan"));
     QTest::keyClick(&contents, Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), contents.chapterButtons.back());
+    QCOMPARE(QApplication::focusWidget(), test::namedChild<QPushButton>(contents, "SBtn10"));
 }
 
 void PlannerEntryTest::noPlannerNoButton()
@@ -110,7 +111,7 @@ void PlannerEntryTest::noPlannerNoButton()
     ContentsWindow contents;
     contents.show();
     QVERIFY(QTest::qWaitForWindowExposed(&contents));
-    QVERIFY(!contents.BtnPlan->isVisible());
+    QVERIFY(!test::namedChild<QPushButton>(contents, "BtnPlan")->isVisible());
 }
 
 void PlannerEntryTest::plannerClosesWithTheProgram()
@@ -121,7 +122,7 @@ void PlannerEntryTest::plannerClosesWithTheProgram()
     contents.show();
     QVERIFY(QTest::qWaitForWindowExposed(&contents));
     QCOMPARE(planner.closes, 0);
-    QTest::mouseClick(contents.BtnQuit, Qt::LeftButton);
+    QTest::mouseClick(test::namedChild<QPushButton>(contents, "BtnQuit"), Qt::LeftButton);
     QCOMPARE(planner.closes, 1);
 }
 
@@ -138,7 +139,7 @@ void PlannerEntryTest::plannerUsableWhileAChapterRuns()
     contents->show();
     QVERIFY(QTest::qWaitForWindowExposed(contents));
 
-    QTest::mouseClick(contents->BtnPlan, Qt::LeftButton);
+    QTest::mouseClick(test::namedChild<QPushButton>(*contents, "BtnPlan"), Qt::LeftButton);
     PlannerWindow* plannerWindow = host.window();
     QVERIFY(plannerWindow);
     QVERIFY(QTest::qWaitForWindowExposed(plannerWindow));
@@ -158,7 +159,7 @@ void PlannerEntryTest::plannerUsableWhileAChapterRuns()
         QTest::keyClick(contents->windowHandle(), Qt::Key_Shift);
         QTest::mouseClick(chapter->findChild<QWidget*>(QStringLiteral("BtnContents")), Qt::LeftButton);
     });
-    QTest::mouseClick(contents->chapterButtons[0], Qt::LeftButton);
+    QTest::mouseClick(test::namedChild<QPushButton>(*contents, "SBtn01"), Qt::LeftButton);
 
     QVERIFY(answerer.allAnswered());
     QVERIFY(answerer.unexpected.isEmpty());

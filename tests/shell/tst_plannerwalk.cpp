@@ -30,6 +30,7 @@
 #include "shell/ContentsWindow.h"
 #include "shell/StartUp.h"
 #include "support/FakePlatform.h"
+#include "support/NamedControls.h"
 #include "support/ModalAnswerer.h"
 #include "toolkit/PictureButton.h"
 
@@ -138,7 +139,7 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
 
         // "My Debt Plan" on the contents window opens the planner on an empty plan.
         guard.fake.now = planningDay;
-        QTest::mouseClick(program.contents().BtnPlan, Qt::LeftButton);
+        QTest::mouseClick(test::namedChild<QPushButton>(program.contents(), "BtnPlan"), Qt::LeftButton);
         guard.fake.now = beforeTheNotice;
         PlannerWindow* planner = program.host.window();
         QVERIFY(planner);
@@ -233,14 +234,14 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
             qPrintable(savingAfter));
 
         // Quit: the planner closes with the program.
-        QTest::mouseClick(program.contents().BtnQuit, Qt::LeftButton);
+        QTest::mouseClick(test::namedChild<QPushButton>(program.contents(), "BtnQuit"), Qt::LeftButton);
         QTRY_VERIFY(!program.host.window());
     }
 
     // Started again: the planner opens on the plan as it was left.
     RunningProgram again(plansFile);
     QVERIFY(QTest::qWaitForWindowExposed(&again.contents()));
-    QTest::mouseClick(again.contents().BtnPlan, Qt::LeftButton);
+    QTest::mouseClick(test::namedChild<QPushButton>(again.contents(), "BtnPlan"), Qt::LeftButton);
     PlannerWindow* planner = again.host.window();
     QVERIFY(planner);
     QCOMPARE(debtNames(*named<QTableView>(*planner, "DebtsTable")),

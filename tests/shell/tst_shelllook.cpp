@@ -10,6 +10,7 @@
 #include "support/PixelCounts.h"
 #include "toolkit/FocusMark.h"
 #include "toolkit/WebsiteStrip.h"
+#include "support/NamedControls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -74,7 +75,7 @@ void ShellLookTest::websiteStripIsPlainAfterStartUp()
 {
     ShownContents shown;
     QVERIFY(shown.show());
-    WebsiteStrip* strip = shown.windows->contents->Panel2;
+    auto* strip = test::namedChild<WebsiteStrip>(*shown.windows->contents, "Panel2");
     // Activation hands the strip the focus, so that no button shows a focus ring; the strip
     // itself shows none either.
     QTRY_VERIFY(strip->hasFocus());
@@ -90,7 +91,7 @@ void ShellLookTest::promptOnSilverHasAHalo()
 {
     ShownContents shown;
     QVERIFY(shown.show());
-    QLabel* prompt = shown.windows->contents->Label6;
+    auto* prompt = test::namedChild<QLabel>(*shown.windows->contents, "Label6");
     QCOMPARE(prompt->text(), QStringLiteral("Click Start button or any Chapter button"));
     const QImage image = prompt->grab().toImage();
     QVERIFY2(countOf(image, White) > 50, "the letters stay white");
@@ -117,7 +118,7 @@ void ShellLookTest::websiteButtonStandsOut()
 {
     ShownContents shown;
     QVERIFY(shown.show());
-    QPushButton* button = shown.windows->contents->Button1;
+    QPushButton* button = test::namedChild<QPushButton>(*shown.windows->contents, "Button1");
     QCOMPARE(button->text(), QStringLiteral("Visit Our Website"));
     const QImage image = button->grab().toImage();
     const int middle = button->height() / 2;

@@ -1,6 +1,6 @@
-// Start-up with a pinned tick counter: the splash is up and painted before the long-lived
-// windows are made, and it stays 3000 ms from the first tick read, across a wrap of the counter,
-// with no extra wait when making the windows took longer.
+// Start-up on the fake clock: the splash is up and painted before the long-lived windows are
+// made, and it stays 3000 ms from the first clock reading, with no extra wait when making the
+// windows took longer; it waits with the event loop running and the user's input held back.
 
 #include "shell/StartUp.h"
 #include "shell/SplashWindow.h"
@@ -34,27 +34,32 @@ private Q_SLOTS:
 
 void StartupTest::splashWait_data()
 {
-    QTest::addColumn<quint32>("startTicks");
-    QTest::addColumn<quint32>("creationMs");
-    QTest::addColumn<quint32>("splashMs");  // from the first tick read to the splash's end
-    QTest::addColumn<quint64>("sleptMs");
+    QTest::addColumn<qint64>("startMs");
+    QTest::addColumn<qint64>("creationMs");
+    QTest::addColumn<qint64>("splashMs");  // from the first clock reading to the splash's end
+    QTest::addColumn<qint64>("waitedMs");
 
-    QTest::newRow("normal start") << quint32(123'456) << quint32(400) << quint32(3000) << quint64(2600);
-    QTest::newRow("tick counter wraps during the wait") << quint32(0xFFFFFFFFu - 1000u) << quint32(400) << quint32(3000) << quint64(2600);
-    QTest::newRow("tick counter wraps during creation") << quint32(0xFFFFFFFFu - 100u) << quint32(400) << quint32(3000) << quint64(2600);
-    QTest::newRow("creation slower than 3000 ms") << quint32(50'000) << quint32(4500) << quint32(4500) << quint64(0);
-    QTest::newRow("slow creation across a wrap") << quint32(0xFFFFFF00u) << quint32(3200) << quint32(3200) << quint64(0);
+    QTest::newRow("normal start") << qint64(123'456) << qint64(400) << qint64(3000) << qint64(2600);
+    QTest::newRow("clock past 32 bits") << qint64(0x1'0000'0000LL - 1000) << qint64(400) << qint64(3000) << qint64(2600);
+    QTest::newRow("creation just within 3000 ms") << qint64(7) << qint64(2999) << qint64(3000) << qint64(1);
+    QTest::newRow("creation of exactly 3000 ms") << qint64(7) << qint64(3000) << qint64(3000) << qint64(0);
+    QTest::newRow("creation slower than 3000 ms") << qint64(50'000) << qint64(4500) << qint64(4500) << qint64(0);
 }
 
 void StartupTest::splashWait()
 {
-    QFETCH(quint32, startTicks);
-    QFETCH(quint32, creationMs);
-    QFETCH(quint32, splashMs);
-    QFETCH(quint64, sleptMs);
+    QFETCH(qint64, startMs);
+    QFETCH(qint64, creationMs);
+    QFETCH(qint64, splashMs);
+    QFETCH(qint64, waitedMs);
 
     FakePlatformGuard guard;
-    guard.fake.ticks = startTicks;
+    guard.fake.clock = startMs;
+    bool splashUpInWait = false;
+    guard.fake.onWait = [&] {
+        const QList<SplashWindow*> up = splashes();
+        splashUpInWait = up.size() == 1 && up.first()->isVisible();
+    };
     QGuiApplication::setApplicationName(QString());
 
     // Paint events that reach the splash or anything on it.
@@ -68,14 +73,19 @@ void StartupTest::splashWait()
         const QList<SplashWindow*> up = splashes();
         splashUpAndPainted = up.size() == 1 && up.first()->isVisible() && counter.total() > 0;
         titleDuringCreation = QGuiApplication::applicationName();
-        guard.fake.ticks += creationMs;
+        guard.fake.clock += creationMs;
     });
 
     QCOMPARE(creations, 1);
     QVERIFY(splashUpAndPainted);
     QCOMPARE(titleDuringCreation, QStringLiteral("Quenlow"));
-    QCOMPARE(quint32(guard.fake.ticks - startTicks), splashMs);
-    QCOMPARE(quint64(guard.fake.totalSleptMs), sleptMs);
+    QCOMPARE(guard.fake.clock - startMs, splashMs);
+    QCOMPARE(guard.fake.totalWaitedMs, waitedMs);
+    // One wait or none, and it holds the user's input back.
+    QCOMPARE(guard.fake.waitFlags.size(), qsizetype(waitedMs > 0 ? 1 : 0));
+    for (QEventLoop::ProcessEventsFlags flags : guard.fake.waitFlags)
+        QVERIFY(flags.testFlag(QEventLoop::ExcludeUserInputEvents));
+    QCOMPARE(splashUpInWait, waitedMs > 0);
     QVERIFY(splashes().isEmpty());
 }
 

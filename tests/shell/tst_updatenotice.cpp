@@ -8,6 +8,8 @@
 #include "website/WebsitePage.h"
 #include "support/FakePlatform.h"
 #include "toolkit/PictureButton.h"
+#include "support/ContentsWindowAccess.h"
+#include "support/NamedControls.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -75,7 +77,7 @@ void UpdateNoticeTest::oncePerRun()
         auto* notice = qobject_cast<UpdateNotice*>(window);
         QVERIFY(notice);
         ++notices;
-        quitOrStartEnabledMeanwhile = contents->BtnQuit->isEnabled() || contents->BtnStart->isEnabled();
+        quitOrStartEnabledMeanwhile = test::namedChild(*contents, "BtnQuit")->isEnabled() || test::namedChild(*contents, "BtnStart")->isEnabled();
         switch (closeBy) {
         case CloseBy::Ok:
             QTest::mouseClick(notice->Button1, Qt::LeftButton);
@@ -100,18 +102,18 @@ void UpdateNoticeTest::oncePerRun()
     QCoreApplication::sendPostedEvents();
 
     QCOMPARE(notices, due ? 1 : 0);
-    QCOMPARE(contents->StaleNoticeShown, due);
+    QCOMPARE(test::ContentsWindowAccess::updateNoticeShown(*contents), due);
     if (due)
         QVERIFY(!quitOrStartEnabledMeanwhile);
-    QVERIFY(contents->BtnQuit->isEnabled());
-    QVERIFY(contents->BtnStart->isEnabled());
+    QVERIFY(test::namedChild(*contents, "BtnQuit")->isEnabled());
+    QVERIFY(test::namedChild(*contents, "BtnStart")->isEnabled());
 
     // Back from a chapter, and shown again: the contents window is activated anew, the notice
     // does not come back.
     answerer.expect([](QWidget* chapter) {
         QTest::mouseClick(chapter->findChild<QWidget*>(QStringLiteral("BtnContents")), Qt::LeftButton);
     });
-    QTest::mouseClick(contents->BtnStart, Qt::LeftButton);
+    QTest::mouseClick(test::namedChild(*contents, "BtnStart"), Qt::LeftButton);
     const qsizetype handledBefore = activations.size();
     contents->hide();
     contents->show();
@@ -144,7 +146,7 @@ void UpdateNoticeTest::orderingButtonShowsItEveryTime()
         ShowUpdateNotice(nullptr);
         QCOMPARE(notices, 2);
         // The contents window's once-per-run rule is its own.
-        QVERIFY(!windows->contents->StaleNoticeShown);
+        QVERIFY(!test::ContentsWindowAccess::updateNoticeShown(*windows->contents));
     }
     // With the shell's windows gone the hook shows nothing and does not crash. A modal notice
     // would have been answered inside the call; a non-modal one would still be up.

@@ -10,6 +10,7 @@
 #include "support/FakePlatform.h"
 #include "toolkit/ClickLabel.h"
 #include "toolkit/WebsiteStrip.h"
+#include "support/NamedControls.h"
 
 #include <QDir>
 #include <QFile>
@@ -331,7 +332,7 @@ void WebsitePageTest::bothFoldersUnwritableIsReportedAndTheProgramGoesOn()
     contents->show();
     QVERIFY(QTest::qWaitForWindowExposed(contents));
 
-    QTest::mouseClick(contents->Button1, Qt::LeftButton);
+    QTest::mouseClick(test::namedChild<QPushButton>(*contents, "Button1"), Qt::LeftButton);
 
     QCOMPARE(guard.fake.messageBoxes.size(), 1);
     QCOMPARE(guard.fake.messageBoxes.first().kind, MessageBoxKind::Error);
@@ -348,7 +349,7 @@ void WebsitePageTest::bothFoldersUnwritableIsReportedAndTheProgramGoesOn()
     // The program goes on: the next action works once the page can be written.
     QTemporaryDir programFolder;
     guard.fake.executable = programFolder.filePath(QStringLiteral("quenlow"));
-    QTest::mouseClick(contents->Button1, Qt::LeftButton);
+    QTest::mouseClick(test::namedChild<QPushButton>(*contents, "Button1"), Qt::LeftButton);
     QCOMPARE(guard.fake.openedFiles, QStringList { programFolder.filePath(QStringLiteral("quenlow.htm")) });
     QCOMPARE(guard.fake.messageBoxes.size(), 1);
     QVERIFY(contents->isVisible());

@@ -1,12 +1,13 @@
 #pragma once
 // A recording platform for tests: the clock and the date are whatever the test sets, and
 // beeps, clipboard text, opened files and message boxes are recorded instead of reaching the
-// desktop. Message boxes never block; a test may react to one through onMessageBox. Sleeps do
-// not sleep: they move the clock, and onSleep lets a test look inside the waits that process no
-// window messages, where it cannot otherwise run.
+// desktop. Message boxes never block; a test may react to one through onMessageBox. Waits take
+// no time: each processes the pending events once and moves the clock by its length, and onWait
+// lets a test look and act inside a wait (after those events ran, before the clock moves).
 
 #include "platform/Platform.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -27,9 +28,10 @@ struct RecordedChoice {
 
 class FakePlatform final : public Platform {
 public:
-    std::uint32_t ticks = 0;
-    std::uint32_t tickStepPerRead = 0; // added after every tickCount() read, to model time passing
-    std::uint64_t totalSleptMs = 0;
+    qint64 clock = 0;               // what clockMs() reads
+    qint64 clockStepPerRead = 0;    // added after every clockMs() read, to model time passing
+    qint64 totalWaitedMs = 0;       // the sum of every runEventsFor's length
+    QList<QEventLoop::ProcessEventsFlags> waitFlags; // each wait's flags, in order
     QDateTime now = QDateTime(QDate(1999, 6, 30), QTime(12, 0));
     int beeps = 0;
     QString clipboard;
@@ -37,7 +39,7 @@ public:
     QList<RecordedMessageBox> messageBoxes;
     QString executable = QStringLiteral("/nonexistent/quenlow");
     std::function<void(const RecordedMessageBox&)> onMessageBox;
-    std::function<void()> onSleep; // called at the start of every sleep, before the clock moves
+    std::function<void()> onWait;   // called inside every wait, after its events, before the clock moves
     QString saveFileAnswer;        // what the "save as" dialog returns; empty is Cancel
     QStringList saveFileQuestions; // the suggested path of every "save as" dialog asked
     QString openFileAnswer;        // what the "open" dialog returns; empty is Cancel
@@ -47,18 +49,20 @@ public:
     int choiceAnswer = -1;         // the index every choice question is answered; -1 is Esc
     QList<RecordedChoice> choiceQuestions; // every choice question asked, with its answers
 
-    std::uint32_t tickCount() override
+    qint64 clockMs() override
     {
-        const std::uint32_t value = ticks;
-        ticks += tickStepPerRead;
+        const qint64 value = clock;
+        clock += clockStepPerRead;
         return value;
     }
-    void sleepMs(unsigned milliseconds) override
+    void runEventsFor(qint64 milliseconds, QEventLoop::ProcessEventsFlags flags) override
     {
-        if (onSleep)
-            onSleep();
-        ticks += milliseconds;
-        totalSleptMs += milliseconds;
+        waitFlags.append(flags);
+        QCoreApplication::processEvents(flags);
+        if (onWait)
+            onWait();
+        clock += milliseconds;
+        totalWaitedMs += milliseconds;
     }
     QDateTime localDateTime() override { return now; }
     void beep() override { ++beeps; }

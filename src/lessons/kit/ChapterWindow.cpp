@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quenlow {
 
 namespace {
@@ -144,33 +146,33 @@ ChapterWindow::ChapterWindow(const ChapterInfo& info, PageTable pages, QWidget* 
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
         | Qt::WindowMinimizeButtonHint);
 
-    outerPanel = place(new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::None }),
+    outerPanel_ = place(new Panel(this, PanelStyle { .color = colors::color(colors::Silver), .bevelOuter = Bevel::None }),
         info.outerPanel, Layout.outerPanel);
     buildHeader();
 
-    auto* pageAreaShadow = new Panel(outerPanel, PanelStyle { .color = Qt::black, .bevelOuter = Bevel::None });
+    auto* pageAreaShadow = new Panel(outerPanel_, PanelStyle { .color = Qt::black, .bevelOuter = Bevel::None });
     pageAreaShadow->setGeometry(Layout.pageArea.translated(Layout.pageAreaShadow));
-    pageArea = new Panel(outerPanel,
+    pageArea = new Panel(outerPanel_,
         PanelStyle { .color = colors::color(colors::Brown), .bevelOuter = Bevel::None, .singleBorder = true });
     pageArea->setObjectName(QStringLiteral("pageArea"));
     pageArea->setGeometry(Layout.pageArea);
 
-    Notebook1 = new PageBook(pageArea);
-    Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    Notebook1->setGeometry(Layout.notebook);
-    Notebook1->setFont(fonts::arial(12, true));
-    QPalette pagePalette = Notebook1->palette();
+    pageBook = new PageBook(pageArea);
+    pageBook->setObjectName(QStringLiteral("Notebook1"));
+    pageBook->setGeometry(Layout.notebook);
+    pageBook->setFont(fonts::arial(12, true));
+    QPalette pagePalette = pageBook->palette();
     pagePalette.setColor(QPalette::Window, Qt::white);
     pagePalette.setColor(QPalette::WindowText, Qt::black);
-    Notebook1->setPalette(pagePalette);
-    Notebook1->setAutoFillBackground(true);
+    pageBook->setPalette(pagePalette);
+    pageBook->setAutoFillBackground(true);
 
     buildButtons();
 
-    websiteStrip = new WebsiteStrip(this, { info.websiteStrip, "Label57", "Label58" }, WebsiteHost,
+    websiteStrip_ = new WebsiteStrip(this, { info.websiteStrip, "Label57", "Label58" }, WebsiteHost,
         QStringLiteral(" Double-click to visit our website "));
-    websiteStrip->setGeometry(Layout.websiteStrip);
-    connect(websiteStrip, &Panel::doubleClicked, this, &ChapterWindow::WebsiteStripDblClick);
+    websiteStrip_->setGeometry(Layout.websiteStrip);
+    connect(websiteStrip_, &Panel::doubleClicked, this, &ChapterWindow::visitWebsite);
 
     buildPages(pages);
 }
@@ -178,7 +180,7 @@ ChapterWindow::ChapterWindow(const ChapterInfo& info, PageTable pages, QWidget* 
 void ChapterWindow::buildHeader()
 {
     for (const HeaderCell& cell : HeaderCells) {
-        auto* shadow = new Panel(outerPanel, PanelStyle { .color = Qt::black, .bevelOuter = Bevel::None });
+        auto* shadow = new Panel(outerPanel_, PanelStyle { .color = Qt::black, .bevelOuter = Bevel::None });
         shadow->setGeometry(cell.x + Layout.headerShadow, Layout.headerTop + Layout.headerShadow, cell.width, Layout.headerHeight);
     }
     for (const HeaderCell& cell : HeaderCells) {
@@ -187,15 +189,15 @@ void ChapterWindow::buildHeader()
             style.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         if (cell.chapterColored)
             style.picture = headerPictureFor(info_.headerLook, headerCaption(info_, cell.text), style.alignment);
-        auto* panel = new Panel(outerPanel, style);
+        auto* panel = new Panel(outerPanel_, style);
         panel->setObjectName(QString::fromLatin1(cell.name));
         panel->setGeometry(cell.x, Layout.headerTop, cell.width, Layout.headerHeight);
         panel->setFont(fonts::arial(11));
         panel->setCaption(headerCaption(info_, cell.text));
         if (cell.text == HeaderText::PageNumber)
-            PageNumberPanel = panel;
+            pageNumber_ = panel;
         else if (cell.text == HeaderText::PageTotal)
-            TotalPages = panel;
+            pageTotal_ = panel;
     }
 }
 
@@ -205,48 +207,48 @@ void ChapterWindow::buildButtons()
         if ((row.which == FrameButton::PrevChapter && !info_.hasPrevChapter)
             || (row.which == FrameButton::NextChapter && !info_.hasNextChapter))
             continue;
-        auto* button = new PictureButton(QString::fromLatin1(row.caption), colors::color(row.color), outerPanel);
+        auto* button = new PictureButton(QString::fromLatin1(row.caption), colors::color(row.color), outerPanel_);
         button->setObjectName(QString::fromLatin1(row.name));
         button->setGeometry(row.geometry);
         switch (row.which) {
         case FrameButton::Quit:
-            BtnQuit = button;
-            connect(button, &QPushButton::clicked, this, &ChapterWindow::BtnQuitClick);
+            quitButton = button;
+            connect(button, &QPushButton::clicked, this, [this] { finish(ChapterOutcome::Quit); });
             break;
         case FrameButton::Contents:
-            BtnContents = button;
-            connect(button, &QPushButton::clicked, this, &ChapterWindow::BtnContentsClick);
+            contentsButton = button;
+            connect(button, &QPushButton::clicked, this, [this] { finish(ChapterOutcome::Contents); });
             break;
         case FrameButton::PrevChapter:
-            BtnPrevChapt = button;
-            connect(button, &QPushButton::clicked, this, &ChapterWindow::BtnPrevChaptClick);
+            prevChapterButton = button;
+            connect(button, &QPushButton::clicked, this, [this] { finish(ChapterOutcome::PreviousChapter); });
             break;
         case FrameButton::Back:
-            BtnBack = button;
-            connect(button, &QPushButton::clicked, this, &ChapterWindow::BtnBackClick);
+            backButton = button;
+            connect(button, &QPushButton::clicked, this, &ChapterWindow::previousPage);
             break;
         case FrameButton::NextChapter:
-            BtnNextChapt = button;
-            connect(button, &QPushButton::clicked, this, &ChapterWindow::BtnNextChaptClick);
+            nextChapterButton = button;
+            connect(button, &QPushButton::clicked, this, [this] { finish(ChapterOutcome::NextChapter); });
             break;
         case FrameButton::Next:
-            BtnNext = button;
-            connect(button, &QPushButton::clicked, this, &ChapterWindow::BtnNextClick);
+            nextButton = button;
+            connect(button, &QPushButton::clicked, this, &ChapterWindow::nextPage);
             break;
         }
     }
-    BtnNext->setDefault(true);
+    nextButton->setDefault(true);
     // The pairs share their places; page 1 shows Prev Chapter and Next Page.
-    BtnBack->hide();
-    if (BtnNextChapt)
-        BtnNextChapt->hide();
+    backButton->hide();
+    if (nextChapterButton)
+        nextChapterButton->hide();
 }
 
 void ChapterWindow::buildPages(PageTable pages)
 {
     for (const OuterPage& outer : pages) {
-        QWidget* host = Notebook1->addPage(QString::fromLatin1(outer.caption));
-        const int outerIndex = Notebook1->pageCount() - 1;
+        QWidget* host = pageBook->addPage(QString::fromLatin1(outer.caption));
+        const int outerIndex = pageBook->pageCount() - 1;
         const NestedBook* nested = outer.nested;
         if (!nested) {
             places_.push_back({ outerIndex });
@@ -268,16 +270,16 @@ void ChapterWindow::buildPages(PageTable pages)
 
 QWidget* ChapterWindow::page(const char* caption) const
 {
-    const int index = Notebook1->indexOf(QString::fromLatin1(caption));
+    const int index = pageBook->indexOf(QString::fromLatin1(caption));
     if (index < 0)
         qFatal("%s has no page \"%s\"", qPrintable(objectName()), caption);
-    return Notebook1->page(index);
+    return pageBook->page(index);
 }
 
 PageBook* ChapterWindow::notebook(const char* name) const
 {
     if (qstrcmp(name, "Notebook1") == 0)
-        return Notebook1;
+        return pageBook;
     return findChild<PageBook*>(QString::fromLatin1(name));
 }
 
@@ -290,14 +292,26 @@ void ChapterWindow::showEvent(QShowEvent* event)
     placeButtonsLastInTabOrder();
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    FormActivate();
+    activate();
+    turnTo(firstPage_);
+}
+
+void ChapterWindow::turnTo(int page)
+{
+    if (pageCount_ < 1)
+        return;
+    page = std::clamp(page, 1, pageCount_);
+    while (currentPage_ < page)
+        nextPage();
+    while (currentPage_ > page)
+        previousPage();
 }
 
 void ChapterWindow::placeButtonsLastInTabOrder()
 {
     // The chapter fills its pages after the frame is built, so their controls would follow the
     // buttons; Tab reads the page first, then the buttons left to right, then the website strip.
-    const QList<QWidget*> buttons { BtnQuit, BtnContents, BtnPrevChapt, BtnBack, BtnNextChapt, BtnNext, websiteStrip };
+    const QList<QWidget*> buttons { quitButton, contentsButton, prevChapterButton, backButton, nextChapterButton, nextButton, websiteStrip_ };
     QWidget* previous = previousInFocusChain();
     for (QWidget* button : buttons) {
         if (!button || button == previous)
@@ -307,59 +321,59 @@ void ChapterWindow::placeButtonsLastInTabOrder()
     }
 }
 
-void ChapterWindow::FormActivate()
+void ChapterWindow::activate()
 {
-    PageCount = static_cast<int>(places_.size());
-    TotalPages->setCaption(QString::number(PageCount));
-    CurrentPage = 1;
+    pageCount_ = static_cast<int>(places_.size());
+    pageTotal_->setCaption(QString::number(pageCount_));
+    currentPage_ = 1;
     for (PageBook* book : findChildren<PageBook*>())
         book->setPageIndex(0);
     showPage(1);
-    setButtonVisible(BtnBack, false);
-    setButtonVisible(BtnNextChapt, false);
+    setButtonVisible(backButton, false);
+    setButtonVisible(nextChapterButton, false);
     activationHook();
-    BtnNext->setFocus();
+    nextButton->setFocus();
 }
 
 void ChapterWindow::showPage(int page)
 {
     const PagePlace& place = places_.at(static_cast<std::size_t>(page - 1));
-    Notebook1->setPageIndex(place.outerIndex);
+    pageBook->setPageIndex(place.outerIndex);
     if (place.nested)
         place.nested->setPageIndex(place.nestedIndex);
 }
 
 void ChapterWindow::stepTo(int page)
 {
-    const int from = CurrentPage;
-    CurrentPage = page;
+    const int from = currentPage_;
+    currentPage_ = page;
     showPage(page);
     pageHook(page, from);
-    PageNumberPanel->setCaption(QString::number(page));
-    PageNumberPanel->repaint();
-    UpdateNavButtons();
+    pageNumber_->setCaption(QString::number(page));
+    pageNumber_->repaint();
+    updatePagingButtons();
 }
 
-void ChapterWindow::BtnNextClick()
+void ChapterWindow::nextPage()
 {
-    if (CurrentPage >= PageCount)
+    if (currentPage_ >= pageCount_)
         return;
-    stepTo(CurrentPage + 1);
+    stepTo(currentPage_ + 1);
 }
 
-void ChapterWindow::BtnBackClick()
+void ChapterWindow::previousPage()
 {
-    if (CurrentPage <= 1)
+    if (currentPage_ <= 1)
         return;
-    stepTo(CurrentPage - 1);
+    stepTo(currentPage_ - 1);
 }
 
-void ChapterWindow::UpdateNavButtons()
+void ChapterWindow::updatePagingButtons()
 {
     // The pairs change only on the first two and the last two pages; on the pages between, the
     // buttons keep the state set on the way there.
-    const int p = CurrentPage;
-    const int n = PageCount;
+    const int p = currentPage_;
+    const int n = pageCount_;
     struct Visibility {
         bool prevChapter, back, nextChapter, next;
     };
@@ -374,15 +388,15 @@ void ChapterWindow::UpdateNavButtons()
         wanted = { false, true, true, false };
     else
         return;
-    setButtonVisible(BtnPrevChapt, wanted.prevChapter);
-    setButtonVisible(BtnBack, wanted.back);
-    setButtonVisible(BtnNextChapt, wanted.nextChapter);
-    setButtonVisible(BtnNext, wanted.next);
+    setButtonVisible(prevChapterButton, wanted.prevChapter);
+    setButtonVisible(backButton, wanted.back);
+    setButtonVisible(nextChapterButton, wanted.nextChapter);
+    setButtonVisible(nextButton, wanted.next);
 }
 
 void ChapterWindow::setNavigationLocked(bool locked)
 {
-    for (PictureButton* button : { BtnQuit, BtnContents, BtnBack, BtnNextChapt }) {
+    for (PictureButton* button : { quitButton, contentsButton, backButton, nextChapterButton }) {
         if (!button)
             continue;
         button->setEnabled(!locked);
@@ -401,27 +415,7 @@ void ChapterWindow::setButtonVisible(PictureButton* button, bool visible)
     button->setVisible(visible);
 }
 
-void ChapterWindow::BtnQuitClick()
-{
-    finish(ChapterOutcome::Quit);
-}
-
-void ChapterWindow::BtnContentsClick()
-{
-    finish(ChapterOutcome::Contents);
-}
-
-void ChapterWindow::BtnNextChaptClick()
-{
-    finish(ChapterOutcome::NextChapter);
-}
-
-void ChapterWindow::BtnPrevChaptClick()
-{
-    finish(ChapterOutcome::PreviousChapter);
-}
-
-void ChapterWindow::WebsiteStripDblClick()
+void ChapterWindow::visitWebsite()
 {
     ShowWebsitePage(this);
 }

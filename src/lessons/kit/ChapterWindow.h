@@ -4,9 +4,10 @@
 // hide the paging buttons. A chapter supplies its catalog entry, its page books and the place of
 // each page in them, and overrides the hooks it needs.
 //
-// Flow: the runner shows the window -> FormActivate counts the pages, shows page 1 and runs the
-// chapter's activation hook -> Next/Back move one page, run the chapter's page hook, write the
-// counter and call UpdateNavButtons -> an outcome button (or the close box) ends the window.
+// Flow: the runner shows the window -> activate() counts the pages, shows page 1 and runs the
+// chapter's activation hook (then turns to the first page asked for) -> Next/Back move one page,
+// run the chapter's page hook, write the counter and set the paging buttons -> an outcome button
+// (or the close box) ends the window.
 
 #include "lessons/kit/ChapterCatalog.h"
 #include "lessons/kit/ChapterOutcome.h"
@@ -54,13 +55,12 @@ public:
     const ChapterInfo& info() const { return info_; }
 
     // The page shown, 1-based, and the number of pages.
-    int pageShown() const { return CurrentPage; }
-    int pageCount() const { return PageCount; }
+    int pageShown() const { return currentPage_; }
+    int pageCount() const { return pageCount_; }
 
     // Notebook1 or a nested book, by name.
     PageBook* notebook(const char* name) const;
 
-    void UpdateNavButtons();
     // Greys out (or restores) the ways out of the chapter while a calculator runs: Quit, Table
     // of Contents, Page Back and Next Chapter, each repainted at once.
     void setNavigationLocked(bool locked);
@@ -68,15 +68,14 @@ public:
     // Ends the window's modal loop with this outcome.
     void finish(ChapterOutcome outcome) { done(static_cast<int>(outcome)); }
 
-public Q_SLOTS:
-    void FormActivate();
-    void BtnNextClick();
-    void BtnBackClick();
-    void BtnQuitClick();
-    void BtnContentsClick();
-    void BtnNextChaptClick();
-    void BtnPrevChaptClick();
-    void WebsiteStripDblClick();
+    // One page forward or back, as Next Page and Page Back do; nothing past either end.
+    void nextPage();
+    void previousPage();
+    // The page the window shows when it first opens (page 1 unless set), reached page by page
+    // as Next Page would, so the chapter's page hooks set every page up as usual.
+    void startAtPage(int page) { firstPage_ = page; }
+    // Turns to `page` (kept within the chapter) page by page, forward or back.
+    void turnTo(int page);
 
 protected:
     // A page of Notebook1 by caption. An unknown caption is a programming error and stops the
@@ -92,22 +91,15 @@ protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
-    // The frame's state, under the names the lessons use.
-    int PageCount = 0;
-    int CurrentPage = 1;
-
-    PageBook* Notebook1 = nullptr;
-    Panel* PageNumberPanel = nullptr;
-    Panel* TotalPages = nullptr;
-    PictureButton* BtnQuit = nullptr;
-    PictureButton* BtnContents = nullptr;
-    PictureButton* BtnPrevChapt = nullptr; // absent in Chapter 1
-    PictureButton* BtnBack = nullptr;
-    PictureButton* BtnNextChapt = nullptr; // absent in Chapter 9
-    PictureButton* BtnNext = nullptr;
-    Panel* outerPanel = nullptr;
+    // The frame's parts the chapters lay their pages on or take into their own tab order.
+    PageBook* pageBook = nullptr; // "Notebook1"
     Panel* pageArea = nullptr;
-    WebsiteStrip* websiteStrip = nullptr;
+    PictureButton* quitButton = nullptr;
+    PictureButton* contentsButton = nullptr;
+    PictureButton* prevChapterButton = nullptr; // absent in Chapter 1
+    PictureButton* backButton = nullptr;
+    PictureButton* nextChapterButton = nullptr; // absent in Chapter 9
+    PictureButton* nextButton = nullptr;
 
 private:
     // Where one numbered page lives: a page of Notebook1 and, for a numbered nested book, the
@@ -118,6 +110,10 @@ private:
         int nestedIndex = 0;
     };
 
+    // Page 1, the paging buttons as on page 1, then the chapter's activation hook.
+    void activate();
+    void updatePagingButtons();
+    void visitWebsite();
     void buildHeader();
     void buildButtons();
     void buildPages(PageTable pages);
@@ -127,8 +123,15 @@ private:
     void placeButtonsLastInTabOrder();
 
     const ChapterInfo& info_;
+    int pageCount_ = 0;
+    int currentPage_ = 1;
+    Panel* pageNumber_ = nullptr;
+    Panel* pageTotal_ = nullptr;
+    Panel* outerPanel_ = nullptr;
+    WebsiteStrip* websiteStrip_ = nullptr;
     std::vector<PagePlace> places_;
     bool activated_ = false;
+    int firstPage_ = 1;
 };
 
 } // namespace quenlow

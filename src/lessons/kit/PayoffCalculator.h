@@ -93,8 +93,6 @@ class PayoffCalculator : public QWidget {
 public:
     EditBox* nameBox() const { return EditName; }
     bool running() const { return running_; }
-    // The Details window last opened from this page, while it is open.
-    QWidget* detailsWindow() const { return detailsWindow_; }
 
 public Q_SLOTS:
     void EditAprExit();
