@@ -249,15 +249,18 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
         else if (field == DebtField::MinimumPayment)
             settings_->explain(PlanTopic::MinimumPayment);
     };
-    // On the panel, which goes before the debts while the window is taken apart.
-    connect(debts_->view()->selectionModel(), &QItemSelectionModel::currentChanged, settings_, [this, explainColumn] {
-        if (debts_->view()->hasFocus())
-            explainColumn();
-    });
-    connect(qApp, &QApplication::focusChanged, settings_, [this, explainColumn](QWidget*, QWidget* now) {
-        if (now == debts_->view())
-            explainColumn();
-    });
+    // Both are cut when the window starts to go: focus moves and selections change while Qt
+    // takes its widgets apart, after this class is gone.
+    explainConnections_[0] = connect(debts_->view()->selectionModel(), &QItemSelectionModel::currentChanged, settings_,
+        [this, explainColumn] {
+            if (debts_->view()->hasFocus())
+                explainColumn();
+        });
+    explainConnections_[1] = connect(qApp, &QApplication::focusChanged, settings_,
+        [this, explainColumn](QWidget*, QWidget* now) {
+            if (now == debts_->view())
+                explainColumn();
+        });
 
     QSettings settings;
     const bool remembered = restoreGeometry(settings.value(GeometryKey).toByteArray());
@@ -268,7 +271,11 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     debts_->view()->setFocus();
 }
 
-PlannerWindow::~PlannerWindow() = default;
+PlannerWindow::~PlannerWindow()
+{
+    for (const QMetaObject::Connection& connection : explainConnections_)
+        disconnect(connection);
+}
 
 QUndoStack& PlannerWindow::undoStack() const
 {

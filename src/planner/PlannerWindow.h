@@ -39,6 +39,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -124,6 +126,9 @@ private:
     QPushButton* redo_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* exportSchedule_ = nullptr;
+
+    /// The debts table bringing its payment explanations; cut before the widgets go.
+    std::array<QMetaObject::Connection, 2> explainConnections_;
 };
 
 }  // namespace quenlow
