@@ -5,6 +5,7 @@
 
 #include "engine/ExampleDebts.h"
 #include "planner/PlannerWindow.h"
+#include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
 #include "support/FakePlatform.h"
 #include "support/NamedControls.h"
@@ -34,7 +35,16 @@ public:
         window = std::make_unique<PlannerWindow>(*store);
         window->show();
         activate();
+        waitForResults();
         return *window;
+    }
+
+    // The plan's results are worked out off the window's thread; until they arrive the result
+    // tabs are hidden, so a test that looks at them waits here (a loaded machine takes longer).
+    void waitForResults() const
+    {
+        window->findChild<PlanResultsView*>()->waitForResults();
+        QApplication::processEvents();
     }
 
     // The window active again (a window it opened may have taken the keyboard).

@@ -403,7 +403,9 @@ void TestPlannerExplain::everyButtonHasAMnemonicThatShows()
     QVERIFY(window.addDebt(Debt { "Store card", 2699, 85000, 3500, 2500, {} }));
     window.undoStack().undo();
     QVERIFY(p.get("BtnUndo")->isEnabled() && p.get("BtnRedo")->isEnabled());
+    p.waitForResults();
     auto* tabs = p.get<QTabWidget>("ResultTabs");
+    QVERIFY(tabs->isVisible());
     QStringList problems;
     std::set<QString> shared;
     // What Qt lets a letter reach: the controls shown and enabled, in each picture of the window
