@@ -17,7 +17,7 @@ void PlanHundredDebtsComparingAll(benchmark::State& state)
     int months = 0;
     for (auto _ : state) {
         const PlanOutcome plan = RunPlan(HundredDebtPlan);
-        const Baseline baseline = RunBaseline(HundredDebtPlan.Debts);
+        const Baseline baseline = RunBaseline(HundredDebtPlan.Debts, HundredDebtPlan.Start);
         const auto compare = CompareStrategies(HundredDebtPlan);
         benchmark::DoNotOptimize(plan);
         benchmark::DoNotOptimize(baseline);

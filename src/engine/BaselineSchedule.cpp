@@ -4,12 +4,12 @@
 
 namespace quenlow {
 
-std::vector<std::int64_t> BaselineOwedByMonth(std::span<const Debt> debts)
+std::vector<std::int64_t> BaselineOwedByMonth(std::span<const Debt> debts, YearMonth start)
 {
-    return RunBaselineByMonth(debts).Owed;
+    return RunBaselineByMonth(debts, start).Owed;
 }
 
-BaselineByMonth RunBaselineByMonth(std::span<const Debt> debts)
+BaselineByMonth RunBaselineByMonth(std::span<const Debt> debts, YearMonth start)
 {
     // Each debt as a plan of its own with no pledge: the planner's month loop on one debt is
     // exactly RunDebtAlone, and keeps the balances month by month.
@@ -24,6 +24,7 @@ BaselineByMonth RunBaselineByMonth(std::span<const Debt> debts)
         DebtPlan plan;
         plan.Debts = {debt};
         plan.Strategy = PlanStrategy::Custom;
+        plan.Start = start;
         runs.push_back(RunPlan(plan, KeepSchedule::Yes));
         const PlanOutcome& run = runs.back();
         alone.push_back({run.PaysOff, run.Months, run.TotalInterestCents, run.TotalPaidCents});

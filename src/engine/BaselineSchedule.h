@@ -15,7 +15,7 @@ namespace quenlow {
 /// pays off alone the list runs to the month the last one does (its last element is 0); when
 /// one never does, it runs only as far as every balance was worked out, which the payoff runs
 /// stop as soon as a debt can no longer be paid off in time. Empty for no debts.
-std::vector<std::int64_t> BaselineOwedByMonth(std::span<const Debt> debts);
+std::vector<std::int64_t> BaselineOwedByMonth(std::span<const Debt> debts, YearMonth start);
 
 /// The baseline's totals (RunBaseline) and what it owes month by month (BaselineOwedByMonth)
 /// from one run of each debt alone.
@@ -23,6 +23,6 @@ struct BaselineByMonth {
     Baseline Totals;
     std::vector<std::int64_t> Owed;
 };
-BaselineByMonth RunBaselineByMonth(std::span<const Debt> debts);
+BaselineByMonth RunBaselineByMonth(std::span<const Debt> debts, YearMonth start);
 
 }  // namespace quenlow

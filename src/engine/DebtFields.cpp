@@ -138,6 +138,18 @@ std::string_view DebtFieldTitle(DebtField field)
         return "Minimum payment";
     case DebtField::Note:
         return "Note";
+    case DebtField::PromoApr:
+        return "Promo APR";
+    case DebtField::PromoUntil:
+        return "Promo until";
+    case DebtField::MinimumRule:
+        return "Minimum rule";
+    case DebtField::MinimumPercent:
+        return "Minimum percent";
+    case DebtField::MinimumFloor:
+        return "Minimum floor";
+    case DebtField::FixedPayment:
+        return "Fixed payment";
     }
     return {};
 }

@@ -21,10 +21,16 @@ namespace quenlow {
 inline constexpr std::int64_t AmountBeyondRange = 1'000'000'000'000'000;  ///< cents
 inline constexpr std::int32_t PercentBeyondRange = 100'000'000;          ///< hundredths
 
-enum class DebtField { Name, Apr, Balance, MonthlyPayment, MinimumPayment, Note };
+enum class DebtField {
+    Name, Apr, Balance, MonthlyPayment, MinimumPayment, Note,
+    // What a debt may carry besides: a promotional rate, a minimum worked out from the balance,
+    // a payment set by contract.
+    PromoApr, PromoUntil, MinimumRule, MinimumPercent, MinimumFloor, FixedPayment,
+};
 
 /// The field's column title in a debts file and in messages: "Name", "APR", "Balance",
-/// "Monthly payment", "Minimum payment", "Note".
+/// "Monthly payment", "Minimum payment", "Note", "Promo APR", "Promo until", "Minimum rule",
+/// "Minimum percent", "Minimum floor", "Fixed payment".
 std::string_view DebtFieldTitle(DebtField field);
 
 /// `text` read as an amount in whole cents: "1,543.68" -> 154368, "$12" -> 1200, "-5" -> -500,

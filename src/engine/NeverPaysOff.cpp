@@ -16,7 +16,7 @@ constexpr std::int64_t Dollar = 100;
 
 }  // namespace
 
-std::int64_t FirstMonthInterestCents(const Debt& debt)
+std::int64_t FirstMonthInterestCents(const Debt& debt, [[maybe_unused]] YearMonth start)
 {
     // The planner's own first month: the payoff run's rate and rounding on the balance.
     const double interest = MonthInterest(static_cast<double>(debt.BalanceCents) / 100.0,
@@ -24,14 +24,14 @@ std::int64_t FirstMonthInterestCents(const Debt& debt)
     return std::llround(interest * 100.0);
 }
 
-bool PaymentFallsShort(const Debt& debt)
+bool PaymentFallsShort(const Debt& debt, YearMonth start)
 {
-    return debt.MonthlyPaymentCents <= FirstMonthInterestCents(debt);
+    return debt.MonthlyPaymentCents <= FirstMonthInterestCents(debt, start);
 }
 
-std::string PaymentWarning(const Debt& debt)
+std::string PaymentWarning(const Debt& debt, YearMonth start)
 {
-    const std::int64_t interest = FirstMonthInterestCents(debt);
+    const std::int64_t interest = FirstMonthInterestCents(debt, start);
     if (debt.MonthlyPaymentCents > interest)
         return {};
     const std::string against = debt.MonthlyPaymentCents < interest ? " a month is less than this debt's first month's interest of "
@@ -39,12 +39,12 @@ std::string PaymentWarning(const Debt& debt)
     return DollarsText(debt.MonthlyPaymentCents) + against + DollarsText(interest) + "; it will never be paid off on its own";
 }
 
-std::vector<PaymentShortfall> PaymentShortfalls(std::span<const Debt> debts)
+std::vector<PaymentShortfall> PaymentShortfalls(std::span<const Debt> debts, YearMonth start)
 {
     std::vector<PaymentShortfall> shortfalls;
     for (std::size_t i = 0; i < debts.size(); ++i)
-        if (PaymentFallsShort(debts[i]))
-            shortfalls.push_back({i, debts[i].MonthlyPaymentCents, FirstMonthInterestCents(debts[i])});
+        if (PaymentFallsShort(debts[i], start))
+            shortfalls.push_back({i, debts[i].MonthlyPaymentCents, FirstMonthInterestCents(debts[i], start)});
     return shortfalls;
 }
 
@@ -62,7 +62,7 @@ PledgeSuggestion SuggestPledge(const DebtPlan& plan)
     // without working out Quick elimination's order again for every candidate.
     DebtPlan ordered = plan;
     ordered.Debts.clear();
-    for (std::size_t i : PlanOrder(plan.Debts, plan.Strategy))
+    for (std::size_t i : PlanOrder(plan.Debts, plan.Strategy, plan.Start))
         ordered.Debts.push_back(plan.Debts[i]);
     ordered.Strategy = PlanStrategy::Custom;
 
@@ -98,6 +98,12 @@ PledgeSuggestion SuggestPledge(const DebtPlan& plan)
         }
     }
     return {true, high * Dollar, plan.PledgeCents + high * Dollar, found.Months};
+}
+
+// TEMPORARY until the minimum rules land: the fixed amount.
+std::int64_t FirstMonthMinimumCents(const Debt& debt, YearMonth)
+{
+    return debt.MinimumPaymentCents;
 }
 
 }  // namespace quenlow

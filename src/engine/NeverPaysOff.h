@@ -16,17 +16,21 @@ namespace quenlow {
 
 /// The interest the debt is charged in its first month, in cents: the payoff run's MonthInterest
 /// on the starting balance at the APR's monthly rate ($10,000.00 at 12.5% -> 10417).
-std::int64_t FirstMonthInterestCents(const Debt& debt);
+std::int64_t FirstMonthInterestCents(const Debt& debt, YearMonth start);
+
+/// The debt's minimum in its first month: the fixed amount, or its rule on the starting balance
+/// after the first month's interest.
+std::int64_t FirstMonthMinimumCents(const Debt& debt, YearMonth start);
 
 /// Whether `debt`'s monthly payment is no more than its first month's interest, so that on its
 /// own its balance never goes down.
-bool PaymentFallsShort(const Debt& debt);
+bool PaymentFallsShort(const Debt& debt, YearMonth start);
 
 /// Why `debt` alone never pays off at its monthly payment, or an empty string:
 /// "$50.00 a month is less than this debt's first month's interest of $104.13; it will never be
 /// paid off on its own" (or "only just pays" when the two are equal). A warning, not a refusal:
 /// in a plan the debt may still be paid off with the money of debts paid off before it.
-std::string PaymentWarning(const Debt& debt);
+std::string PaymentWarning(const Debt& debt, YearMonth start);
 
 /// A debt whose monthly payment is no more than its first month's interest.
 struct PaymentShortfall {
@@ -38,7 +42,7 @@ struct PaymentShortfall {
 };
 
 /// The debts of `debts` (in list order) whose monthly payment does not cover their interest.
-std::vector<PaymentShortfall> PaymentShortfalls(std::span<const Debt> debts);
+std::vector<PaymentShortfall> PaymentShortfalls(std::span<const Debt> debts, YearMonth start);
 
 /// The smallest whole number of dollars a month that, added to the plan's pledge, pays the
 /// plan off, and the plan's months with it. Not found when even the largest pledge

@@ -120,7 +120,7 @@ PlanOutcome simulate(std::span<const Debt> debts, std::vector<std::size_t> order
 
 }  // namespace
 
-SoloRun RunDebtAlone(const Debt& debt, std::int64_t extraCents)
+SoloRun RunDebtAlone(const Debt& debt, [[maybe_unused]] YearMonth start, std::int64_t extraCents)
 {
     const PlanOutcome outcome = simulate(std::span(&debt, 1), {0}, extraCents, false, KeepSchedule::No);
     return {outcome.PaysOff, outcome.Months, outcome.TotalInterestCents, outcome.TotalPaidCents};
@@ -177,9 +177,9 @@ int monthsOf(const SoloRun& alone)
 
 }  // namespace
 
-std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy)
+std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy, YearMonth start)
 {
-    return orderFor(debts, strategy, [&](std::size_t i) { return monthsOf(RunDebtAlone(debts[i])); });
+    return orderFor(debts, strategy, [&](std::size_t i) { return monthsOf(RunDebtAlone(debts[i], start)); });
 }
 
 std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy, const Baseline& baseline)
@@ -189,7 +189,7 @@ std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy str
 
 PlanOutcome RunPlan(const DebtPlan& plan, KeepSchedule keep)
 {
-    return simulate(plan.Debts, PlanOrder(plan.Debts, plan.Strategy), plan.PledgeCents, plan.Deferred, keep);
+    return simulate(plan.Debts, PlanOrder(plan.Debts, plan.Strategy, plan.Start), plan.PledgeCents, plan.Deferred, keep);
 }
 
 PlanOutcome RunPlan(const DebtPlan& plan, const Baseline& baseline, KeepSchedule keep)
@@ -197,12 +197,12 @@ PlanOutcome RunPlan(const DebtPlan& plan, const Baseline& baseline, KeepSchedule
     return simulate(plan.Debts, PlanOrder(plan.Debts, plan.Strategy, baseline), plan.PledgeCents, plan.Deferred, keep);
 }
 
-Baseline RunBaseline(std::span<const Debt> debts)
+Baseline RunBaseline(std::span<const Debt> debts, YearMonth start)
 {
     std::vector<SoloRun> alone;
     alone.reserve(debts.size());
     for (const Debt& debt : debts)
-        alone.push_back(RunDebtAlone(debt));
+        alone.push_back(RunDebtAlone(debt, start));
     return BaselineOf(std::move(alone));
 }
 
@@ -250,7 +250,7 @@ std::array<StrategyOutcome, AllStrategies.size()> compare(const DebtPlan& plan, 
 
 std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan)
 {
-    return compare(plan, [&](PlanStrategy strategy) { return PlanOrder(plan.Debts, strategy); });
+    return compare(plan, [&](PlanStrategy strategy) { return PlanOrder(plan.Debts, strategy, plan.Start); });
 }
 
 std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan, const Baseline& baseline)
@@ -258,12 +258,12 @@ std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPl
     return compare(plan, [&](PlanStrategy strategy) { return PlanOrder(plan.Debts, strategy, baseline); });
 }
 
-std::array<ExtraPaymentOutcome, AnalysisExtrasCents.size()> AnalyseDebt(const Debt& debt)
+std::array<ExtraPaymentOutcome, AnalysisExtrasCents.size()> AnalyseDebt(const Debt& debt, YearMonth start)
 {
     std::array<ExtraPaymentOutcome, AnalysisExtrasCents.size()> rows;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         rows[i].ExtraCents = AnalysisExtrasCents[i];
-        rows[i].Run = RunDebtAlone(debt, AnalysisExtrasCents[i]);
+        rows[i].Run = RunDebtAlone(debt, start, AnalysisExtrasCents[i]);
         if (rows[0].Run.PaysOff && rows[i].Run.PaysOff) {
             rows[i].SavingKnown = true;
             rows[i].InterestSavedCents = rows[0].Run.InterestCents - rows[i].Run.InterestCents;
@@ -271,6 +271,17 @@ std::array<ExtraPaymentOutcome, AnalysisExtrasCents.size()> AnalyseDebt(const De
         }
     }
     return rows;
+}
+
+// TEMPORARY until the extended rule lands: no minimums-only run, every change applied.
+Baseline RunMinimumsOnly(std::span<const Debt> debts, YearMonth start)
+{
+    return RunBaseline(debts, start);
+}
+
+std::vector<bool> ChangesApplied(const DebtPlan& plan, const PlanOutcome&)
+{
+    return std::vector<bool>(plan.Changes.size(), true);
 }
 
 }  // namespace quenlow

@@ -60,6 +60,9 @@ struct PlanOutcome {
     /// A plan that never pays off has the months worked out before that was certain.
     int ScheduleMonths = 0;
     std::vector<PlanCell> Schedule;
+    /// Per schedule month (ScheduleMonths of them): the one-time extra payments paid that month,
+    /// already in the cells' payments.
+    std::vector<std::int64_t> ExtraByMonth;
 
     const PlanCell& Cell(int month, std::size_t place) const
     {
@@ -68,7 +71,7 @@ struct PlanOutcome {
 };
 
 /// The list indexes of `debts` in the order `strategy` pays them off.
-std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy);
+std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy, YearMonth start);
 
 enum class KeepSchedule { No, Yes };
 
@@ -84,7 +87,7 @@ struct SoloRun {
     std::int64_t InterestCents = 0;  ///< 0 when it never pays off
     std::int64_t PaidCents = 0;      ///< 0 when it never pays off
 };
-SoloRun RunDebtAlone(const Debt& debt, std::int64_t extraCents = 0);
+SoloRun RunDebtAlone(const Debt& debt, YearMonth start, std::int64_t extraCents = 0);
 
 /// Without the plan: each debt alone at its own monthly payment, no pledge, nothing passed on.
 struct Baseline {
@@ -94,9 +97,18 @@ struct Baseline {
     std::int64_t TotalPaidCents = 0;      ///< 0 when one never pays off
     std::vector<SoloRun> Debts;           ///< in list order
 };
-Baseline RunBaseline(std::span<const Debt> debts);
+Baseline RunBaseline(std::span<const Debt> debts, YearMonth start);
 /// The baseline of debts whose runs alone (in list order) are `alone`.
 Baseline BaselineOf(std::vector<SoloRun> alone);
+
+/// Paying only the minimums: each debt alone paying only its minimum (fixed, or its rule month
+/// by month), promotions applied, no pledge, no extras, capped at MaxPlanMonths. The card
+/// statement's warning, the one the lessons teach against.
+Baseline RunMinimumsOnly(std::span<const Debt> debts, YearMonth start);
+
+/// For each of plan.Changes, whether it changes anything: dated from the plan's first month (a
+/// pledge change after it) to its last (MaxPlanMonths when it never pays off).
+std::vector<bool> ChangesApplied(const DebtPlan& plan, const PlanOutcome& outcome);
 
 /// What the plan saves against the baseline; known only when both pay off.
 struct PlanSaving {
@@ -117,7 +129,7 @@ struct StrategyOutcome {
 /// `plan` under each of the seven strategies, in AllStrategies order.
 std::array<StrategyOutcome, AllStrategies.size()> CompareStrategies(const DebtPlan& plan);
 
-// The same with quick elimination's order taken from `baseline` (RunBaseline(plan.Debts), or
+// The same with quick elimination's order taken from `baseline` (RunBaseline(plan.Debts, plan.Start), or
 // `debts`' runs alone), so that working out a plan, its baseline and every strategy runs each
 // debt alone once instead of once for each.
 std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy strategy, const Baseline& baseline);
@@ -137,6 +149,6 @@ struct ExtraPaymentOutcome {
     int MonthsSaved = 0;
 };
 
-std::array<ExtraPaymentOutcome, AnalysisExtrasCents.size()> AnalyseDebt(const Debt& debt);
+std::array<ExtraPaymentOutcome, AnalysisExtrasCents.size()> AnalyseDebt(const Debt& debt, YearMonth start);
 
 }  // namespace quenlow

@@ -31,4 +31,9 @@ std::optional<YearMonth> ReadYearMonth(std::string_view text)
     return YearMonth{year, month};
 }
 
+int PlanMonthOf(YearMonth start, YearMonth month)
+{
+    return (month.Year - start.Year) * 12 + (month.Month - start.Month) + 1;
+}
+
 }  // namespace quenlow

@@ -12,6 +12,10 @@ namespace quenlow {
 /// The calendar month of plan month `month` (month 1 is `start`): (2027-01, 57) -> 2031-09.
 YearMonth PlanMonthDate(YearMonth start, int month);
 
+/// The plan month `month` falls in (month 1 is `start`): (2027-01, 2031-09) -> 57; 0 or less
+/// for a month before the start.
+int PlanMonthOf(YearMonth start, YearMonth month);
+
 /// "2027-01"; years past 9999 get their fifth digit.
 std::string YearMonthText(YearMonth month);
 

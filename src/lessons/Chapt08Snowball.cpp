@@ -9,7 +9,7 @@ namespace quenlow {
 
 std::array<int, SnowballCards> snowballOrder()
 {
-    const std::vector<std::size_t> order = PlanOrder(ExampleCardDebts(), PlanStrategy::HighestApr);
+    const std::vector<std::size_t> order = PlanOrder(ExampleCardDebts(), PlanStrategy::HighestApr, YearMonth{});
     std::array<int, SnowballCards> cards {};
     for (std::size_t i = 0; i < cards.size(); ++i)
         cards[i] = int(order[i]) + 1;

@@ -232,7 +232,7 @@ bool PlanSession::sortDebts()
     const std::vector<Debt>& debts = plan().Debts;
     std::vector<Debt> sorted;
     sorted.reserve(debts.size());
-    for (std::size_t index : PlanOrder(debts, plan().Strategy))
+    for (std::size_t index : PlanOrder(debts, plan().Strategy, plan().Start))
         sorted.push_back(debts[index]);
     return replaceDebts(std::move(sorted), QStringLiteral("Sort"));
 }
@@ -260,6 +260,45 @@ bool PlanSession::applySettings(const Handle& plan, const PlanSettings& settings
     Q_EMIT planChanged();
     Q_EMIT storeTouched();
     return true;
+}
+
+bool PlanSession::applyChanges(const Handle& plan, const std::vector<PlanChange>& changes)
+{
+    if (!focus(plan) || !madeNow(store_.replaceChanges(*plan, changes)))
+        return false;
+    Q_EMIT changesChanged();
+    Q_EMIT planChanged();
+    Q_EMIT storeTouched();
+    return true;
+}
+
+bool PlanSession::addChange(const PlanChange& change)
+{
+    if (!editable() || plan().Changes.size() >= MaxChangesInPlan)
+        return false;
+    std::vector<PlanChange> after = plan().Changes;
+    after.push_back(change);
+    return push(new ChangesStep(*this, handleOf(currentPlan()), plan().Changes, std::move(after), QStringLiteral("Add change")));
+}
+
+bool PlanSession::updateChange(int index, const PlanChange& change)
+{
+    if (!editable() || index < 0 || std::size_t(index) >= plan().Changes.size())
+        return false;
+    if (plan().Changes[std::size_t(index)] == change)
+        return true;
+    std::vector<PlanChange> after = plan().Changes;
+    after[std::size_t(index)] = change;
+    return push(new ChangesStep(*this, handleOf(currentPlan()), plan().Changes, std::move(after), QStringLiteral("Edit change")));
+}
+
+bool PlanSession::deleteChange(int index)
+{
+    if (!editable() || index < 0 || std::size_t(index) >= plan().Changes.size())
+        return false;
+    std::vector<PlanChange> after = plan().Changes;
+    after.erase(after.begin() + index);
+    return push(new ChangesStep(*this, handleOf(currentPlan()), plan().Changes, std::move(after), QStringLiteral("Delete change")));
 }
 
 bool PlanSession::changeSettings(const PlanSettings& settings)

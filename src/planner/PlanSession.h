@@ -81,6 +81,10 @@ public:
     /// when the file has problems (listed) or the store refuses.
     DebtsImport importDebtsCsv(std::string_view text);
     bool changeSettings(const PlanSettings& settings);
+    // The plan's changes (one-time extras, pledge changes), in the order they were added.
+    bool addChange(const PlanChange& change);
+    bool updateChange(int index, const PlanChange& change);
+    bool deleteChange(int index);
 
     // Changes to the list of plans. A new or duplicated plan is opened.
     PlanId createPlan(const QString& name, const DebtPlan& content = {});
@@ -109,6 +113,8 @@ Q_SIGNALS:
     void debtMoved(int from, int to);
     void debtsReplaced();
     void settingsChanged();
+    /// The plan's list of changes is another.
+    void changesChanged();
     /// After every change to the open plan's content, once the finer signal has gone.
     void planChanged();
     /// After every write: the save state may have changed and the store may have notices.
@@ -134,6 +140,7 @@ private:
     bool applyMove(const Handle& plan, int from, int to);
     bool applyReplace(const Handle& plan, const std::vector<Debt>& debts);
     bool applySettings(const Handle& plan, const PlanSettings& settings);
+    bool applyChanges(const Handle& plan, const std::vector<PlanChange>& changes);
     bool applyRename(const Handle& plan, const QString& name);
     bool applyCreate(const Handle& plan, const QString& name, const DebtPlan& content);
     bool applyDeletePlan(const Handle& plan, const Handle& replacement);

@@ -64,6 +64,7 @@ bool PlanStep::remove(const Handle& plan, int index) { return session_.applyDele
 bool PlanStep::move(const Handle& plan, int from, int to) { return session_.applyMove(plan, from, to); }
 bool PlanStep::replace(const Handle& plan, const std::vector<Debt>& debts) { return session_.applyReplace(plan, debts); }
 bool PlanStep::settings(const Handle& plan, const PlanSettings& settings) { return session_.applySettings(plan, settings); }
+bool PlanStep::changes(const Handle& plan, const std::vector<PlanChange>& changes) { return session_.applyChanges(plan, changes); }
 bool PlanStep::rename(const Handle& plan, const QString& name) { return session_.applyRename(plan, name); }
 
 bool PlanStep::create(const Handle& plan, const QString& name, const DebtPlan& content)

@@ -42,6 +42,7 @@ protected:
     bool move(const Handle& plan, int from, int to);
     bool replace(const Handle& plan, const std::vector<Debt>& debts);
     bool settings(const Handle& plan, const PlanSettings& settings);
+    bool changes(const Handle& plan, const std::vector<PlanChange>& changes);
     bool rename(const Handle& plan, const QString& name);
     bool create(const Handle& plan, const QString& name, const DebtPlan& content);
     bool deletePlan(const Handle& plan, const Handle& replacement);
@@ -125,6 +126,23 @@ private:
 /// A change of the plan's settings. One setting changed again right after itself (arrowing
 /// through the strategies, stepping the year) joins the step before: one change, not seven; back
 /// where it started, the step goes.
+/// The plan's list of changes replaced as a whole: an added, edited or deleted change.
+class ChangesStep final : public PlanStep {
+public:
+    ChangesStep(PlanSession& session, Handle plan, std::vector<PlanChange> before, std::vector<PlanChange> after, const QString& text)
+        : PlanStep(session, text), plan_(std::move(plan)), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+
+private:
+    bool make() override { return changes(plan_, after_); }
+    bool takeBack() override { return changes(plan_, before_); }
+
+    Handle plan_;
+    std::vector<PlanChange> before_;
+    std::vector<PlanChange> after_;
+};
+
 class SettingsStep final : public PlanStep {
 public:
     SettingsStep(PlanSession& session, Handle plan, PlanSettings before, PlanSettings after);

@@ -40,11 +40,11 @@ void putEnd(QJsonObject& object, bool paysOff, int months, std::int64_t interest
 
 PlanFigures WorkOutFigures(const DebtPlan& plan, bool schedule, bool compare)
 {
-    PlanFigures figures{plan, RunPlan(plan, schedule ? KeepSchedule::Yes : KeepSchedule::No), RunBaseline(plan.Debts), {}, {}, {}};
+    PlanFigures figures{plan, RunPlan(plan, schedule ? KeepSchedule::Yes : KeepSchedule::No), RunBaseline(plan.Debts, plan.Start), {}, {}, {}};
     if (compare)
         figures.compare = CompareStrategies(plan);
     if (!figures.outcome.PaysOff) {
-        figures.shortfalls = PaymentShortfalls(plan.Debts);
+        figures.shortfalls = PaymentShortfalls(plan.Debts, plan.Start);
         figures.suggestion = SuggestPledge(plan);
     }
     return figures;

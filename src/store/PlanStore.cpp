@@ -69,7 +69,7 @@ bool CanWrite(const QString& path)
 
 bool WithinLimits(const DebtPlan& plan)
 {
-    return plan.Debts.size() <= MaxDebtsInPlan && plan.PledgeCents >= 0 && plan.Start.Month >= 1
+    return plan.Debts.size() <= MaxDebtsInPlan && plan.Changes.size() <= MaxChangesInPlan && plan.PledgeCents >= 0 && plan.Start.Month >= 1
         && plan.Start.Month <= 12
         && std::find(AllStrategies.begin(), AllStrategies.end(), plan.Strategy) != AllStrategies.end();
 }
@@ -604,6 +604,16 @@ bool PlanStore::updateDebt(PlanId id, int index, const Debt& debt)
             return true;
         },
         [&](QSqlDatabase& db, const StoredPlan&) { return UpdateDebt(db, id, index, debt); });
+}
+
+bool PlanStore::replaceChanges(PlanId id, std::vector<PlanChange> changes)
+{
+    return changePlan(id,
+        [&](StoredPlan& p) {
+            p.Plan.Changes = std::move(changes);
+            return true;
+        },
+        [&](QSqlDatabase& db, const StoredPlan& p) { return ReplaceChanges(db, id, p.Plan.Changes); });
 }
 
 bool PlanStore::deleteDebt(PlanId id, int index)

@@ -92,6 +92,8 @@ public:
     bool deleteDebt(PlanId id, int index);
     bool moveDebt(PlanId id, int from, int to);
     bool replaceDebts(PlanId id, std::vector<Debt> debts);
+    /// The plan's changes (extra payments, pledge changes) become `changes`.
+    bool replaceChanges(PlanId id, std::vector<PlanChange> changes);
 
     /// Reads the file again: a read-only copy shows the other copy's latest changes, or becomes
     /// the writer once the other has closed. A store that could not save tries first and keeps

@@ -234,4 +234,10 @@ QSqlError ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans
     return error;
 }
 
+// TEMPORARY until the changes table lands: changes live in memory only.
+QSqlError ReplaceChanges(QSqlDatabase&, PlanId, const std::vector<PlanChange>&)
+{
+    return {};
+}
+
 }  // namespace quenlow

@@ -34,6 +34,7 @@ QSqlError ReplaceDebts(QSqlDatabase& db, const StoredPlan& plan);
 QSqlError InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
 QSqlError UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt);
 QSqlError DeleteDebt(QSqlDatabase& db, PlanId id, int index);
+QSqlError ReplaceChanges(QSqlDatabase& db, PlanId id, const std::vector<PlanChange>& changes);
 QSqlError MoveDebt(QSqlDatabase& db, PlanId id, int from, int to);
 /// Every plan on disk replaced by `plans`: how a store that could not save catches up.
 QSqlError ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans);

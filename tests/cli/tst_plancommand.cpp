@@ -364,8 +364,8 @@ void TestPlanCommand::badInput_data()
     QTest::newRow("not an amount") << QByteArray(good + "Card 2,17.9,abc,53\n") << QStringList()
                                    << QByteArray("debts.csv line 3: Balance \"abc\" is not an amount\n");
     QTest::newRow("out of range, two lines")
-        << QByteArray(header + "Card 1,101,1543.68,32\nCard 2,17.9,20000000,53\n") << QStringList()
-        << QByteArray("debts.csv line 2: APR \"101\" is out of range: 0% to 100%\n"
+        << QByteArray(header + "Card 1,1001,1543.68,32\nCard 2,17.9,20000000,53\n") << QStringList()
+        << QByteArray("debts.csv line 2: APR \"1001\" is out of range: 0% to 999.99%\n"
                       "debts.csv line 3: Balance \"20000000\" is out of range: more than $0.00, at most $10,000,000.00\n");
     QTest::newRow("minimum above the monthly payment")
         << QByteArray("Name,APR,Balance,Monthly payment,Minimum payment\nCard 1,19.8,1543.68,32,40\n") << QStringList()

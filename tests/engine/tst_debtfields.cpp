@@ -72,9 +72,9 @@ void TestDebtFields::wholeDebt_data()
                                    << "Name: Name \"" + QString(40, 'x') + "...\" is longer than 60 characters";
     QTest::newRow("not UTF-8") << D("Caf\xE9", 1790, 210000, 5300) << "Name: Name is not valid UTF-8 text";
     QTest::newRow("APR below 0") << with(Card, [](Debt& d) { d.AprHundredths = -1; })
-                                 << "APR: APR \"-0.01\" is out of range: 0% to 100%";
-    QTest::newRow("APR above 100%") << with(Card, [](Debt& d) { d.AprHundredths = 10001; })
-                                    << "APR: APR \"100.01\" is out of range: 0% to 100%";
+                                 << "APR: APR \"-0.01\" is out of range: 0% to 999.99%";
+    QTest::newRow("APR above 999.99%") << with(Card, [](Debt& d) { d.AprHundredths = 100000; })
+                                    << "APR: APR \"1000\" is out of range: 0% to 999.99%";
     QTest::newRow("nothing owed") << with(Card, [](Debt& d) { d.BalanceCents = 0; })
                                   << "Balance: Balance \"0.00\" is out of range: more than $0.00, at most $10,000,000.00";
     QTest::newRow("a cent above the largest balance")

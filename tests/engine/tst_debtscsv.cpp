@@ -278,9 +278,9 @@ void TestDebtsCsv::refusesBadInput_data()
         << QByteArray(Header + "Card 1,19.8,12.345,\"1,54.3\"\n")
         << QStringList{"2: Balance \"12.345\" is not an amount", "2: Monthly payment \"1,54.3\" is not an amount"};
     QTest::newRow("every bad line is listed")
-        << QByteArray(Header + "Card 1,19.8,0,32\nCard 2,17.9,2100,53\nCard 3,120,-5,$\n")
+        << QByteArray(Header + "Card 1,19.8,0,32\nCard 2,17.9,2100,53\nCard 3,1200,-5,$\n")
         << QStringList{"2: Balance \"0\" is out of range: more than $0.00, at most $10,000,000.00",
-                       "4: APR \"120\" is out of range: 0% to 100%",
+                       "4: APR \"1200\" is out of range: 0% to 999.99%",
                        "4: Balance \"-5\" is out of range: more than $0.00, at most $10,000,000.00",
                        "4: Monthly payment \"$\" is not an amount"};
     QTest::newRow("balance above ten million, a huge payment")
@@ -290,7 +290,7 @@ void TestDebtsCsv::refusesBadInput_data()
     QTest::newRow("APR not a percentage, too precise, negative")
         << QByteArray(Header + "A,abc,1,1\nB,19.875,1,1\nC,-1%,1,1\n")
         << QStringList{"2: APR \"abc\" is not a percentage", "3: APR \"19.875\" is not a percentage",
-                       "4: APR \"-1%\" is out of range: 0% to 100%"};
+                       "4: APR \"-1%\" is out of range: 0% to 999.99%"};
     QTest::newRow("empty cells")
         << QByteArray("Name,APR,Balance,Monthly payment,Minimum payment\n ,,,,5\n") << QStringList{"2: Name is empty", "2: APR is empty", "2: Balance is empty", "2: Monthly payment is empty"};
     QTest::newRow("short row")
@@ -466,8 +466,8 @@ void TestDebtsCsv::checksOneCell_data()
     QTest::newRow("blank note") << int(DebtField::Note) << "" << "";
     QTest::newRow("blank balance") << int(DebtField::Balance) << " " << "Balance is empty";
     QTest::newRow("payment words") << int(DebtField::MonthlyPayment) << " fifty " << "Monthly payment \"fifty\" is not an amount";
-    QTest::newRow("APR 100.01") << int(DebtField::Apr) << "100.01%" << "APR \"100.01%\" is out of range: 0% to 100%";
-    QTest::newRow("APR with a huge whole part") << int(DebtField::Apr) << "123456789" << "APR \"123456789\" is out of range: 0% to 100%";
+    QTest::newRow("APR 1000.01") << int(DebtField::Apr) << "1000.01%" << "APR \"1000.01%\" is out of range: 0% to 999.99%";
+    QTest::newRow("APR with a huge whole part") << int(DebtField::Apr) << "123456789" << "APR \"123456789\" is out of range: 0% to 999.99%";
 }
 
 void TestDebtsCsv::checksOneCell()

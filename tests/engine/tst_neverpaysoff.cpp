@@ -69,7 +69,7 @@ void TestNeverPaysOff::firstMonthInterest()
 {
     QFETCH(Debt, debt);
     QFETCH(qint64, cents);
-    QCOMPARE(qint64(FirstMonthInterestCents(debt)), cents);
+    QCOMPARE(qint64(FirstMonthInterestCents(debt, {2027, 1})), cents);
 }
 
 void TestNeverPaysOff::paymentWarning_data()
@@ -93,16 +93,16 @@ void TestNeverPaysOff::paymentWarning()
 {
     QFETCH(Debt, debt);
     QFETCH(QString, warning);
-    QCOMPARE(Q(PaymentWarning(debt)), warning);
-    QCOMPARE(PaymentFallsShort(debt), !warning.isEmpty());
+    QCOMPARE(Q(PaymentWarning(debt, {2027, 1})), warning);
+    QCOMPARE(PaymentFallsShort(debt, {2027, 1}), !warning.isEmpty());
 }
 
 void TestNeverPaysOff::shortfallsInListOrder()
 {
     // Stuck pays exactly its $10.00 of interest (12% on $1,000), Fine covers its own.
     const std::vector<Debt> debts{D("Stuck", 1200, 100000, 1000), D("Fine", 1200, 100000, 5000), Hopeless};
-    QCOMPARE(PaymentShortfalls(debts), (std::vector<PaymentShortfall>{{0, 1000, 1000}, {2, 1000, 2000}}));
-    QVERIFY(PaymentShortfalls(std::vector<Debt>{D("Fine", 1200, 100000, 5000)}).empty());
+    QCOMPARE(PaymentShortfalls(debts, {2027, 1}), (std::vector<PaymentShortfall>{{0, 1000, 1000}, {2, 1000, 2000}}));
+    QVERIFY(PaymentShortfalls(std::vector<Debt>{D("Fine", 1200, 100000, 5000)}, {2027, 1}).empty());
 }
 
 void TestNeverPaysOff::smallestPledge_data()
@@ -149,7 +149,7 @@ void TestNeverPaysOff::nothingWouldPayItOff()
     DebtPlan plan = Plan(debts);
     plan.Strategy = PlanStrategy::HighestApr;
     QVERIFY(!SuggestPledge(plan).Found);
-    QCOMPARE(PaymentShortfalls(plan.Debts).size(), std::size_t(100));
+    QCOMPARE(PaymentShortfalls(plan.Debts, plan.Start).size(), std::size_t(100));
 }
 
 QTEST_APPLESS_MAIN(TestNeverPaysOff)

@@ -205,7 +205,7 @@ void TestPlanner::zeroRateDebt()
     QCOMPARE(outcome.Months, 4);
     QCOMPARE(outcome.TotalInterestCents, 600LL + 512 + 422 + 231);
 
-    const SoloRun alone = RunDebtAlone(plan.Debts[0]);
+    const SoloRun alone = RunDebtAlone(plan.Debts[0], plan.Start);
     QCOMPARE(alone.Months, 3);
     QCOMPARE(alone.InterestCents, 0LL);
     QCOMPARE(alone.PaidCents, 25000LL);
@@ -270,13 +270,13 @@ void TestPlanner::strategyOrders()
     const DebtPlan plan = Plan({D("A", 2000, 50000, 5000), D("B", 1000, 10000, 2000), D("C", 2000, 10000, 2000),
                                 D("D", 500, 50000, 2000), Hopeless},
                                static_cast<PlanStrategy>(strategy));
-    QCOMPARE(Names(plan, PlanOrder(plan.Debts, plan.Strategy)), order);
+    QCOMPARE(Names(plan, PlanOrder(plan.Debts, plan.Strategy, plan.Start)), order);
     QCOMPARE(Names(plan, RunPlan(plan, KeepSchedule::No).Order), order);
 }
 
 void TestPlanner::neverPaysOff()
 {
-    const SoloRun alone = RunDebtAlone(Hopeless);
+    const SoloRun alone = RunDebtAlone(Hopeless, {2027, 1});
     QVERIFY(!alone.PaysOff);
     QCOMPARE(alone.Months, 0);
     QCOMPARE(alone.InterestCents, 0LL);
@@ -295,13 +295,13 @@ void TestPlanner::neverPaysOff()
     QCOMPARE(outcome.Debts[1].PayoffMonth, 0);
     QVERIFY(outcome.ScheduleMonths <= MaxPlanMonths);
 
-    const Baseline baseline = RunBaseline(plan.Debts);
+    const Baseline baseline = RunBaseline(plan.Debts, plan.Start);
     QVERIFY(!baseline.PaysOff);
     QCOMPARE(baseline.Months, 0);
     QVERIFY(!SavingOf(outcome, baseline).Known);
 
     // Paying exactly the interest keeps the balance where it is for all 1,200 months.
-    const SoloRun standing = RunDebtAlone(D("Standing", 1200, 100000, 1000));
+    const SoloRun standing = RunDebtAlone(D("Standing", 1200, 100000, 1000), {2027, 1});
     QVERIFY(!standing.PaysOff);
 }
 
@@ -322,7 +322,7 @@ void TestPlanner::risesBeforeItFallsStillPaysOff()
 void TestPlanner::baselineAndSaving()
 {
     const std::vector<Debt> debts = ExampleDebts();
-    const Baseline baseline = RunBaseline(debts);
+    const Baseline baseline = RunBaseline(debts, {2027, 1});
     QVERIFY(baseline.PaysOff);
     // Card 4 alone at $17 takes longest: 101 months.
     QCOMPARE(baseline.Months, 101);
@@ -351,7 +351,7 @@ void TestPlanner::strategiesSideBySide()
 void TestPlanner::perDebtAnalysis()
 {
     // Card 2 alone at $53 and $5, $10, $20, $50, $100 more.
-    const auto rows = AnalyseDebt(ExampleDebts()[1]);
+    const auto rows = AnalyseDebt(ExampleDebts()[1], {2027, 1});
     const int months[] = {61, 53, 47, 38, 25, 16};
     const qint64 interest[] = {110063, 94266, 82583, 66375, 42254, 26750};
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -364,7 +364,7 @@ void TestPlanner::perDebtAnalysis()
     }
     // A debt that never pays off at its own payment has no saving to show, even where $100 more
     // pays it off.
-    const auto hopeless = AnalyseDebt(Hopeless);
+    const auto hopeless = AnalyseDebt(Hopeless, {2027, 1});
     QVERIFY(!hopeless[0].Run.PaysOff);
     QVERIFY(hopeless[5].Run.PaysOff);
     QVERIFY(!hopeless[5].SavingKnown);

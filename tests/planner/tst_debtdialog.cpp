@@ -22,7 +22,7 @@ const QString FiftyShort = QStringLiteral("$50.00 a month is less than this debt
 
 struct Form {
     explicit Form(const std::vector<Debt>& debts = {}, int row = -1, const Debt& start = {})
-        : dialog(debts, row, start)
+        : dialog(DebtPlan { .Debts = debts, .Start = { 2027, 1 } }, row, start)
     {
         dialog.show();
     }

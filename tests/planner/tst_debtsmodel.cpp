@@ -114,8 +114,8 @@ void TestDebtsModel::refusesABadEntryWithTheReason_data()
     QTest::newRow("61 characters") << 0 << int(Name) << QString(61, u'x')
         << "Name \"" + QString(40, u'x') + "...\" is longer than 60 characters";
     QTest::newRow("APR not a number") << 0 << int(Apr) << "abc" << "APR \"abc\" is not a percentage";
-    QTest::newRow("APR above 100%") << 0 << int(Apr) << "120" << "APR \"120\" is out of range: 0% to 100%";
-    QTest::newRow("APR below 0") << 0 << int(Apr) << "-1" << "APR \"-1\" is out of range: 0% to 100%";
+    QTest::newRow("APR above 999.99%") << 0 << int(Apr) << "1000" << "APR \"1000\" is out of range: 0% to 999.99%";
+    QTest::newRow("APR below 0") << 0 << int(Apr) << "-1" << "APR \"-1\" is out of range: 0% to 999.99%";
     QTest::newRow("balance of 0") << 1 << int(Balance) << "0"
         << "Balance \"0\" is out of range: more than $0.00, at most $10,000,000.00";
     QTest::newRow("balance with three decimals") << 1 << int(Balance) << "12.345" << "Balance \"12.345\" is not an amount";

@@ -81,18 +81,18 @@ void PlanChartDataTest::baselineMonthByMonth()
     QFETCH(DebtPlan, plan);
     QFETCH(int, months);
     QFETCH(MonthFigures, owed);
-    const std::vector<std::int64_t> baseline = BaselineOwedByMonth(plan.Debts);
+    const std::vector<std::int64_t> baseline = BaselineOwedByMonth(plan.Debts, plan.Start);
     QCOMPARE(int(baseline.size()), months);
     for (const auto& [month, cents] : owed)
         QVERIFY2(baseline[std::size_t(month - 1)] == cents, qPrintable(QStringLiteral("month %1: %2 instead of %3")
                                                                         .arg(month).arg(baseline[std::size_t(month - 1)])
                                                                         .arg(cents)));
     // Where every debt pays off the last month agrees with the baseline's own count.
-    const Baseline totals = RunBaseline(plan.Debts);
+    const Baseline totals = RunBaseline(plan.Debts, plan.Start);
     if (totals.PaysOff && !plan.Debts.empty())
         QCOMPARE(totals.Months, months);
     // Worked out in one run of each debt, totals and months alike are the same.
-    const BaselineByMonth together = RunBaselineByMonth(plan.Debts);
+    const BaselineByMonth together = RunBaselineByMonth(plan.Debts, plan.Start);
     QVERIFY(together.Owed == baseline);
     QCOMPARE(together.Totals.PaysOff, totals.PaysOff);
     QCOMPARE(together.Totals.Months, totals.Months);
@@ -223,7 +223,7 @@ void PlanChartDataTest::anOutcomeWithoutItsScheduleChartsNothing()
     auto results = std::make_shared<PlanResults>();
     results->Plan = twoCardsPlan();
     results->Outcome = RunPlan(results->Plan, KeepSchedule::No);
-    results->AloneOwed = BaselineOwedByMonth(results->Plan.Debts);
+    results->AloneOwed = BaselineOwedByMonth(results->Plan.Debts, results->Plan.Start);
     const PlanChartData data(std::move(results));
     QVERIFY(data.empty());
     QCOMPARE(data.lastMonth(), 0);

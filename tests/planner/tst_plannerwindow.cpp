@@ -397,7 +397,7 @@ void TestPlannerWindow::badEntryIsRefusedBesideTheCell_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("APR above 100%") << int(Apr) << "120" << "APR \"120\" is out of range: 0% to 100%";
+    QTest::newRow("APR above 999.99%") << int(Apr) << "1000" << "APR \"1000\" is out of range: 0% to 999.99%";
     QTest::newRow("balance not an amount") << int(Balance) << "12.345" << "Balance \"12.345\" is not an amount";
     QTest::newRow("monthly below the minimum") << int(Monthly) << "20"
         << "Minimum payment \"$32.00\" is more than the monthly payment \"$20.00\"";
@@ -460,11 +460,12 @@ void TestPlannerWindow::correctedEntryIsSaved()
     p.key(Qt::Key_F2);
     QLineEdit* editor = p.editor();
     QVERIFY(editor);
-    QTest::keyClicks(editor, QStringLiteral("120"));
+    QTest::keyClicks(editor, QStringLiteral("1200"));
     QTest::keyClick(editor, Qt::Key_Return);
-    QCOMPARE(p.table()->shownProblem(), QStringLiteral("APR \"120\" is out of range: 0% to 100%"));
+    QCOMPARE(p.table()->shownProblem(), QStringLiteral("APR \"1200\" is out of range: 0% to 999.99%"));
 
     // The reason follows the typing and goes once the text is right.
+    QTest::keyClick(editor, Qt::Key_Backspace);
     QTest::keyClick(editor, Qt::Key_Backspace);
     QCOMPARE(p.table()->shownProblem(), QString());  // "12" is a sound APR
     QTest::keyClicks(editor, QStringLiteral(".5%"));

@@ -207,7 +207,7 @@ void TestPlanResultWords::shortfallsNamed()
 {
     QFETCH(DebtPlan, plan);
     QFETCH(QString, line);
-    QCOMPARE(ShortfallLine(plan, PaymentShortfalls(plan.Debts)), line);
+    QCOMPARE(ShortfallLine(plan, PaymentShortfalls(plan.Debts, plan.Start)), line);
 }
 
 void TestPlanResultWords::nothingWouldPayItOff()

@@ -108,12 +108,12 @@ void DebtsTransferTest::fileWithErrorsImportsNothingAndListsEveryBadLine()
             "Good one,10,100,10\r\n"
             "Card 2,17.9,abc,53\r\n"
             "Also good,5,5,5\r\n"
-            "Card 4,120,1,1\r\n"
+            "Card 4,1200,1,1\r\n"
             "Card 5,1,1,$\r\n");
         QVERIFY(!imported.Imported);
         QCOMPARE(imported.Problems.size(), 3u);
         QCOMPARE(imported.Problems[0], (CsvProblem{ 3, "Balance \"abc\" is not an amount" }));
-        QCOMPARE(imported.Problems[1], (CsvProblem{ 5, "APR \"120\" is out of range: 0% to 100%" }));
+        QCOMPARE(imported.Problems[1], (CsvProblem{ 5, "APR \"1200\" is out of range: 0% to 999.99%" }));
         QCOMPARE(imported.Problems[2], (CsvProblem{ 6, "Monthly payment \"$\" is not an amount" }));
         QVERIFY(store.plan(id)->Plan.Debts == StartingDebts());
     }

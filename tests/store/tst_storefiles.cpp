@@ -192,9 +192,9 @@ void StoreFilesTest::debtsEditedPastTheRulesAreToldAndLeftOut()
         id = store.createPlan(QStringLiteral("Family"), plan);
     }
     {
-        // Hand edits the table's own checks let through: an APR of 250% and a second "Visa".
+        // Hand edits the table's own checks let through: an APR of 2500% and a second "Visa".
         RawConnection raw(dbPath());
-        QVERIFY(raw.exec(QStringLiteral("UPDATE debts SET apr_hundredths = 25000 WHERE name = 'Store card'")));
+        QVERIFY(raw.exec(QStringLiteral("UPDATE debts SET apr_hundredths = 250000 WHERE name = 'Store card'")));
         QVERIFY(raw.exec(QStringLiteral("UPDATE debts SET name = 'Visa' WHERE name = 'Car loan'")));
     }
 
@@ -202,8 +202,8 @@ void StoreFilesTest::debtsEditedPastTheRulesAreToldAndLeftOut()
         PlanStore store(OptionsFor(dbPath()));
         QCOMPARE(store.takeNotices(),
             (QStringList {
-                QStringLiteral("The debt \"Store card\" was left out of the plan \"Family\": APR \"250\" is out of range: 0% to "
-                               "100%. It reads APR 250%, balance $1,500.00, monthly payment $45.00, minimum payment $30.00 in "
+                QStringLiteral("The debt \"Store card\" was left out of the plan \"Family\": APR \"2500\" is out of range: 0% to "
+                               "999.99%. It reads APR 2500%, balance $1,500.00, monthly payment $45.00, minimum payment $30.00 in "
                                "the plans file; add it again in the planner with figures that keep these rules."),
                 QStringLiteral("The debt \"Visa\" was left out of the plan \"Family\": Name \"Visa\" is already used by another "
                                "debt. It reads APR 6%, balance $12,000.00, monthly payment $250.00, minimum payment $250.00 in "

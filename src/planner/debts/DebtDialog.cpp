@@ -43,8 +43,8 @@ QString boxCaption(DebtField field)
 
 }  // namespace
 
-DebtDialog::DebtDialog(const std::vector<Debt>& debts, int row, const Debt& start, QWidget* parent)
-    : QDialog(parent), debts_(debts), start_(start), row_(row)
+DebtDialog::DebtDialog(const DebtPlan& plan, int row, const Debt& start, QWidget* parent)
+    : QDialog(parent), debts_(plan.Debts), planStart_(plan.Start), start_(start), row_(row)
 {
     setObjectName(QStringLiteral("DebtDialog"));
     setWindowTitle(row < 0 ? QStringLiteral("Add a debt") : QStringLiteral("Edit %1").arg(QString::fromStdString(start.Name)));
@@ -99,7 +99,7 @@ void DebtDialog::showWarning()
     if (ReadDebtField(debt, DebtField::Apr, boxOf(DebtField::Apr)->text(), unused)
         && ReadDebtField(debt, DebtField::Balance, boxOf(DebtField::Balance)->text(), unused)
         && ReadDebtField(debt, DebtField::MonthlyPayment, boxOf(DebtField::MonthlyPayment)->text(), unused))
-        warning = QString::fromStdString(PaymentWarning(debt));
+        warning = QString::fromStdString(PaymentWarning(debt, planStart_));
     warning_->setText(warning);
     warning_->setVisible(!warning.isEmpty());
 }

@@ -20,8 +20,8 @@ namespace quenlow {
 class DebtDialog final : public QDialog {
     Q_OBJECT
 public:
-    /// `row` is the debt being edited in `debts`, or -1 for a new one (`start` then prefills).
-    DebtDialog(const std::vector<Debt>& debts, int row, const Debt& start, QWidget* parent = nullptr);
+    /// `row` is the debt being edited in `plan`, or -1 for a new one (`start` then prefills).
+    DebtDialog(const DebtPlan& plan, int row, const Debt& start, QWidget* parent = nullptr);
 
     /// The debt as entered, once accepted.
     const std::optional<Debt>& debt() const { return debt_; }
@@ -33,6 +33,7 @@ private:
     QLineEdit* boxOf(DebtField field) const;
 
     std::vector<Debt> debts_;
+    YearMonth planStart_;  // the month a first month's interest and minimum are worked out for
     Debt start_;  // keeps what the form does not show (the note)
     int row_;
     std::vector<QLineEdit*> boxes_;

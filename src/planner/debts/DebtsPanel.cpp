@@ -188,7 +188,7 @@ void DebtsPanel::addDebt()
         showInformation(QStringLiteral("A plan holds at most %1 debts.").arg(MaxDebtsInPlan), window());
         return;
     }
-    DebtDialog dialog(session_.plan().Debts, -1, {}, window());
+    DebtDialog dialog(session_.plan(), -1, {}, window());
     if (dialog.exec() == QDialog::Accepted && dialog.debt())
         session_.insertDebt(int(session_.plan().Debts.size()), *dialog.debt());
     view_->setFocus();
@@ -199,7 +199,7 @@ void DebtsPanel::editDebt()
     const int row = selectedDebt();
     if (!session_.editable() || row < 0)
         return;
-    DebtDialog dialog(session_.plan().Debts, row, session_.plan().Debts[std::size_t(row)], window());
+    DebtDialog dialog(session_.plan(), row, session_.plan().Debts[std::size_t(row)], window());
     if (dialog.exec() == QDialog::Accepted && dialog.debt())
         session_.updateDebt(row, *dialog.debt());
     view_->setFocus();

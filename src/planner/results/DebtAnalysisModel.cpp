@@ -16,12 +16,12 @@ DebtAnalysisModel::DebtAnalysisModel(QObject* parent)
 {
 }
 
-void DebtAnalysisModel::setDebt(const std::optional<Debt>& debt)
+void DebtAnalysisModel::setDebt(const std::optional<Debt>& debt, YearMonth start)
 {
     beginResetModel();
     debt_ = debt;
     if (debt_)
-        rows_ = AnalyseDebt(*debt_);
+        rows_ = AnalyseDebt(*debt_, start);
     endResetModel();
 }
 

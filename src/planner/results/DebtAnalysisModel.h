@@ -27,8 +27,8 @@ public:
 
     explicit DebtAnalysisModel(QObject* parent = nullptr);
 
-    /// Analyses `debt` (nothing shows for no debt).
-    void setDebt(const std::optional<Debt>& debt);
+    /// Analyses `debt` in a plan starting in `start` (nothing shows for no debt).
+    void setDebt(const std::optional<Debt>& debt, YearMonth start = {});
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

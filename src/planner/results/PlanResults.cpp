@@ -9,13 +9,15 @@ std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan)
 {
     auto results = std::make_shared<PlanResults>();
     results->Plan = plan;
-    BaselineByMonth alone = RunBaselineByMonth(plan.Debts);
+    BaselineByMonth alone = RunBaselineByMonth(plan.Debts, plan.Start);
     results->Alone = std::move(alone.Totals);
     results->AloneOwed = std::move(alone.Owed);
     results->Outcome = RunPlan(plan, results->Alone, KeepSchedule::Yes);
+    results->MinimumsOnly = RunMinimumsOnly(plan.Debts, plan.Start);
+    results->ChangesApplied = ChangesApplied(plan, results->Outcome);
     results->Strategies = CompareStrategies(plan, results->Alone);
     if (!results->Outcome.PaysOff) {
-        results->Shortfalls = PaymentShortfalls(plan.Debts);
+        results->Shortfalls = PaymentShortfalls(plan.Debts, plan.Start);
         // The debts already in plan order under Custom run exactly as the plan does, and need
         // no debt run alone again for the order.
         DebtPlan ordered = plan;

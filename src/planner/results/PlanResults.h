@@ -22,6 +22,8 @@ struct PlanResults {
     PlanOutcome Outcome;  ///< with its schedule
     Baseline Alone;       ///< each debt on its own at its own payment
     std::vector<std::int64_t> AloneOwed;  ///< the baseline's total owed by month (BaselineOwedByMonth)
+    Baseline MinimumsOnly;  ///< each debt alone paying only its minimum (RunMinimumsOnly)
+    std::vector<bool> ChangesApplied;  ///< for each of Plan.Changes, whether it changes anything
     std::array<StrategyOutcome, AllStrategies.size()> Strategies{};
     std::vector<PaymentShortfall> Shortfalls;  ///< only when the plan never pays off
     PledgeSuggestion Suggestion;               ///< only when the plan never pays off

@@ -381,7 +381,7 @@ void PlanResultsView::fillDebtChoice()
 void PlanResultsView::showAnalysis()
 {
     const Debt& debt = results_->Plan.Debts[std::size_t(selectedDebt_)];
-    analysisModel_->setDebt(debt);
+    analysisModel_->setDebt(debt, results_->Plan.Start);
     analysisSummary_->setText(QStringLiteral("%1 on its own: %2 owed at %3 APR, paying %4 a month, and with more each month")
                                   .arg(QString::fromStdString(debt.Name), dollarsText(debt.BalanceCents),
                                        aprText(debt.AprHundredths), dollarsText(debt.MonthlyPaymentCents)));
