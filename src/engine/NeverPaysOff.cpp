@@ -2,6 +2,7 @@
 #include "engine/NeverPaysOff.h"
 
 #include "engine/DebtFields.h"
+#include "engine/DebtTerms.h"
 #include "engine/MoneyText.h"
 #include "engine/PayoffRun.h"
 #include "engine/Planner.h"
@@ -16,12 +17,21 @@ constexpr std::int64_t Dollar = 100;
 
 }  // namespace
 
-std::int64_t FirstMonthInterestCents(const Debt& debt, [[maybe_unused]] YearMonth start)
+std::int64_t FirstMonthInterestCents(const Debt& debt, YearMonth start)
 {
-    // The planner's own first month: the payoff run's rate and rounding on the balance.
-    const double interest = MonthInterest(static_cast<double>(debt.BalanceCents) / 100.0,
-                                          MonthlyRateFor(static_cast<double>(debt.AprHundredths) / 100.0));
+    // The planner's own first month: the payoff run's rounding on the balance at the month's
+    // rate (the promotional one while a promotion lasts).
+    const double interest = MonthInterest(static_cast<double>(debt.BalanceCents) / 100.0, TermsOf(debt, start).RateIn(1));
     return std::llround(interest * 100.0);
+}
+
+std::int64_t FirstMonthMinimumCents(const Debt& debt, YearMonth start)
+{
+    const DebtTerms terms = TermsOf(debt, start);
+    const double balance = static_cast<double>(debt.BalanceCents) / 100.0;
+    const double interest = MonthInterest(balance, terms.RateIn(1));
+    const double owed = balance + interest;
+    return std::llround(std::min(terms.MinimumOn(owed, interest), owed) * 100.0);
 }
 
 bool PaymentFallsShort(const Debt& debt, YearMonth start)
@@ -66,9 +76,17 @@ PledgeSuggestion SuggestPledge(const DebtPlan& plan)
         ordered.Debts.push_back(plan.Debts[i]);
     ordered.Strategy = PlanStrategy::Custom;
 
-    const std::int64_t room = (MaxMonthlyCents - plan.PledgeCents) / Dollar;  // whole dollars left
+    // The extra joins the pledge of every month: the starting one and each one a change sets.
+    std::int64_t largestPledge = plan.PledgeCents;
+    for (const PlanChange& change : plan.Changes)
+        if (change.Kind == ChangeKind::Pledge)
+            largestPledge = std::max(largestPledge, change.AmountCents);
+    const std::int64_t room = (MaxMonthlyCents - largestPledge) / Dollar;  // whole dollars left
     const auto run = [&](std::int64_t dollars) {
         ordered.PledgeCents = plan.PledgeCents + dollars * Dollar;
+        for (std::size_t i = 0; i < plan.Changes.size(); ++i)
+            if (plan.Changes[i].Kind == ChangeKind::Pledge)
+                ordered.Changes[i].AmountCents = plan.Changes[i].AmountCents + dollars * Dollar;
         return RunPlan(ordered, KeepSchedule::No);
     };
     // Double until it pays off, then halve the gap: `low` never pays off, `high` does.
@@ -98,12 +116,6 @@ PledgeSuggestion SuggestPledge(const DebtPlan& plan)
         }
     }
     return {true, high * Dollar, plan.PledgeCents + high * Dollar, found.Months};
-}
-
-// TEMPORARY until the minimum rules land: the fixed amount.
-std::int64_t FirstMonthMinimumCents(const Debt& debt, YearMonth)
-{
-    return debt.MinimumPaymentCents;
 }
 
 }  // namespace quenlow

@@ -15,11 +15,13 @@
 namespace quenlow {
 
 /// The interest the debt is charged in its first month, in cents: the payoff run's MonthInterest
-/// on the starting balance at the APR's monthly rate ($10,000.00 at 12.5% -> 10417).
+/// on the starting balance at the first month's rate, the promotional APR's while a promotion
+/// lasts ($10,000.00 at 12.5% -> 10417).
 std::int64_t FirstMonthInterestCents(const Debt& debt, YearMonth start);
 
 /// The debt's minimum in its first month: the fixed amount, or its rule on the starting balance
-/// after the first month's interest.
+/// after the first month's interest, never more than that balance. The monthly payment may not
+/// be less.
 std::int64_t FirstMonthMinimumCents(const Debt& debt, YearMonth start);
 
 /// Whether `debt`'s monthly payment is no more than its first month's interest, so that on its
@@ -44,9 +46,9 @@ struct PaymentShortfall {
 /// The debts of `debts` (in list order) whose monthly payment does not cover their interest.
 std::vector<PaymentShortfall> PaymentShortfalls(std::span<const Debt> debts, YearMonth start);
 
-/// The smallest whole number of dollars a month that, added to the plan's pledge, pays the
-/// plan off, and the plan's months with it. Not found when even the largest pledge
-/// (MaxMonthlyCents) would not.
+/// The smallest whole number of dollars a month that, added to the plan's pledge (the starting
+/// one and each one a pledge change sets), pays the plan off, and the plan's months with it.
+/// Not found when even the largest pledge (MaxMonthlyCents) would not.
 struct PledgeSuggestion {
     bool Found = false;
     std::int64_t ExtraCents = 0;   ///< more than the plan's pledge now

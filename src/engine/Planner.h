@@ -6,17 +6,37 @@
 //   deferred plan adds the pledge from month 2, an immediate one from month 1. The budget stays
 //   the same when a debt is paid off: its payment goes on to the others.
 // - The plan order is fixed at the start by the strategy, on the starting figures; ties keep the
-//   list order. Quick elimination puts first the debt that takes the fewest months alone at its
-//   own monthly payment (a debt that never pays off alone goes last).
+//   list order. Highest APR first orders by the APR after any promotion. Quick elimination puts
+//   first the debt that takes the fewest months alone at its own monthly payment, month by month
+//   at its rates (a debt that never pays off alone goes last).
 // - Each month every debt not yet paid off is charged its interest, the payoff run's
-//   Round(Balance x MonthlyRate x 100) x 0.01. Then every unpaid debt but the target (the first
-//   unpaid one in plan order) is paid its minimum payment, or its balance if less. What is left
-//   of the budget goes to the unpaid debts in plan order, starting with the target, each up to
-//   its balance, until it is used up. A debt whose balance reaches zero is paid off that month,
-//   and what it did not need moves on to the next debt in the same month.
+//   Round(Balance x MonthlyRate x 100) x 0.01, at the month's rate: a debt with a promotion is
+//   charged its promotional APR in every month up to and including the promotion's last
+//   calendar month, its APR after it.
+// - The target is the first unpaid debt in plan order whose payment is not fixed. Every other
+//   unpaid debt is paid, in plan order and as long as the month's budget lasts, its minimum, or
+//   its balance if less. The minimum is fixed, or worked out from the balance after the month's
+//   interest: a percent of it, rounded to the cent the way interest is, or that plus the month's
+//   interest; either at least its floor. As a percent minimum falls, the target gets the
+//   difference. A debt with a fixed payment (a car loan, a mortgage) is paid its monthly payment,
+//   or its balance if less, never more: it is never the target and has no share of what is
+//   left.
+// - One-time extra payments add to their calendar month's budget only. One aimed at a debt still
+//   owed goes to it first, after the minimums, up to its balance (a fixed-payment debt too);
+//   what it does not need, and an extra aimed at no debt, joins what is left of the budget.
+// - What is left of the budget goes to the unpaid debts in plan order, starting with the target,
+//   each up to its balance, until it is used up; fixed-payment debts are passed over. A debt
+//   whose balance reaches zero is paid off that month, and what it did not need moves on to the
+//   next debt in the same month.
+// - A pledge change sets the pledge from its calendar month on, until the next change; only
+//   months after the start month count, and of two in one month the later in the list does.
+//   Deferred still only holds back the starting pledge in month 1. Changes dated before the
+//   start month or after the plan's last month change nothing.
 // - The plan ends in the month its last debt is paid off. A plan not paid off within
 //   MaxPlanMonths never pays off (the payments do not keep up with the interest); it has no end
 //   month and no totals.
+// With no promotion, fixed minimums and no changes, this is the rule of one budget, one target
+// and minimums for the rest that the lessons' snowball teaches.
 //
 // The month arithmetic is the payoff run's, on dollars in doubles (MonthInterest, then a payment
 // never more than what is owed), so one debt alone gives the payoff run's figures in Constant
@@ -61,7 +81,8 @@ struct PlanOutcome {
     int ScheduleMonths = 0;
     std::vector<PlanCell> Schedule;
     /// Per schedule month (ScheduleMonths of them): the one-time extra payments paid that month,
-    /// already in the cells' payments.
+    /// already in the cells' payments. Extras aimed at a debt count as paid to it; the month's
+    /// own budget is spent before the others, so a last month that needs less leaves them unpaid.
     std::vector<std::int64_t> ExtraByMonth;
 
     const PlanCell& Cell(int month, std::size_t place) const
@@ -80,7 +101,8 @@ enum class KeepSchedule { No, Yes };
 /// pledge is 0 to MaxMonthlyCents.
 PlanOutcome RunPlan(const DebtPlan& plan, KeepSchedule keep = KeepSchedule::Yes);
 
-/// One debt on its own at its monthly payment plus `extraCents` a month, capped like a plan.
+/// One debt on its own at its monthly payment plus `extraCents` a month, month by month at its
+/// rates, capped like a plan. Alone a fixed-payment debt takes the extra too.
 struct SoloRun {
     bool PaysOff = false;
     int Months = 0;                  ///< 0 when it never pays off
@@ -107,7 +129,8 @@ Baseline BaselineOf(std::vector<SoloRun> alone);
 Baseline RunMinimumsOnly(std::span<const Debt> debts, YearMonth start);
 
 /// For each of plan.Changes, whether it changes anything: dated from the plan's first month (a
-/// pledge change after it) to its last (MaxPlanMonths when it never pays off).
+/// pledge change after it) to its last (MaxPlanMonths when it never pays off). An extra aimed at
+/// a debt already paid off still counts: it joins what is left of its month's budget.
 std::vector<bool> ChangesApplied(const DebtPlan& plan, const PlanOutcome& outcome);
 
 /// What the plan saves against the baseline; known only when both pay off.
