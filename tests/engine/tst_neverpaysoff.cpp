@@ -27,6 +27,22 @@ DebtPlan Plan(std::vector<Debt> debts, std::int64_t pledge = 0, bool deferred = 
 
 const Debt Hopeless = HopelessDebt();
 
+Debt WithPromotion(Debt debt, std::int32_t promoApr, YearMonth until)
+{
+    debt.PromoAprHundredths = promoApr;
+    debt.PromoUntil = until;
+    return debt;
+}
+
+Debt WithMinimum(Debt debt, MinimumRule rule, std::int32_t percent, std::int64_t floor = 0)
+{
+    debt.Minimum = rule;
+    debt.MinimumPaymentCents = 0;
+    debt.MinimumPercentHundredths = percent;
+    debt.MinimumFloorCents = floor;
+    return debt;
+}
+
 // $9,996.48 at 12.5%: 9,996.48 x 0.125 / 12 = 1,249.56 / 12 = $104.13 exactly. (The payoff run
 // takes the monthly rate to five decimals of a percent, 1.04167%: 9,996.48 x 0.0104167 =
 // 104.1303..., $104.13 all the same.)
@@ -40,12 +56,16 @@ class TestNeverPaysOff : public QObject {
 private Q_SLOTS:
     void firstMonthInterest_data();
     void firstMonthInterest();
+    void firstMonthMinimum_data();
+    void firstMonthMinimum();
     void paymentWarning_data();
     void paymentWarning();
     void shortfallsInListOrder();
     void smallestPledge_data();
     void smallestPledge();
     void nothingWouldPayItOff();
+    void pledgeChangesTakeTheExtraToo();
+    void noPledgeHelpsAFixedPayment();
 };
 
 void TestNeverPaysOff::firstMonthInterest_data()
@@ -63,6 +83,37 @@ void TestNeverPaysOff::firstMonthInterest_data()
     // 100% / 12 is 8.33333...% a month, which the payoff run takes to five decimals first:
     // 10,000,000 x 0.0833333 = 833,333.00 (not 833,333.33).
     QTest::newRow("the largest balance at 100%") << D("Huge", 10000, 1000000000, 100) << qint64(83333300);
+    // The first month's rate is the promotion's while it lasts: 4.99% is 0.0041583 a month,
+    // 10,000 x 0.0041583 = 41.583 -> $41.58.
+    QTest::newRow("0% through the start month") << WithPromotion(D("A", 1250, 1000000, 5000), 0, {2027, 1}) << qint64(0);
+    QTest::newRow("4.99% through March") << WithPromotion(D("A", 1250, 1000000, 5000), 499, {2027, 3}) << qint64(4158);
+    QTest::newRow("a promotion that ended before the start")
+        << WithPromotion(D("A", 1250, 1000000, 5000), 0, {2026, 12}) << qint64(10417);
+}
+
+void TestNeverPaysOff::firstMonthMinimum_data()
+{
+    QTest::addColumn<Debt>("debt");
+    QTest::addColumn<qint64>("cents");
+    // $1,000 at 24%: $20.00 of interest, $1,020.00 owed after it.
+    const Debt card = D("Card", 2400, 100000, 5000, 3000);
+    QTest::newRow("fixed") << card << qint64(3000);
+    QTest::newRow("2% of $1,020.00") << WithMinimum(card, MinimumRule::Percent, 200) << qint64(2040);
+    QTest::newRow("2%, at least $25") << WithMinimum(card, MinimumRule::Percent, 200, 2500) << qint64(2500);
+    QTest::newRow("1% plus the $20.00 of interest") << WithMinimum(card, MinimumRule::PercentPlusInterest, 100, 2500)
+                                                     << qint64(1020 + 2000);
+    QTest::newRow("1% plus no interest at 0% for now")
+        << WithPromotion(WithMinimum(card, MinimumRule::PercentPlusInterest, 100), 0, {2027, 6}) << qint64(1000);
+    // $10.00 owed: at least $25 is still never more than what is owed.
+    QTest::newRow("never more than owed") << WithMinimum(D("Small", 0, 1000, 1000), MinimumRule::Percent, 200, 2500)
+                                          << qint64(1000);
+}
+
+void TestNeverPaysOff::firstMonthMinimum()
+{
+    QFETCH(Debt, debt);
+    QFETCH(qint64, cents);
+    QCOMPARE(qint64(FirstMonthMinimumCents(debt, {2027, 1})), cents);
 }
 
 void TestNeverPaysOff::firstMonthInterest()
@@ -87,6 +138,10 @@ void TestNeverPaysOff::paymentWarning_data()
         << "$104.13 a month only just pays this debt's first month's interest of $104.13; it will never be paid off on its own";
     QTest::newRow("a cent more") << D("Loan", 1250, 999648, 10414) << "";
     QTest::newRow("0%, any payment") << D("Sofa", 0, 25000, 1) << "";
+    QTest::newRow("0% for the first months") << WithPromotion(Loan, 0, {2027, 6}) << "";
+    QTest::newRow("a fixed payment below its interest")
+        << [] { Debt car = D("Loan", 1250, 999648, 5000); car.FixedPayment = true; return car; }()
+        << "$50.00 a month is less than this debt's first month's interest of $104.13; it will never be paid off on its own";
 }
 
 void TestNeverPaysOff::paymentWarning()
@@ -150,6 +205,36 @@ void TestNeverPaysOff::nothingWouldPayItOff()
     plan.Strategy = PlanStrategy::HighestApr;
     QVERIFY(!SuggestPledge(plan).Found);
     QCOMPARE(PaymentShortfalls(plan.Debts, plan.Start).size(), std::size_t(100));
+}
+
+void TestNeverPaysOff::pledgeChangesTakeTheExtraToo()
+{
+    // Nothing pledged, then $5 from July: Hopeless's $15 never meets its $20 of interest. $6 more
+    // in every month: $16 to June, $21 from July, paid off in month 196; $5 more leaves July on
+    // at exactly the $20 of interest on a balance that has grown.
+    DebtPlan plan = Plan({Hopeless});
+    plan.Changes = {{{2027, 7}, ChangeKind::Pledge, 500, {}}};
+    const PledgeSuggestion suggestion = SuggestPledge(plan);
+    QVERIFY(suggestion.Found);
+    QCOMPARE(qint64(suggestion.ExtraCents), qint64(600));
+    QCOMPARE(qint64(suggestion.PledgeCents), qint64(600));
+    QCOMPARE(suggestion.Months, 196);
+    DebtPlan less = plan;
+    less.PledgeCents = 500;
+    less.Changes[0].AmountCents = 1000;
+    QVERIFY(!RunPlan(less, KeepSchedule::No).PaysOff);
+}
+
+void TestNeverPaysOff::noPledgeHelpsAFixedPayment()
+{
+    // A balloon loan's fixed $50 against $100.00 of interest (12% on $10,000): the pledge never
+    // goes to it, so no pledge pays the plan off.
+    Debt balloon = D("Balloon", 1200, 1000000, 5000);
+    balloon.FixedPayment = true;
+    const DebtPlan plan = Plan({D("Card", 1200, 10000, 5000), balloon});
+    QVERIFY(!RunPlan(plan, KeepSchedule::No).PaysOff);
+    QVERIFY(!SuggestPledge(plan).Found);
+    QCOMPARE(PaymentShortfalls(plan.Debts, plan.Start), (std::vector<PaymentShortfall>{{1, 5000, 10000}}));
 }
 
 QTEST_APPLESS_MAIN(TestNeverPaysOff)
