@@ -97,8 +97,8 @@ std::vector<std::size_t> PlanOrder(std::span<const Debt> debts, PlanStrategy str
 enum class KeepSchedule { No, Yes };
 
 /// `plan` worked out month by month. Precondition: the debts keep DebtFields' rules (at least
-/// one, each balance and payment more than 0, the minimum at most the monthly payment) and the
-/// pledge is 0 to MaxMonthlyCents.
+/// one, each balance and payment more than 0, the monthly payment at least the first month's
+/// minimum) and the pledge and the changes' amounts are 0 to MaxMonthlyCents.
 PlanOutcome RunPlan(const DebtPlan& plan, KeepSchedule keep = KeepSchedule::Yes);
 
 /// One debt on its own at its monthly payment plus `extraCents` a month, month by month at its
