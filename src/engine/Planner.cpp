@@ -230,6 +230,7 @@ PlanOutcome simulate(std::span<const Debt> debts, YearMonth start, std::vector<s
             break;
         }
     }
+
     double totalInterest = 0.0, totalPaid = 0.0;
     for (std::size_t place = 0; place < count; ++place) {
         DebtOutcome& debt = outcome.Debts[place];
