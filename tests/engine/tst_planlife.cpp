@@ -9,7 +9,8 @@
 // on the balance after interest, plus the month's interest for "plus interest", at least the
 // floor; then the minimums in plan order within the month's budget, the aimed extras, and what
 // is left from the first debt whose payment is not fixed. The same re-working on doubles gave
-// the same cents for every figure checked here. Plans start in January 2027.
+// the same cents for every figure checked here (the cases keep clear of a month whose interest or
+// minimum falls on exactly half a cent, where the two may part). Plans start in January 2027.
 #include "EngineTestSupport.h"
 #include "support/PlanDebts.h"
 
@@ -96,6 +97,7 @@ class TestPlanLife : public QObject {
 private Q_SLOTS:
     void fixedPaymentBesideCards_data();
     void fixedPaymentBesideCards();
+    void carLoanAnalysedAlone();
     void paydayLoan();
     void promotionEnds_data();
     void promotionEnds();
@@ -163,6 +165,19 @@ void TestPlanLife::fixedPaymentBesideCards()
     QCOMPARE(outcome.Cell(12, car).PaymentCents, 30000LL);
     for (int month = 3; month < outcome.Months; ++month)
         QCOMPARE(outcome.Cell(month, car).PaymentCents, 30000LL);
+}
+
+void TestPlanLife::carLoanAnalysedAlone()
+{
+    // Alone, paying more on the car is the question the analysis asks: $300 a month takes 37
+    // months and $966.79 of interest, $350 takes 31 and $817.55.
+    const auto rows = AnalyseDebt(Car, Start);
+    QCOMPARE(rows[0].Run.Months, 37);
+    QCOMPARE(rows[0].Run.InterestCents, 96679LL);
+    QCOMPARE(rows[4].Run.Months, 31);
+    QCOMPARE(rows[4].Run.InterestCents, 81755LL);
+    QVERIFY(rows[4].SavingKnown);
+    QCOMPARE(rows[4].InterestSavedCents, 96679LL - 81755);
 }
 
 void TestPlanLife::paydayLoan()
