@@ -376,6 +376,13 @@ void TestPlanLife::changes_data()
     QTest::newRow("a pledge change from March")
         << Changes{Pledge({2027, 3}, 10000)} << 0LL << false << QList<bool>{true} << 8 << 6394LL << 136394LL << 3
         << QList<qint64>{3, 16698, 0, 3302, 93638} << QList<qint64>{0, 0};
+    QTest::newRow("two pledge changes in one month: the later counts")
+        << Changes{Pledge({2027, 3}, 5000), Pledge({2027, 3}, 10000)} << 0LL << false << QList<bool>{true, true} << 8
+        << 6394LL << 136394LL << 3 << QList<qint64>{3, 16698, 0, 3302, 93638} << QList<qint64>{0, 0};
+    // $100 in March and April only: May, Large owes $745.74 + $7.46 and is paid the $100 again.
+    QTest::newRow("a pledge back to nothing from May")
+        << Changes{Pledge({2027, 3}, 10000), Pledge({2027, 5}, 0)} << 0LL << false << QList<bool>{true, true} << 12
+        << 7896LL << 137896LL << 3 << QList<qint64>{5, 0, 0, 10000, 65320} << QList<qint64>{0, 0};
     // Deferred: nothing pledged in January, $20 in February, $100 from March.
     QTest::newRow("deferred, then a pledge change")
         << Changes{Pledge({2027, 3}, 10000)} << 2000LL << true << QList<bool>{true} << 8 << 6271LL << 136271LL << 3
