@@ -54,7 +54,7 @@ QString settingsText(const DebtPlan& plan)
 QStringList resultLines(const PlanResults& results)
 {
     const PlanHeadline headline = HeadlineOf(results);
-    QStringList lines{headline.DebtFree, headline.Totals, headline.Saving};
+    QStringList lines{headline.DebtFree, headline.Totals, headline.Saving, headline.MinimumsOnly};
     lines.removeAll(QString());
     return lines;
 }

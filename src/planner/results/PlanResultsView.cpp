@@ -103,6 +103,9 @@ PlanResultsView::PlanResultsView(QWidget* parent)
     layout->addWidget(debtFree_);
     layout->addWidget(totals_);
     layout->addWidget(saving_);
+    minimumsOnly_ = headlineLabel("MinimumsOnlyLine", QStringLiteral("What the plan saves against paying only the minimums"),
+                                  fonts::arial(12, true), content_);
+    layout->addWidget(minimumsOnly_);
     layout->addSpacing(Spacing / 2);
 
     tabs_ = new QTabWidget(content_);
@@ -368,6 +371,7 @@ void PlanResultsView::showHeadline()
     totals_->setText(headline.Totals);
     saving_->setText(headline.Saving);
     saving_->setVisible(!headline.Saving.isEmpty());
+    minimumsOnly_->setText(headline.MinimumsOnly);
 }
 
 void PlanResultsView::fillDebtChoice()

@@ -77,6 +77,36 @@ QString SavingLine(const PlanOutcome& plan, const Baseline& baseline)
     return QStringLiteral("Against paying each debt on its own: %1, %2.").arg(interest, time);
 }
 
+QString MinimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baseline& minimums)
+{
+    const QString lead = QStringLiteral("Paying only the minimums: ");
+    if (!minimums.PaysOff)
+        return lead + (plan.PaysOff ? QStringLiteral("never paid off; this plan pays it all off in %1").arg(DurationText(plan.Months))
+                                    : QStringLiteral("never paid off"));
+    const QString alone = QStringLiteral("debt free in %1, %2 interest")
+                              .arg(MonthName(PlanMonthDate(start, minimums.Months)), dollarsText(minimums.TotalInterestCents));
+    if (!plan.PaysOff)
+        return lead + alone;
+    const PlanSaving saving = SavingOf(plan, minimums);
+    QStringList gains, losses;
+    if (saving.InterestCents > 0)
+        gains << dollarsText(saving.InterestCents);
+    if (saving.Months > 0)
+        gains << DurationText(saving.Months);
+    if (saving.InterestCents < 0)
+        losses << QStringLiteral("costs %1 more interest").arg(dollarsText(-saving.InterestCents));
+    if (saving.Months < 0)
+        losses << QStringLiteral("takes %1 longer").arg(DurationText(-saving.Months));
+    QString verdict;
+    if (!gains.isEmpty())
+        verdict = QStringLiteral("saves ") + gains.join(QStringLiteral(" and "));
+    if (!losses.isEmpty())
+        verdict += (gains.isEmpty() ? QString() : QStringLiteral(" but ")) + losses.join(QStringLiteral(" and "));
+    if (verdict.isEmpty())
+        verdict = QStringLiteral("saves nothing");
+    return lead + alone + QStringLiteral("; this plan ") + verdict;
+}
+
 QString NeverPaysOffLine()
 {
     return QStringLiteral("This plan never pays off: the payments do not keep up with the interest.");

@@ -39,6 +39,14 @@ QString TotalsLine(std::int64_t interestCents, std::int64_t paidCents);
 /// Empty when the plan itself never pays off.
 QString SavingLine(const PlanOutcome& plan, const Baseline& baseline);
 
+/// The plan against paying only the minimums (`minimums`, RunMinimumsOnly), for a plan that
+/// starts in `start`: "Paying only the minimums: debt free in March 2041, $14,210.55 interest;
+/// this plan saves $9,876.12 and 9 years 4 months". A plan that saves nothing says so ("this plan
+/// saves nothing"), one that costs more or takes longer says that; when the minimums never pay
+/// everything off: "Paying only the minimums: never paid off; this plan pays it all off in 4
+/// years 9 months". A plan that never pays off itself is compared with nothing.
+QString MinimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baseline& minimums);
+
 /// "This plan never pays off: the payments do not keep up with the interest."
 QString NeverPaysOffLine();
 
@@ -52,13 +60,16 @@ QString ShortfallLine(const DebtPlan& plan, const std::vector<PaymentShortfall>&
 /// would not pay it off."
 QString SuggestionLine(const DebtPlan& plan, const PledgeSuggestion& suggestion);
 
-/// The three lines at the head of a plan's results. A plan that pays off: the debt-free line,
-/// the totals and the saving. One that never does: that it never does, the payments that fall
-/// short, and the amount that would pay it off (worked out here with the engine's rules).
+/// The lines at the head of a plan's results. A plan that pays off: the debt-free line, the
+/// totals and the saving. One that never does: that it never does, the payments that fall short,
+/// and the amount that would pay it off (worked out here with the engine's rules). Then, from a
+/// plan's worked-out results (PlanResults' HeadlineOf), the comparison with paying only the
+/// minimums.
 struct PlanHeadline {
     QString DebtFree;
     QString Totals;
     QString Saving;
+    QString MinimumsOnly;  ///< MinimumsOnlyLine; empty from the figures alone
 };
 PlanHeadline HeadlineOf(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline,
                         const std::vector<PaymentShortfall>& shortfalls, const PledgeSuggestion& suggestion);
