@@ -41,6 +41,9 @@ private Q_SLOTS:
     void savingWords();
     void minimumsOnlyWords_data();
     void minimumsOnlyWords();
+    void changeLines_data();
+    void changeLines();
+    void promotionEnds();
     void neverPaysOff_data();
     void neverPaysOff();
     void shortfallsNamed_data();
@@ -193,6 +196,40 @@ void TestPlanResultWords::minimumsOnlyWords()
     minimums.Months = minimumsPayOff ? 171 : 0;
     minimums.TotalInterestCents = minimumsPayOff ? 1421055 : 0;
     QCOMPARE(MinimumsOnlyLine({2027, 1}, plan, minimums), line);
+}
+
+void TestPlanResultWords::changeLines_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("debt");
+    QTest::addColumn<QString>("line");
+    const int extra = int(ChangeKind::Extra), pledge = int(ChangeKind::Pledge);
+    QTest::newRow("an extra to a debt, whole dollars") << extra << 120000LL << "Visa" << "April 2027: $1,200 extra to Visa";
+    QTest::newRow("an extra with cents, to no debt") << extra << 25050LL << "" << "April 2027: $250.50 extra";
+    QTest::newRow("an extra to a debt no longer there") << extra << 10000LL << "Old card" << "April 2027: $100 extra";
+    QTest::newRow("a new pledge") << pledge << 5000LL << "" << "April 2027: pledge money becomes $50 a month";
+    QTest::newRow("the pledge stopped") << pledge << 0LL << "" << "April 2027: pledge money becomes $0 a month";
+}
+
+void TestPlanResultWords::changeLines()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, amount);
+    QFETCH(QString, debt);
+    QFETCH(QString, line);
+    const DebtPlan plan = Plan({D("Visa", 1980, 100000, 5000), D("Store card", 1290, 60000, 3000)});
+    const PlanChange change{{2027, 4}, ChangeKind(kind), amount, debt.toStdString()};
+    QCOMPARE(ChangeLine(change, plan), line);
+}
+
+void TestPlanResultWords::promotionEnds()
+{
+    Debt visa = D("Visa", 1980, 100000, 5000);
+    visa.PromoUntil = YearMonth{2027, 4};
+    QCOMPARE(PromoEndWords(visa), "Visa's 0% ends");
+    visa.PromoAprHundredths = 299;
+    QCOMPARE(PromoEndWords(visa), "Visa's 2.99% ends");
 }
 
 void TestPlanResultWords::neverPaysOff_data()

@@ -1,16 +1,25 @@
 #include "planner/results/PlanWords.h"
 
+#include "engine/DebtFields.h"
 #include "engine/YearMonthText.h"
 #include "toolkit/MoneyDisplay.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace quenlow {
 namespace {
 
 constexpr std::size_t MostNamed = 5;
+
+// An amount as the user would say it: "$1,200", or "$250.50" with its cents.
+QString amountWords(std::int64_t cents)
+{
+    const QString text = dollarsText(cents);
+    return cents % 100 == 0 ? text.chopped(3) : text;
+}
 
 QString counted(int count, const char* one, const char* many)
 {
@@ -105,6 +114,27 @@ QString MinimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baselin
     if (verdict.isEmpty())
         verdict = QStringLiteral("saves nothing");
     return lead + alone + QStringLiteral("; this plan ") + verdict;
+}
+
+QString ChangeWords(const PlanChange& change, const DebtPlan& plan)
+{
+    if (change.Kind == ChangeKind::Pledge)
+        return QStringLiteral("pledge money becomes %1 a month").arg(amountWords(change.AmountCents));
+    const QString extra = QStringLiteral("%1 extra").arg(amountWords(change.AmountCents));
+    const bool aimed = !change.DebtName.empty()
+        && std::any_of(plan.Debts.begin(), plan.Debts.end(), [&](const Debt& debt) { return debt.Name == change.DebtName; });
+    return aimed ? extra + QStringLiteral(" to ") + QString::fromStdString(change.DebtName) : extra;
+}
+
+QString ChangeLine(const PlanChange& change, const DebtPlan& plan)
+{
+    return MonthName(change.Month) + QStringLiteral(": ") + ChangeWords(change, plan);
+}
+
+QString PromoEndWords(const Debt& debt)
+{
+    return QStringLiteral("%1's %2% ends")
+        .arg(QString::fromStdString(debt.Name), QString::fromStdString(PercentText(debt.PromoAprHundredths)));
 }
 
 QString NeverPaysOffLine()

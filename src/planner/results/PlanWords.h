@@ -47,6 +47,17 @@ QString SavingLine(const PlanOutcome& plan, const Baseline& baseline);
 /// years 9 months". A plan that never pays off itself is compared with nothing.
 QString MinimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baseline& minimums);
 
+/// A change told in a few words, amounts in whole dollars where they are whole: "$1,200 extra to
+/// Visa", "$250.50 extra" (aimed at no debt, or at a debt `plan` no longer has), "pledge money
+/// becomes $50 a month".
+QString ChangeWords(const PlanChange& change, const DebtPlan& plan);
+
+/// The month a change is dated and the change: "April 2027: $1,200 extra to Visa".
+QString ChangeLine(const PlanChange& change, const DebtPlan& plan);
+
+/// The last month of a debt's promotional rate: "Visa's 0% ends".
+QString PromoEndWords(const Debt& debt);
+
 /// "This plan never pays off: the payments do not keep up with the interest."
 QString NeverPaysOffLine();
 
