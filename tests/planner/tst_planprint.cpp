@@ -624,7 +624,8 @@ void PlanPrintTest::exportFailuresAreSaidAndLeaveNoFile()
 
 void PlanPrintTest::renderForALook()
 {
-    // Only when asked: QUENLOW_PLAN_PDF=<folder> prints three plans on Letter and on A4.
+    // Only when asked: QUENLOW_PLAN_PDF=<folder> prints three plans on Letter and on A4, and a
+    // plan with changes on Letter.
     const QString folder = qEnvironmentVariable("QUENLOW_PLAN_PDF");
     if (folder.isEmpty())
         QSKIP("set QUENLOW_PLAN_PDF to a folder to get the PDF files");
@@ -643,6 +644,10 @@ void PlanPrintTest::renderForALook()
             SetUpHomePaper(writer, false, locale);
             QVERIFY(PrintPlan(writer, name, resultsOf(plan)) > 0);
         }
+    // The changes, promotions and extras of ChangedPlanResults.h.
+    QPdfWriter writer(QStringLiteral("%1/changes-letter.pdf").arg(folder));
+    SetUpHomePaper(writer, false, papers.first().second);
+    QVERIFY(PrintPlan(writer, QStringLiteral("changes"), changedPlanResults()) > 0);
 }
 
 QTEST_MAIN(PlanPrintTest)

@@ -128,7 +128,7 @@ void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
                   QString(), dollarsText(balance), dollarsText(monthly), QString()},
                  true});
     for (const PrintRow& row : rows)
-        for (qsizetype i = 2; i < row.cells.size(); ++i)
+        for (qsizetype i = 1; i < row.cells.size(); ++i)
             widest[i] << row.cells[i];
     // Names take what the figures leave; a long one wraps in its cell.
     printRows(page, header, rows,
