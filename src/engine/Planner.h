@@ -124,7 +124,8 @@ Baseline RunBaseline(std::span<const Debt> debts, YearMonth start);
 Baseline BaselineOf(std::vector<SoloRun> alone);
 
 /// Paying only the minimums: each debt alone paying only its minimum (fixed, or its rule month
-/// by month), promotions applied, no pledge, no extras, capped at MaxPlanMonths. The card
+/// by month; a fixed-payment debt its payment), promotions applied, no pledge, no extras, capped
+/// at MaxPlanMonths. The card
 /// statement's warning, the one the lessons teach against.
 Baseline RunMinimumsOnly(std::span<const Debt> debts, YearMonth start);
 
