@@ -36,11 +36,46 @@ void putEnd(QJsonObject& object, bool paysOff, int months, std::int64_t interest
     object["totalPaid"] = paysOff ? amount(paid) : QJsonValue();
 }
 
+// The plan against paying only the minimums, in the results window's words: "Paying only the
+// minimums: debt free in March 2041, $14,210.55 interest; this plan saves $9,876.12 and 9 years
+// 4 months".
+QString minimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baseline& minimums)
+{
+    const QString lead = QStringLiteral("Paying only the minimums: ");
+    if (!minimums.PaysOff)
+        return lead + (plan.PaysOff ? QStringLiteral("never paid off; this plan pays it all off in %1").arg(DurationText(plan.Months))
+                                    : QStringLiteral("never paid off"));
+    const QString alone = QStringLiteral("debt free in %1, %2 interest")
+                              .arg(PlanMonthName(start, minimums.Months), dollarsText(minimums.TotalInterestCents));
+    if (!plan.PaysOff)
+        return lead + alone;
+    const PlanSaving saving = SavingOf(plan, minimums);
+    QStringList gains, losses;
+    if (saving.InterestCents > 0)
+        gains << dollarsText(saving.InterestCents);
+    if (saving.Months > 0)
+        gains << DurationText(saving.Months);
+    if (saving.InterestCents < 0)
+        losses << QStringLiteral("costs %1 more interest").arg(dollarsText(-saving.InterestCents));
+    if (saving.Months < 0)
+        losses << QStringLiteral("takes %1 longer").arg(DurationText(-saving.Months));
+    QString verdict;
+    if (!gains.isEmpty())
+        verdict = QStringLiteral("saves ") + gains.join(QStringLiteral(" and "));
+    if (!losses.isEmpty())
+        verdict += (gains.isEmpty() ? QString() : QStringLiteral(" but ")) + losses.join(QStringLiteral(" and "));
+    if (verdict.isEmpty())
+        verdict = QStringLiteral("saves nothing");
+    return lead + alone + QStringLiteral("; this plan ") + verdict;
+}
+
 } // namespace
 
 PlanFigures WorkOutFigures(const DebtPlan& plan, bool schedule, bool compare)
 {
-    PlanFigures figures{plan, RunPlan(plan, schedule ? KeepSchedule::Yes : KeepSchedule::No), RunBaseline(plan.Debts, plan.Start), {}, {}, {}};
+    PlanFigures figures{plan, RunPlan(plan, schedule ? KeepSchedule::Yes : KeepSchedule::No), RunBaseline(plan.Debts, plan.Start),
+                        RunMinimumsOnly(plan.Debts, plan.Start), {}, {}, {}, {}};
+    figures.applied = ChangesApplied(plan, figures.outcome);
     if (compare)
         figures.compare = CompareStrategies(plan);
     if (!figures.outcome.PaysOff) {
@@ -86,6 +121,28 @@ QByteArray PlanJson(const PlanFigures& figures)
     saved["interest"] = saving.Known ? amount(saving.InterestCents) : QJsonValue();
     saved["months"] = saving.Known ? QJsonValue(saving.Months) : QJsonValue();
     root["saved"] = saved;
+
+    QJsonArray events;
+    for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
+        const PlanChange& change = plan.Changes[i];
+        QJsonObject entry;
+        entry["month"] = text(YearMonthText(change.Month));
+        entry["kind"] = change.Kind == ChangeKind::Pledge ? QStringLiteral("pledge") : QStringLiteral("extra");
+        entry["amount"] = amount(change.AmountCents);
+        entry["debt"] = change.DebtName.empty() ? QJsonValue() : QJsonValue(text(change.DebtName));
+        entry["applied"] = i < figures.applied.size() && figures.applied[i];
+        events.append(entry);
+    }
+    root["events"] = events;
+    const Baseline& minimums = figures.minimumsOnly;
+    QJsonObject minimumsOnly;
+    putEnd(minimumsOnly, minimums.PaysOff, minimums.Months, minimums.TotalInterestCents, minimums.TotalPaidCents);
+    root["minimumsOnly"] = minimumsOnly;
+    const PlanSaving savingVsMinimums = SavingOf(outcome, minimums);
+    QJsonObject savedVsMinimums;
+    savedVsMinimums["interest"] = savingVsMinimums.Known ? amount(savingVsMinimums.InterestCents) : QJsonValue();
+    savedVsMinimums["months"] = savingVsMinimums.Known ? QJsonValue(savingVsMinimums.Months) : QJsonValue();
+    root["savedVsMinimums"] = savedVsMinimums;
 
     QJsonArray shortfalls;
     for (const PaymentShortfall& shortfall : figures.shortfalls) {
@@ -151,6 +208,22 @@ QByteArray PlanSummary(const PlanFigures& figures)
     if (baseline.PaysOff)
         out += QStringLiteral("\nWithout the plan (each debt alone at its own payment): debt free in %1, %2 of interest.\n")
                    .arg(DurationText(baseline.Months), dollarsText(baseline.TotalInterestCents));
+    out += (baseline.PaysOff ? QString() : QStringLiteral("\n")) + minimumsOnlyLine(plan.Start, outcome, figures.minimumsOnly) + '\n';
+
+    if (!plan.Changes.empty()) {
+        out += QStringLiteral("\nChanges by month:\n");
+        for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
+            const PlanChange& change = plan.Changes[i];
+            QString what = change.Kind == ChangeKind::Pledge
+                ? QStringLiteral("pledge money becomes %1 a month").arg(dollarsText(change.AmountCents))
+                : QStringLiteral("an extra payment of %1").arg(dollarsText(change.AmountCents));
+            if (change.Kind == ChangeKind::Extra && !change.DebtName.empty())
+                what += QStringLiteral(" to %1").arg(text(change.DebtName));
+            const bool applied = i < figures.applied.size() && figures.applied[i];
+            out += QStringLiteral("  %1: %2%3.\n").arg(MonthName(change.Month), what,
+                                                       applied ? QString() : QStringLiteral(" (outside the plan's months: changes nothing)"));
+        }
+    }
 
     if (figures.compare) {
         out += QStringLiteral("\nThe seven strategies:\n");
