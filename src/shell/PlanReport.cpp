@@ -36,39 +36,6 @@ void putEnd(QJsonObject& object, bool paysOff, int months, std::int64_t interest
     object["totalPaid"] = paysOff ? amount(paid) : QJsonValue();
 }
 
-// The plan against paying only the minimums, in the results window's words: "Paying only the
-// minimums: debt free in March 2041, $14,210.55 interest; this plan saves $9,876.12 and 9 years
-// 4 months".
-QString minimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baseline& minimums)
-{
-    const QString lead = QStringLiteral("Paying only the minimums: ");
-    if (!minimums.PaysOff)
-        return lead + (plan.PaysOff ? QStringLiteral("never paid off; this plan pays it all off in %1").arg(DurationText(plan.Months))
-                                    : QStringLiteral("never paid off"));
-    const QString alone = QStringLiteral("debt free in %1, %2 interest")
-                              .arg(PlanMonthName(start, minimums.Months), dollarsText(minimums.TotalInterestCents));
-    if (!plan.PaysOff)
-        return lead + alone;
-    const PlanSaving saving = SavingOf(plan, minimums);
-    QStringList gains, losses;
-    if (saving.InterestCents > 0)
-        gains << dollarsText(saving.InterestCents);
-    if (saving.Months > 0)
-        gains << DurationText(saving.Months);
-    if (saving.InterestCents < 0)
-        losses << QStringLiteral("costs %1 more interest").arg(dollarsText(-saving.InterestCents));
-    if (saving.Months < 0)
-        losses << QStringLiteral("takes %1 longer").arg(DurationText(-saving.Months));
-    QString verdict;
-    if (!gains.isEmpty())
-        verdict = QStringLiteral("saves ") + gains.join(QStringLiteral(" and "));
-    if (!losses.isEmpty())
-        verdict += (gains.isEmpty() ? QString() : QStringLiteral(" but ")) + losses.join(QStringLiteral(" and "));
-    if (verdict.isEmpty())
-        verdict = QStringLiteral("saves nothing");
-    return lead + alone + QStringLiteral("; this plan ") + verdict;
-}
-
 } // namespace
 
 PlanFigures WorkOutFigures(const DebtPlan& plan, bool schedule, bool compare)
@@ -208,7 +175,7 @@ QByteArray PlanSummary(const PlanFigures& figures)
     if (baseline.PaysOff)
         out += QStringLiteral("\nWithout the plan (each debt alone at its own payment): debt free in %1, %2 of interest.\n")
                    .arg(DurationText(baseline.Months), dollarsText(baseline.TotalInterestCents));
-    out += (baseline.PaysOff ? QString() : QStringLiteral("\n")) + minimumsOnlyLine(plan.Start, outcome, figures.minimumsOnly) + '\n';
+    out += (baseline.PaysOff ? QString() : QStringLiteral("\n")) + MinimumsOnlyLine(plan.Start, outcome, figures.minimumsOnly) + '\n';
 
     if (!plan.Changes.empty()) {
         out += QStringLiteral("\nChanges by month:\n");

@@ -474,9 +474,10 @@ void TestPlanCommand::scheduleFileWithExtras()
     plan.Start = {2027, 11};
     const QByteArray written = folder.read("plan.csv");
     QCOMPARE(written, QByteArray::fromStdString(PlanScheduleCsv(plan, RunPlan(plan))));
-    // December 2027 (eventsAsJson's working): Card X is paid $100.00, the sofa its $100.00 and
-    // $50.00 of the extra, $250.00 in all.
-    QVERIFY2(written.contains("\r\n2,2027-12,100.00,5.12,161.12,150.00,0.00,0.00,250.00,5.12,161.12\r\n"), written.constData());
+    // December 2027 (eventsAsJson's working): the $100.00 extra, Card X paid $100.00, the sofa
+    // its $100.00 and $50.00 of the extra, $250.00 in all.
+    QVERIFY2(written.contains("\r\n2,2027-12,100.00,100.00,5.12,161.12,150.00,0.00,0.00,250.00,5.12,161.12\r\n"),
+             written.constData());
 }
 
 void TestPlanCommand::badInput_data()
