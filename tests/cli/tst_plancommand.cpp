@@ -454,8 +454,9 @@ void TestPlanCommand::eventsAndMinimumsSummary()
                             "1 year 3 months"),
              run.out.constData());
     QVERIFY2(lines.contains("Changes by month:"), run.out.constData());
-    QVERIFY(lines.contains("  February 2028: an extra payment of $25.50 to Card X."));
-    QVERIFY(lines.contains("  January 2020: pledge money becomes $0.00 a month (outside the plan's months: changes nothing)."));
+    // Each change in the planner window's words, and why one changes nothing.
+    QVERIFY(lines.contains("  February 2028: $25.50 extra to Card X"));
+    QVERIFY(lines.contains("  From January 2020: pledge $0 a month (before the plan starts: changes nothing)"));
 }
 
 void TestPlanCommand::scheduleFileWithExtras()
