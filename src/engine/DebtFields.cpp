@@ -2,6 +2,8 @@
 #include "engine/DebtFields.h"
 
 #include "engine/MoneyText.h"
+#include "engine/NeverPaysOff.h"
+#include "engine/YearMonthText.h"
 
 #include <cstdlib>
 #include <utility>
@@ -105,6 +107,54 @@ std::string aprProblem(std::int32_t hundredths, std::string_view shown)
     return {};
 }
 
+std::string titled(DebtField field, std::string_view shown)
+{
+    return std::string(DebtFieldTitle(field)) + ' ' + quoted(shown);
+}
+
+std::string promoAprProblem(std::int32_t hundredths, std::string_view shown)
+{
+    if (hundredths < 0 || hundredths > MaxPromoAprHundredths)
+        return titled(DebtField::PromoApr, shown) + " is out of range: 0% to " + PercentText(MaxPromoAprHundredths) + '%';
+    return {};
+}
+
+// A percent rule's share of the balance: at least a hundredth of a percent, at most all of it.
+std::string minimumPercentProblem(std::int32_t hundredths, std::string_view shown)
+{
+    if (hundredths <= 0 || hundredths > 10'000)
+        return titled(DebtField::MinimumPercent, shown) + " is out of range: more than 0%, at most 100%";
+    return {};
+}
+
+std::string floorProblem(std::int64_t cents, std::string_view shown)
+{
+    if (cents < 0 || cents > MaxMonthlyCents)
+        return titled(DebtField::MinimumFloor, shown) + " is out of range: $0.00 to " + DollarsText(MaxMonthlyCents);
+    return {};
+}
+
+const std::string PromotionPair = ": a promotion needs its APR and the last month it applies in";
+
+std::string goesWithPercentRule(DebtField field, std::string_view shown)
+{
+    return titled(field, shown) + " goes with a percent minimum rule: leave it empty under a fixed rule";
+}
+
+std::string goesWithFixedRule(std::string_view shown)
+{
+    return titled(DebtField::MinimumPayment, shown) + " goes with a fixed minimum rule: leave it empty under a percent rule";
+}
+
+std::string lowerCaseWithoutBlanks(std::string_view text)
+{
+    std::string key;
+    for (char c : text)
+        if (c != ' ' && c != '\t')
+            key += c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+    return key;
+}
+
 std::string checkAmount(DebtField field, std::string_view text)
 {
     const std::optional<std::int64_t> cents = ReadAmountCents(text);
@@ -152,6 +202,11 @@ std::string_view DebtFieldTitle(DebtField field)
         return "Fixed payment";
     }
     return {};
+}
+
+std::string QuotedValue(std::string_view text)
+{
+    return quoted(text);
 }
 
 std::string_view TrimBlanks(std::string_view text)
@@ -252,6 +307,40 @@ std::optional<std::int32_t> ReadPercentHundredths(std::string_view text)
     return negative ? -result : result;
 }
 
+std::optional<MinimumRule> ReadMinimumRule(std::string_view text)
+{
+    const std::string key = lowerCaseWithoutBlanks(text);
+    for (MinimumRule rule : {MinimumRule::Fixed, MinimumRule::Percent, MinimumRule::PercentPlusInterest})
+        if (key == MinimumRuleText(rule))
+            return rule;
+    if (key.empty())
+        return MinimumRule::Fixed;
+    return std::nullopt;
+}
+
+std::string_view MinimumRuleText(MinimumRule rule)
+{
+    switch (rule) {
+    case MinimumRule::Fixed:
+        return "fixed";
+    case MinimumRule::Percent:
+        return "percent";
+    case MinimumRule::PercentPlusInterest:
+        return "percent+interest";
+    }
+    return {};
+}
+
+std::optional<bool> ReadYesNo(std::string_view text)
+{
+    const std::string key = lowerCaseWithoutBlanks(text);
+    if (key == "yes" || key == "true")
+        return true;
+    if (key == "no" || key == "false" || key.empty())
+        return false;
+    return std::nullopt;
+}
+
 std::string PercentText(std::int32_t hundredths)
 {
     std::string text = CentsText(hundredths);
@@ -266,8 +355,9 @@ std::string CheckDebtField(DebtField field, std::string_view text)
 {
     text = TrimBlanks(text);
     const std::string title(DebtFieldTitle(field));
-    if (text.empty() && field != DebtField::MinimumPayment && field != DebtField::Note)
-        return title + " is empty";
+    const bool optional = field == DebtField::MinimumPayment || field >= DebtField::Note;
+    if (text.empty())
+        return optional ? std::string() : title + " is empty";
     switch (field) {
     case DebtField::Name: {
         const std::optional<std::size_t> length = Utf8Length(text);
@@ -287,11 +377,56 @@ std::string CheckDebtField(DebtField field, std::string_view text)
     case DebtField::MonthlyPayment:
         return checkAmount(field, text);
     case DebtField::MinimumPayment:
-        return text.empty() ? std::string() : checkAmount(field, text);
+        return checkAmount(field, text);
     case DebtField::Note:
         return Utf8Length(text) ? std::string() : "Note is not valid UTF-8 text";
+    case DebtField::PromoApr: {
+        const std::optional<std::int32_t> apr = ReadPercentHundredths(text);
+        return apr ? promoAprProblem(*apr, text) : titled(field, text) + " is not a percentage";
+    }
+    case DebtField::PromoUntil:
+        return ReadYearMonth(text) ? std::string() : titled(field, text) + " is not a month written YYYY-MM, such as 2027-01";
+    case DebtField::MinimumRule:
+        return ReadMinimumRule(text) ? std::string() : titled(field, text) + " is not fixed, percent or percent+interest";
+    case DebtField::MinimumPercent: {
+        const std::optional<std::int32_t> percent = ReadPercentHundredths(text);
+        return percent ? minimumPercentProblem(*percent, text) : titled(field, text) + " is not a percentage";
+    }
+    case DebtField::MinimumFloor: {
+        const std::optional<std::int64_t> cents = ReadAmountCents(text);
+        return cents ? floorProblem(*cents, text) : titled(field, text) + " is not an amount";
+    }
+    case DebtField::FixedPayment:
+        return ReadYesNo(text) ? std::string() : titled(field, text) + " is not yes or no";
     }
     return {};
+}
+
+std::vector<DebtFault> CheckFieldsTogether(const DebtFieldTexts& texts)
+{
+    const auto text = [&](DebtField field) { return TrimBlanks(texts[static_cast<std::size_t>(field)]); };
+    const auto given = [&](DebtField field) { return !text(field).empty(); };
+    std::vector<DebtFault> faults;
+    if (given(DebtField::PromoUntil) && !given(DebtField::PromoApr))
+        faults.push_back({DebtField::PromoApr, "Promo APR is empty" + PromotionPair});
+    if (given(DebtField::PromoApr) && !given(DebtField::PromoUntil))
+        faults.push_back({DebtField::PromoUntil, "Promo until is empty" + PromotionPair});
+    const std::optional<MinimumRule> rule = ReadMinimumRule(text(DebtField::MinimumRule));
+    if (!rule)
+        return faults;
+    if (*rule == MinimumRule::Fixed) {
+        for (DebtField field : {DebtField::MinimumPercent, DebtField::MinimumFloor})
+            if (given(field))
+                faults.push_back({field, goesWithPercentRule(field, text(field))});
+    } else {
+        if (given(DebtField::MinimumPayment))
+            faults.insert(faults.begin(), {DebtField::MinimumPayment, goesWithFixedRule(text(DebtField::MinimumPayment))});
+        if (!given(DebtField::MinimumPercent))
+            faults.push_back({DebtField::MinimumPercent, "Minimum percent is empty: a percent minimum rule needs it"});
+        if (!given(DebtField::MinimumFloor))
+            faults.push_back({DebtField::MinimumFloor, "Minimum floor is empty: a percent minimum rule needs it (0 for none)"});
+    }
+    return faults;
 }
 
 std::string CheckMinimumPayment(std::int64_t minimumCents, std::int64_t monthlyCents)
@@ -334,10 +469,30 @@ std::string ReadDebtField(Debt& debt, DebtField field, std::string_view text)
         debt.MonthlyPaymentCents = *ReadAmountCents(value);
         break;
     case DebtField::MinimumPayment:
-        debt.MinimumPaymentCents = value.empty() ? debt.MonthlyPaymentCents : *ReadAmountCents(value);
+        debt.MinimumPaymentCents = !value.empty() ? *ReadAmountCents(value)
+            : debt.Minimum == MinimumRule::Fixed ? debt.MonthlyPaymentCents
+                                                  : 0;
         break;
     case DebtField::Note:
         debt.Note = std::string(value);
+        break;
+    case DebtField::PromoApr:
+        debt.PromoAprHundredths = value.empty() ? 0 : *ReadPercentHundredths(value);
+        break;
+    case DebtField::PromoUntil:
+        debt.PromoUntil = value.empty() ? std::nullopt : ReadYearMonth(value);
+        break;
+    case DebtField::MinimumRule:
+        debt.Minimum = *ReadMinimumRule(value);
+        break;
+    case DebtField::MinimumPercent:
+        debt.MinimumPercentHundredths = value.empty() ? 0 : *ReadPercentHundredths(value);
+        break;
+    case DebtField::MinimumFloor:
+        debt.MinimumFloorCents = value.empty() ? 0 : *ReadAmountCents(value);
+        break;
+    case DebtField::FixedPayment:
+        debt.FixedPayment = *ReadYesNo(value);
         break;
     }
     return {};
@@ -346,20 +501,50 @@ std::string ReadDebtField(Debt& debt, DebtField field, std::string_view text)
 std::optional<DebtFault> CheckDebt(const Debt& debt)
 {
     // The values as they are: nothing is written out as text only to be read back.
-    const std::pair<DebtField, std::string> problems[] = {
+    const bool fixedRule = debt.Minimum == MinimumRule::Fixed;
+    const bool knownRule = fixedRule || debt.Minimum == MinimumRule::Percent || debt.Minimum == MinimumRule::PercentPlusInterest;
+    const std::string percentShown = PercentText(debt.MinimumPercentHundredths);
+    const std::string floorShown = CentsText(debt.MinimumFloorCents);
+    const std::pair<DebtField, std::string> fields[] = {
         {DebtField::Name, CheckDebtField(DebtField::Name, debt.Name)},
         {DebtField::Apr, aprProblem(debt.AprHundredths, PercentText(debt.AprHundredths))},
         {DebtField::Balance, amountProblem(DebtField::Balance, debt.BalanceCents, CentsText(debt.BalanceCents))},
         {DebtField::MonthlyPayment,
          amountProblem(DebtField::MonthlyPayment, debt.MonthlyPaymentCents, CentsText(debt.MonthlyPaymentCents))},
         {DebtField::MinimumPayment,
-         amountProblem(DebtField::MinimumPayment, debt.MinimumPaymentCents, CentsText(debt.MinimumPaymentCents))},
+         fixedRule ? amountProblem(DebtField::MinimumPayment, debt.MinimumPaymentCents, CentsText(debt.MinimumPaymentCents))
+         : knownRule && debt.MinimumPaymentCents != 0 ? goesWithFixedRule(CentsText(debt.MinimumPaymentCents))
+                                                      : std::string()},
         {DebtField::Note, CheckDebtField(DebtField::Note, debt.Note)},
-        {DebtField::MinimumPayment, CheckMinimumPayment(debt.MinimumPaymentCents, debt.MonthlyPaymentCents)},
+        {DebtField::PromoApr,
+         debt.PromoUntil ? promoAprProblem(debt.PromoAprHundredths, PercentText(debt.PromoAprHundredths)) : std::string()},
+        {DebtField::PromoUntil,
+         !debt.PromoUntil && debt.PromoAprHundredths != 0 ? "Promo until is empty" + PromotionPair : std::string()},
+        {DebtField::MinimumRule, knownRule ? std::string() : "Minimum rule is not fixed, percent or percent+interest"},
+        {DebtField::MinimumPercent,
+         !knownRule ? std::string()
+         : fixedRule ? (debt.MinimumPercentHundredths != 0 ? goesWithPercentRule(DebtField::MinimumPercent, percentShown) : std::string())
+                     : minimumPercentProblem(debt.MinimumPercentHundredths, percentShown)},
+        {DebtField::MinimumFloor,
+         !knownRule ? std::string()
+         : fixedRule ? (debt.MinimumFloorCents != 0 ? goesWithPercentRule(DebtField::MinimumFloor, floorShown) : std::string())
+                     : floorProblem(debt.MinimumFloorCents, floorShown)},
     };
-    for (const auto& [field, problem] : problems)
+    for (const auto& [field, problem] : fields)
         if (!problem.empty())
             return DebtFault{field, problem};
+    if (fixedRule) {
+        std::string problem = CheckMinimumPayment(debt.MinimumPaymentCents, debt.MonthlyPaymentCents);
+        if (!problem.empty())
+            return DebtFault{DebtField::MinimumPayment, std::move(problem)};
+        return std::nullopt;
+    }
+    // A plan is made while a promotion runs, so the first month's minimum is the one at the
+    // promotional rate when the debt has one.
+    const std::int64_t minimum = FirstMonthMinimumCents(debt, debt.PromoUntil.value_or(YearMonth{}));
+    if (debt.MonthlyPaymentCents < minimum)
+        return DebtFault{DebtField::MonthlyPayment, "Monthly payment \"" + DollarsText(debt.MonthlyPaymentCents)
+                                                        + "\" is less than the first month's minimum of " + DollarsText(minimum)};
     return std::nullopt;
 }
 

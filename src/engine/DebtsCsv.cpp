@@ -1,6 +1,8 @@
 // The debts file read through libcsv's parser and written through its field writer.
 #include "engine/DebtsCsv.h"
 
+#include "engine/YearMonthText.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -8,17 +10,40 @@
 namespace quenlow {
 namespace {
 
-constexpr std::array<DebtField, 6> Columns{DebtField::Name, DebtField::Apr, DebtField::Balance,
-                                           DebtField::MonthlyPayment, DebtField::MinimumPayment, DebtField::Note};
+// Every field a file may hold, in column order; the DebtField numbers are these places.
+constexpr std::array<DebtField, DebtFieldCount> Columns{
+    DebtField::Name,       DebtField::Apr,         DebtField::Balance,      DebtField::MonthlyPayment,
+    DebtField::MinimumPayment, DebtField::Note,    DebtField::PromoApr,     DebtField::PromoUntil,
+    DebtField::MinimumRule, DebtField::MinimumPercent, DebtField::MinimumFloor, DebtField::FixedPayment};
+
+// The order a row's cells are read in: the rule before the minimum payment, whose blank means
+// the monthly payment under the fixed rule and nothing under a percent rule.
+constexpr std::array<DebtField, DebtFieldCount> ReadOrder{
+    DebtField::Name,        DebtField::Apr,        DebtField::Balance,        DebtField::MonthlyPayment,
+    DebtField::MinimumRule, DebtField::MinimumPayment, DebtField::Note,       DebtField::PromoApr,
+    DebtField::PromoUntil,  DebtField::MinimumPercent, DebtField::MinimumFloor, DebtField::FixedPayment};
 
 bool isRequired(DebtField field)
 {
-    return field != DebtField::MinimumPayment && field != DebtField::Note;
+    return field == DebtField::Name || field == DebtField::Apr || field == DebtField::Balance
+        || field == DebtField::MonthlyPayment;
 }
 
+// Amounts and rates: the fields whose decimal mark a semicolon file writes as a comma.
 bool isNumber(DebtField field)
 {
-    return field != DebtField::Name && field != DebtField::Note;
+    switch (field) {
+    case DebtField::Apr:
+    case DebtField::Balance:
+    case DebtField::MonthlyPayment:
+    case DebtField::MinimumPayment:
+    case DebtField::PromoApr:
+    case DebtField::MinimumPercent:
+    case DebtField::MinimumFloor:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Column titles as spreadsheets, budgeting templates and banks' exports write them, in the form
@@ -77,6 +102,33 @@ constexpr TitleOfField KnownTitles[] = {
     {"comment", DebtField::Note},
     {"comments", DebtField::Note},
     {"memo", DebtField::Note},
+    {"promo apr", DebtField::PromoApr},
+    {"promotional apr", DebtField::PromoApr},
+    {"promo rate", DebtField::PromoApr},
+    {"promotional rate", DebtField::PromoApr},
+    {"intro apr", DebtField::PromoApr},
+    {"introductory apr", DebtField::PromoApr},
+    {"promo until", DebtField::PromoUntil},
+    {"promo ends", DebtField::PromoUntil},
+    {"promo end", DebtField::PromoUntil},
+    {"promo end date", DebtField::PromoUntil},
+    {"promotional apr until", DebtField::PromoUntil},
+    {"intro apr until", DebtField::PromoUntil},
+    {"intro apr ends", DebtField::PromoUntil},
+    {"minimum rule", DebtField::MinimumRule},
+    {"min rule", DebtField::MinimumRule},
+    {"minimum type", DebtField::MinimumRule},
+    {"minimum percent", DebtField::MinimumPercent},
+    {"minimum percentage", DebtField::MinimumPercent},
+    {"min percent", DebtField::MinimumPercent},
+    {"minimum pct", DebtField::MinimumPercent},
+    {"min pct", DebtField::MinimumPercent},
+    {"minimum floor", DebtField::MinimumFloor},
+    {"min floor", DebtField::MinimumFloor},
+    {"minimum at least", DebtField::MinimumFloor},
+    {"fixed payment", DebtField::FixedPayment},
+    {"fixed pmt", DebtField::FixedPayment},
+    {"installment", DebtField::FixedPayment},
 };
 
 bool isAsciiAlphanumeric(char c)
@@ -178,11 +230,6 @@ std::string cellProblem(DebtField field, std::string_view text, bool decimalComm
     return problem;
 }
 
-std::string numberText(std::string_view text, bool decimalComma)
-{
-    return decimalComma ? withDecimalPoint(text) : std::string(text);
-}
-
 // The debt on `row`, or nothing after adding its problems.
 std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, const DebtsCsvTable& table,
                              std::vector<CsvProblem>& problems)
@@ -199,22 +246,33 @@ std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, cons
             return std::nullopt;
         }
     }
-    // Each cell by its field's rule (a blank minimum is the monthly payment, read before it),
-    // then the debt as a whole by the rule every debt keeps.
-    bool good = true;
+    // Each cell by its field's rule, then the rules between the cells' texts (a blank is not a
+    // 0), then the debt as a whole by the rule every debt keeps.
+    std::vector<DebtFault> faults;
+    std::array<bool, DebtFieldCount> bad{};
     Debt debt;
-    for (DebtField field : Columns) {
+    DebtFieldTexts texts;
+    for (DebtField field : ReadOrder) {
         const std::string_view text = cell(row, places, field);
-        const std::string problem = cellProblem(field, text, table.DecimalComma);
+        texts[static_cast<std::size_t>(field)] = text;
+        std::string problem = cellProblem(field, text, table.DecimalComma);
         if (problem.empty()) {
-            ReadDebtField(debt, field, isNumber(field) ? numberText(text, table.DecimalComma) : std::string(text));
+            ReadDebtField(debt, field, isNumber(field) ? DecimalPointText(text, table.DecimalComma) : std::string(text));
         } else {
-            problems.push_back({row.Line, problem});
-            good = false;
+            faults.push_back({field, std::move(problem)});
+            bad[static_cast<std::size_t>(field)] = true;
         }
     }
-    if (!good)
+    for (DebtFault& fault : CheckFieldsTogether(texts))
+        if (!bad[static_cast<std::size_t>(fault.Field)])
+            faults.push_back(std::move(fault));
+    if (!faults.empty()) {
+        // In column order, as the user reads the line.
+        std::stable_sort(faults.begin(), faults.end(), [](const DebtFault& a, const DebtFault& b) { return a.Field < b.Field; });
+        for (DebtFault& fault : faults)
+            problems.push_back({row.Line, std::move(fault.Message)});
         return std::nullopt;
+    }
     if (const std::optional<DebtFault> fault = CheckDebt(debt)) {
         problems.push_back({row.Line, fault->Message});
         return std::nullopt;
@@ -266,6 +324,16 @@ const std::string EmptyFile =
     "The file is empty: it needs a header row with the columns Name, APR, Balance and Monthly payment";
 
 }  // namespace
+
+std::string ColumnTitleKey(std::string_view title)
+{
+    return titleKey(title);
+}
+
+std::string DecimalPointText(std::string_view text, bool decimalComma)
+{
+    return decimalComma ? withDecimalPoint(text) : std::string(text);
+}
 
 DebtsCsvTable ReadDebtsCsvTable(std::string_view text)
 {
@@ -429,17 +497,68 @@ DebtsCsvResult ReadDebtsCsv(std::string_view text)
 
 std::string WriteDebtsCsv(std::span<const Debt> debts)
 {
+    // The first six columns always; the others only when a debt uses them, so a file of plain
+    // cards stays as short as it always was.
+    const auto any = [&](auto uses) { return std::any_of(debts.begin(), debts.end(), uses); };
+    const bool promotions = any([](const Debt& debt) { return debt.PromoUntil.has_value(); });
+    const bool percentRules = any([](const Debt& debt) { return debt.Minimum != MinimumRule::Fixed; });
+    const bool fixedPayments = any([](const Debt& debt) { return debt.FixedPayment; });
+    std::vector<DebtField> written;
+    for (DebtField field : Columns) {
+        const bool used = field <= DebtField::Note || ((field == DebtField::PromoApr || field == DebtField::PromoUntil) && promotions)
+            || ((field == DebtField::MinimumRule || field == DebtField::MinimumPercent || field == DebtField::MinimumFloor)
+                && percentRules)
+            || (field == DebtField::FixedPayment && fixedPayments);
+        if (used)
+            written.push_back(field);
+    }
     std::vector<std::string> fields;
-    for (DebtField field : Columns)
+    for (DebtField field : written)
         fields.emplace_back(DebtFieldTitle(field));
     std::string text = CsvRecord(fields);
     for (const Debt& debt : debts) {
-        fields = {debt.Name,
-                  PercentText(debt.AprHundredths),
-                  CentsText(debt.BalanceCents),
-                  CentsText(debt.MonthlyPaymentCents),
-                  CentsText(debt.MinimumPaymentCents),
-                  debt.Note};
+        const bool fixedRule = debt.Minimum == MinimumRule::Fixed;
+        fields.clear();
+        for (DebtField field : written) {
+            switch (field) {
+            case DebtField::Name:
+                fields.push_back(debt.Name);
+                break;
+            case DebtField::Apr:
+                fields.push_back(PercentText(debt.AprHundredths));
+                break;
+            case DebtField::Balance:
+                fields.push_back(CentsText(debt.BalanceCents));
+                break;
+            case DebtField::MonthlyPayment:
+                fields.push_back(CentsText(debt.MonthlyPaymentCents));
+                break;
+            case DebtField::MinimumPayment:
+                fields.push_back(fixedRule ? CentsText(debt.MinimumPaymentCents) : std::string());
+                break;
+            case DebtField::Note:
+                fields.push_back(debt.Note);
+                break;
+            case DebtField::PromoApr:
+                fields.push_back(debt.PromoUntil ? PercentText(debt.PromoAprHundredths) : std::string());
+                break;
+            case DebtField::PromoUntil:
+                fields.push_back(debt.PromoUntil ? YearMonthText(*debt.PromoUntil) : std::string());
+                break;
+            case DebtField::MinimumRule:
+                fields.emplace_back(MinimumRuleText(debt.Minimum));
+                break;
+            case DebtField::MinimumPercent:
+                fields.push_back(fixedRule ? std::string() : PercentText(debt.MinimumPercentHundredths));
+                break;
+            case DebtField::MinimumFloor:
+                fields.push_back(fixedRule ? std::string() : CentsText(debt.MinimumFloorCents));
+                break;
+            case DebtField::FixedPayment:
+                fields.emplace_back(debt.FixedPayment ? "yes" : "no");
+                break;
+            }
+        }
         text += CsvRecord(fields);
     }
     return text;

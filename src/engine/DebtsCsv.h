@@ -1,7 +1,10 @@
 #pragma once
 // A user's debts as a CSV file a spreadsheet can open and write: a header row naming the
 // columns, then one debt per row. Name, APR, Balance and Monthly payment are needed, Minimum
-// payment and Note are optional (a missing or blank minimum is the monthly payment); they may
+// payment and Note are optional (a missing or blank minimum is the monthly payment), and so are
+// Promo APR with Promo until (YYYY-MM, the last month at the promotional rate), Minimum rule
+// (fixed, percent or percent+interest; a percent rule needs Minimum percent and Minimum floor
+// and no Minimum payment) and Fixed payment (yes or no); they may
 // come in any order and any case, under the names spreadsheets and banks give them ("Creditor",
 // "Interest rate", "APR (%)", "Min Payment"...), and other columns are not used. Values follow
 // DebtFields' rules, so `$1,543.68` and `19.8%` read as a user means them; blanks (spaces and
@@ -64,9 +67,17 @@ struct DebtsCsvResult {
     std::vector<CsvProblem> Problems;   ///< every bad line, in line order
 };
 
+/// A number as the file writes it, in the decimal-point form DebtFields reads: with
+/// `decimalComma` the two marks trade places ("1.543,68" -> "1,543.68"), else `text` as it is.
+std::string DecimalPointText(std::string_view text, bool decimalComma);
+
 /// `text` (UTF-8, an optional byte-order mark, LF or CR LF line ends) as a table, its form told
 /// by the header line.
 DebtsCsvTable ReadDebtsCsvTable(std::string_view text);
+
+/// A column title as titles are compared: lower case, units in brackets left out, every run of
+/// other characters one blank between words ("Monthly_Payment ($)" -> "monthly payment").
+std::string ColumnTitleKey(std::string_view title);
 
 /// The field a column title names, whatever its case, punctuation and units in brackets:
 /// "Creditor" and "Debt name" -> Name; "Interest rate" and "APR (%)" -> APR; "Min. Payment" ->
@@ -90,9 +101,11 @@ DebtsCsvResult ReadDebtsCsv(std::string_view text);
 
 /// `debts` as a CSV text ReadDebtsCsv reads back to the same debts (when they keep the rules,
 /// names and notes without blanks at either end): the header
-/// `Name,APR,Balance,Monthly payment,Minimum payment,Note`, amounts with a dot and two
-/// decimals, the APR without trailing zeros, rows ended by CR LF; names and notes with
-/// commas, quotes or line breaks are quoted.
+/// `Name,APR,Balance,Monthly payment,Minimum payment,Note`, then `Promo APR,Promo until` when a
+/// debt has a promotion, `Minimum rule,Minimum percent,Minimum floor` when one has a percent
+/// rule and `Fixed payment` when one has a fixed payment (a debt without them leaves them empty,
+/// "fixed" and "no"); amounts with a dot and two decimals, the APR without trailing zeros, rows
+/// ended by CR LF; names and notes with commas, quotes or line breaks are quoted.
 std::string WriteDebtsCsv(std::span<const Debt> debts);
 
 }  // namespace quenlow

@@ -4,6 +4,7 @@
 
 #include "engine/DebtFields.h"
 #include "engine/DebtsCsv.h"
+#include "engine/EventsCsv.h"
 #include "engine/PlanScheduleCsv.h"
 #include "engine/PlanStrategyNames.h"
 #include "engine/YearMonthText.h"
@@ -21,9 +22,10 @@
 namespace quenlow {
 namespace {
 
-// A debts file holds at most a hundred rows; anything near this is not one. Reading stops here,
-// so that a device or a runaway file cannot make the program wait or swallow the memory.
-constexpr qint64 MaxDebtsFileBytes = 16 * 1024 * 1024;
+// A debts file holds at most a hundred rows and an events file a thousand; anything near this is
+// neither. Reading stops here, so that a device or a runaway file cannot make the program wait or
+// swallow the memory.
+constexpr qint64 MaxInputFileBytes = 16 * 1024 * 1024;
 
 void print(FILE* stream, const QByteArray& text)
 {
@@ -51,8 +53,14 @@ QString strategyKeys()
 
 struct Options {
     QCommandLineOption plan{QStringLiteral("plan"), QStringLiteral("Work out a plan for the debts in <debts.csv> (columns Name, APR, "
-                                                                   "Balance, Monthly payment and optionally Minimum payment) and print it."),
+                                                                   "Balance, Monthly payment and optionally Minimum payment, Note, Promo "
+                                                                   "APR, Promo until, Minimum rule, Minimum percent, Minimum floor and "
+                                                                   "Fixed payment) and print it."),
                             QStringLiteral("debts.csv")};
+    QCommandLineOption events{QStringLiteral("events"), QStringLiteral("Changes to the plan by month from <events.csv>: columns Month "
+                                                                       "(YYYY-MM), Kind (extra or pledge), Amount and, for an extra "
+                                                                       "aimed at one debt, Debt."),
+                              QStringLiteral("events.csv")};
     QCommandLineOption strategy{QStringLiteral("strategy"), QStringLiteral("The order the debts are paid off in: %1. Default highest-apr.")
                                                                 .arg(strategyKeys()),
                                 QStringLiteral("strategy"), QStringLiteral("highest-apr")};
@@ -112,30 +120,61 @@ std::optional<DebtPlan> planSettings(const QCommandLineParser& parser, const Opt
     return good ? std::optional(plan) : std::nullopt;
 }
 
-// The debts of `path`, or nothing after naming each problem with the file and line.
-std::optional<std::vector<Debt>> readDebts(const QString& path)
+// The text of the `what` file at `path`, or nothing after saying why not.
+std::optional<QByteArray> readInput(const QString& path, const QString& what, const char* sizeWords)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        complain(QStringLiteral("cannot read the debts file %1: %2").arg(path, file.errorString()));
+        complain(QStringLiteral("cannot read the %1 %2: %3").arg(what, path, file.errorString()));
         return std::nullopt;
     }
-    const QByteArray text = file.read(MaxDebtsFileBytes + 1);
-    if (text.size() > MaxDebtsFileBytes) {
-        print(stderr, path.toUtf8() + ": the file is larger than 16 MB, far more than a debts file of up to 100 debts\n");
+    QByteArray text = file.read(MaxInputFileBytes + 1);
+    if (text.size() > MaxInputFileBytes) {
+        print(stderr, path.toUtf8() + ": the file is larger than 16 MB, far more than " + sizeWords + "\n");
         return std::nullopt;
     }
-    const DebtsCsvResult result = ReadDebtsCsv(std::string_view(text.constData(), std::size_t(text.size())));
-    for (const CsvProblem& problem : result.Problems)
+    return text;
+}
+
+// Each problem with the file and its line; true when there were none.
+bool sayProblems(const QString& path, const std::vector<CsvProblem>& problems)
+{
+    for (const CsvProblem& problem : problems)
         print(stderr, path.toUtf8() + " line " + QByteArray::number(problem.Line) + ": "
                           + QByteArray::fromStdString(problem.Message) + '\n');
-    if (!result.Problems.empty())
+    return problems.empty();
+}
+
+// The debts of `path`, or nothing after naming each problem with the file and line.
+std::optional<std::vector<Debt>> readDebts(const QString& path)
+{
+    const std::optional<QByteArray> text = readInput(path, QStringLiteral("debts file"), "a debts file of up to 100 debts");
+    if (!text)
+        return std::nullopt;
+    const DebtsCsvResult result = ReadDebtsCsv(std::string_view(text->constData(), std::size_t(text->size())));
+    if (!sayProblems(path, result.Problems))
         return std::nullopt;
     if (result.Debts.empty()) {
         print(stderr, path.toUtf8() + ": there are no debts under the header row, so there is nothing to plan\n");
         return std::nullopt;
     }
     return result.Debts;
+}
+
+// The changes of `path`, or nothing after naming each problem with the file and line. An extra's
+// debt is looked for among `debts` when the debts file could be read.
+std::optional<std::vector<PlanChange>> readEvents(const QString& path, const std::optional<std::vector<Debt>>& debts)
+{
+    const std::optional<QByteArray> text = readInput(path, QStringLiteral("events file"), "an events file of up to 1000 changes");
+    if (!text)
+        return std::nullopt;
+    std::optional<std::span<const Debt>> names;
+    if (debts)
+        names = std::span<const Debt>(*debts);
+    const EventsCsvResult result = ReadEventsCsv(std::string_view(text->constData(), std::size_t(text->size())), names);
+    if (!sayProblems(path, result.Problems))
+        return std::nullopt;
+    return result.Changes;
 }
 
 bool writeAtomically(const QString& path, const QByteArray& bytes)
@@ -151,11 +190,17 @@ int runPlan(const QCommandLineParser& parser, const Options& options)
 {
     const std::optional<DebtPlan> settings = planSettings(parser, options);
     const std::optional<std::vector<Debt>> debts = readDebts(parser.value(options.plan));
-    if (!settings || !debts)
+    // The events file is read even when the debts file is not, so that one run names every
+    // problem of both.
+    std::optional<std::vector<PlanChange>> changes = std::vector<PlanChange>();
+    if (parser.isSet(options.events))
+        changes = readEvents(parser.value(options.events), debts);
+    if (!settings || !debts || !changes)
         return ExitBadInput;
 
     DebtPlan plan = *settings;
     plan.Debts = *debts;
+    plan.Changes = std::move(*changes);
     const bool wantsSchedule = parser.isSet(options.schedule);
     const PlanFigures figures = WorkOutFigures(plan, wantsSchedule, parser.isSet(options.compare));
 
@@ -200,7 +245,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[], bool* startAtPlanner)
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const Options options;
-    parser.addOptions({options.plan, options.strategy, options.pledge, options.deferred, options.start, options.schedule,
+    parser.addOptions({options.plan, options.events, options.strategy, options.pledge, options.deferred, options.start, options.schedule,
                        options.compare, options.json, options.planner});
     for (QCommandLineOption toolkitOption : ToolkitOptions()) {
         toolkitOption.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -230,7 +275,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[], bool* startAtPlanner)
         }
         return runPlan(parser, options);
     }
-    for (const QCommandLineOption* planOnly : {&options.strategy, &options.pledge, &options.deferred, &options.start,
+    for (const QCommandLineOption* planOnly : {&options.events, &options.strategy, &options.pledge, &options.deferred, &options.start,
                                                &options.schedule, &options.compare, &options.json}) {
         if (parser.isSet(*planOnly)) {
             complain(QStringLiteral("--%1 goes with --plan <debts.csv>.\nTry 'quenlow --help'.").arg(planOnly->names().constFirst()));

@@ -9,6 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <span>
+
 namespace quenlow {
 namespace {
 
@@ -36,11 +39,39 @@ void putEnd(QJsonObject& object, bool paysOff, int months, std::int64_t interest
     object["totalPaid"] = paysOff ? amount(paid) : QJsonValue();
 }
 
+// A change in the planner window's words: "April 2027: $1,200 extra to Visa", "From June 2027:
+// pledge $250 a month"; whole dollars without cents.
+QString changeLine(const PlanChange& change, std::span<const Debt> debts)
+{
+    QString amount = dollarsText(change.AmountCents);
+    if (change.AmountCents % 100 == 0)
+        amount.chop(3);
+    const QString month = MonthName(change.Month);
+    if (change.Kind == ChangeKind::Pledge)
+        return QStringLiteral("From %1: pledge %2 a month").arg(month, amount);
+    const bool aimed = std::any_of(debts.begin(), debts.end(), [&](const Debt& debt) { return debt.Name == change.DebtName; });
+    return aimed ? QStringLiteral("%1: %2 extra to %3").arg(month, amount, text(change.DebtName))
+                 : QStringLiteral("%1: %2 extra").arg(month, amount);
+}
+
+// Why a change changes nothing, as the window says it beside the change.
+QString changesNothing(const PlanChange& change, YearMonth start)
+{
+    const int month = PlanMonthOf(start, change.Month);
+    if (month <= 0)
+        return QStringLiteral(" (before the plan starts: changes nothing)");
+    if (month == 1 && change.Kind == ChangeKind::Pledge)
+        return QStringLiteral(" (in the start month: changes nothing)");
+    return QStringLiteral(" (after the plan ends: changes nothing)");
+}
+
 } // namespace
 
 PlanFigures WorkOutFigures(const DebtPlan& plan, bool schedule, bool compare)
 {
-    PlanFigures figures{plan, RunPlan(plan, schedule ? KeepSchedule::Yes : KeepSchedule::No), RunBaseline(plan.Debts, plan.Start), {}, {}, {}};
+    PlanFigures figures{plan, RunPlan(plan, schedule ? KeepSchedule::Yes : KeepSchedule::No), RunBaseline(plan.Debts, plan.Start),
+                        RunMinimumsOnly(plan.Debts, plan.Start), {}, {}, {}, {}};
+    figures.applied = ChangesApplied(plan, figures.outcome);
     if (compare)
         figures.compare = CompareStrategies(plan);
     if (!figures.outcome.PaysOff) {
@@ -86,6 +117,28 @@ QByteArray PlanJson(const PlanFigures& figures)
     saved["interest"] = saving.Known ? amount(saving.InterestCents) : QJsonValue();
     saved["months"] = saving.Known ? QJsonValue(saving.Months) : QJsonValue();
     root["saved"] = saved;
+
+    QJsonArray events;
+    for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
+        const PlanChange& change = plan.Changes[i];
+        QJsonObject entry;
+        entry["month"] = text(YearMonthText(change.Month));
+        entry["kind"] = change.Kind == ChangeKind::Pledge ? QStringLiteral("pledge") : QStringLiteral("extra");
+        entry["amount"] = amount(change.AmountCents);
+        entry["debt"] = change.DebtName.empty() ? QJsonValue() : QJsonValue(text(change.DebtName));
+        entry["applied"] = i < figures.applied.size() && figures.applied[i];
+        events.append(entry);
+    }
+    root["events"] = events;
+    const Baseline& minimums = figures.minimumsOnly;
+    QJsonObject minimumsOnly;
+    putEnd(minimumsOnly, minimums.PaysOff, minimums.Months, minimums.TotalInterestCents, minimums.TotalPaidCents);
+    root["minimumsOnly"] = minimumsOnly;
+    const PlanSaving savingVsMinimums = SavingOf(outcome, minimums);
+    QJsonObject savedVsMinimums;
+    savedVsMinimums["interest"] = savingVsMinimums.Known ? amount(savingVsMinimums.InterestCents) : QJsonValue();
+    savedVsMinimums["months"] = savingVsMinimums.Known ? QJsonValue(savingVsMinimums.Months) : QJsonValue();
+    root["savedVsMinimums"] = savedVsMinimums;
 
     QJsonArray shortfalls;
     for (const PaymentShortfall& shortfall : figures.shortfalls) {
@@ -151,6 +204,16 @@ QByteArray PlanSummary(const PlanFigures& figures)
     if (baseline.PaysOff)
         out += QStringLiteral("\nWithout the plan (each debt alone at its own payment): debt free in %1, %2 of interest.\n")
                    .arg(DurationText(baseline.Months), dollarsText(baseline.TotalInterestCents));
+    out += (baseline.PaysOff ? QString() : QStringLiteral("\n")) + MinimumsOnlyLine(plan.Start, outcome, figures.minimumsOnly) + '\n';
+
+    if (!plan.Changes.empty()) {
+        out += QStringLiteral("\nChanges by month:\n");
+        for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
+            const bool applied = i < figures.applied.size() && figures.applied[i];
+            out += QStringLiteral("  ") + changeLine(plan.Changes[i], plan.Debts)
+                + (applied ? QString() : changesNothing(plan.Changes[i], plan.Start)) + '\n';
+        }
+    }
 
     if (figures.compare) {
         out += QStringLiteral("\nThe seven strategies:\n");

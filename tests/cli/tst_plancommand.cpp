@@ -1,6 +1,8 @@
-// quenlow --help, --version and --plan as a user runs them: the built program started with no
-// display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), its output, exit status and files.
+// quenlow --help, --version and --plan (with --events) as a user runs them: the built program
+// started with no display (no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM), its output, exit
+// status and files.
 #include "engine/DebtsCsv.h"
+#include "engine/EventsCsv.h"
 #include "engine/PlanScheduleCsv.h"
 #include "engine/Planner.h"
 
@@ -33,6 +35,15 @@ const QByteArray ExampleCards = "Name,APR,Balance,Monthly payment\r\n"
 
 // Card X (24%, $300, $50) and a 0% sofa ($250, $100): worked out by hand, four months.
 const QByteArray SofaAndCard = "Name,APR,Balance,Monthly payment\n\"Sofa, \"\"blue\"\"\",0,250,100\nCard X,24,300,50\n";
+
+// The same two with minimums below their payments: the sofa $50.00, Card X $20.00.
+const QByteArray SofaAndCardMinimums =
+    "Name,APR,Balance,Monthly payment,Minimum payment\n\"Sofa, \"\"blue\"\"\",0,250,100,50\nCard X,24,300,50,20\n";
+
+// Changes for SofaAndCard from 2027-11: an extra aimed at the sofa, a pledge change, and two
+// extras outside the plan's months.
+const QByteArray SofaEvents = "Month,Kind,Amount,Debt\n2027-12,extra,100,\"Sofa, \"\"blue\"\"\"\n2028-01,pledge,50,\n"
+                              "2020-01,extra,10,\n2040-01,Extra,$5.50,Card X\n";
 
 class Folder {
 public:
@@ -99,8 +110,14 @@ private Q_SLOTS:
     void plainSummary();
     void neverPaysOffSummary();
     void scheduleFile();
+    void eventsAsJson();
+    void minimumsOnlyAsJson();
+    void eventsAndMinimumsSummary();
+    void scheduleFileWithExtras();
     void badInput_data();
     void badInput();
+    void badEvents_data();
+    void badEvents();
     void failedRunKeepsTheOldSchedule();
     void unwritableSchedule_data();
     void unwritableSchedule();
@@ -112,7 +129,7 @@ void TestPlanCommand::helpListsThePlannersOptions()
     const Run run = folder.quenlow({"--help"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
-    for (const char* option : {"--plan <debts.csv>", "--strategy <strategy>", "highest-apr", "quick-elimination",
+    for (const char* option : {"--plan <debts.csv>", "--events <events.csv>", "--strategy <strategy>", "highest-apr", "quick-elimination",
                                "lowest-payment", "--pledge <amount>", "--deferred", "--start <YYYY-MM>",
                                "--schedule <out.csv>", "--compare", "--json", "--planner", "--version"})
         QVERIFY2(run.out.contains(option), option);
@@ -156,6 +173,8 @@ void TestPlanCommand::plannerOption_data()
         << QByteArray("quenlow: --plan works without a window and --planner opens one: give only one of them.\n");
     QTest::newRow("with a plan-only option") << QStringList{"--planner", "--json"} << 2
                                              << QByteArray("quenlow: --json goes with --plan <debts.csv>.\nTry 'quenlow --help'.\n");
+    QTest::newRow("events without a plan") << QStringList{"--events", "events.csv"} << 2
+                                           << QByteArray("quenlow: --events goes with --plan <debts.csv>.\nTry 'quenlow --help'.\n");
     QTest::newRow("with a stray argument") << QStringList{"--planner", "debts.csv"} << 2
                                            << QByteArray("quenlow: unexpected argument \"debts.csv\".\nTry 'quenlow --help'.\n");
 }
@@ -237,6 +256,15 @@ void TestPlanCommand::lessonPlanAsJson()
     QVERIFY(plan["shortfalls"].toArray().isEmpty());
     QVERIFY(plan["suggestion"].isNull());
     QVERIFY(!plan.contains("compare"));
+    // Each card's minimum is its payment, so paying only the minimums is the baseline again.
+    QCOMPARE(plan["events"].toArray(), QJsonArray());
+    const QJsonObject minimums = plan["minimumsOnly"].toObject();
+    QCOMPARE(minimums["paysOff"].toBool(), true);
+    QCOMPARE(minimums["months"].toInt(), 101);
+    QCOMPARE(minimums["totalInterest"].toDouble(), 4864.86);
+    QCOMPARE(minimums["totalPaid"].toDouble(), 11891.49);
+    QCOMPARE(plan["savedVsMinimums"].toObject()["interest"].toDouble(), 1570.82);
+    QCOMPARE(plan["savedVsMinimums"].toObject()["months"].toInt(), 44);
 }
 
 void TestPlanCommand::comparedAndDeferred()
@@ -343,6 +371,116 @@ void TestPlanCommand::scheduleFile()
     QCOMPARE(folder.entries(), (QStringList{"debts.csv", "plan.csv"}));
 }
 
+void TestPlanCommand::eventsAsJson()
+{
+    Folder folder;
+    folder.write("debts.csv", SofaAndCard);
+    folder.write("events.csv", SofaEvents);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--events", "events.csv", "--start", "2027-11", "--json"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QJsonObject plan = jsonOf(run);
+    // The changes as read, in file order.
+    const QJsonArray events = plan["events"].toArray();
+    QCOMPARE(events.size(), 4);
+    const auto event = [](const char* month, const char* kind, double amount, const QJsonValue& debt, bool applied) {
+        return QJsonObject{{"month", month}, {"kind", kind}, {"amount", amount}, {"debt", debt}, {"applied", applied}};
+    };
+    QCOMPARE(events[0].toObject(), event("2027-12", "extra", 100.0, "Sofa, \"blue\"", true));
+    QCOMPARE(events[1].toObject(), event("2028-01", "pledge", 50.0, QJsonValue(), true));
+    // Before the start and after the plan ends: read, kept, and changing nothing.
+    QCOMPARE(events[2].toObject(), event("2020-01", "extra", 10.0, QJsonValue(), false));
+    QCOMPARE(events[3].toObject(), event("2040-01", "extra", 5.5, "Card X", false));
+    // Worked out by hand, a budget of $150.00 a month with Card X (2% a month) the target:
+    //   2027-11: sofa 100 -> 150; Card X 300 + 6.00 - 50 = 256.00
+    //   2027-12: sofa 100 and 50 of the extra aimed at it -> paid off; the extra's other 50 and
+    //            the budget's 50 to Card X: 256 + 5.12 - 100 = 161.12
+    //   2028-01: the pledge of 50 joins, $200.00 in all: Card X 161.12 + 3.22 = 164.34 paid off.
+    QCOMPARE(plan["months"].toInt(), 3);
+    QCOMPARE(plan["debtFree"].toString(), QStringLiteral("2028-01"));
+    QCOMPARE(plan["totalInterest"].toDouble(), 14.34);
+    QCOMPARE(plan["totalPaid"].toDouble(), 564.34);
+    QCOMPARE(plan["debts"].toArray()[1].toObject()["payoffDate"].toString(), QStringLiteral("2027-12"));
+}
+
+void TestPlanCommand::minimumsOnlyAsJson()
+{
+    Folder folder;
+    folder.write("debts.csv", SofaAndCardMinimums);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--start", "2027-11", "--json"});
+    QCOMPARE(run.status, 0);
+    const QJsonObject plan = jsonOf(run);
+    // The plan: $150.00 a month, the sofa paid its $50.00 minimum while Card X takes the rest:
+    // Card X 300 + 6.00 - 100 = 206.00, + 4.12 - 100 = 110.12, + 2.20 - 100 = 12.32, then
+    // + 0.25 = 12.57 paid in month 4, the sofa's last 100.00 with it. $12.57 of interest.
+    QCOMPARE(plan["months"].toInt(), 4);
+    QCOMPARE(plan["totalInterest"].toDouble(), 12.57);
+    // Paying only the minimums: the sofa $50.00 for 5 months; Card X $20.00 a month at 2%,
+    // interest rounded half to even to the cent each month (a short script's working):
+    // 6.00 5.72 5.43 5.14 4.85 4.54 4.23 3.92 3.60 3.27 2.93 2.59 2.24 1.89 1.53 1.16 0.78 0.40
+    // 0.00, 19 months and $60.22.
+    const QJsonObject minimums = plan["minimumsOnly"].toObject();
+    QCOMPARE(minimums["paysOff"].toBool(), true);
+    QCOMPARE(minimums["months"].toInt(), 19);
+    QCOMPARE(minimums["totalInterest"].toDouble(), 60.22);
+    QCOMPARE(minimums["totalPaid"].toDouble(), 610.22);
+    const QJsonObject saved = plan["savedVsMinimums"].toObject();
+    QCOMPARE(saved["interest"].toDouble(), 47.65);
+    QCOMPARE(saved["months"].toInt(), 15);
+
+    // Nothing pays off: both comparisons unknown.
+    folder.write("hopeless.csv", "Name,APR,Balance,Monthly payment\nHopeless,24,1000,10\n");
+    const QJsonObject never = jsonOf(folder.quenlow({"--plan", "hopeless.csv", "--start", "2027-01", "--json"}));
+    QCOMPARE(never["minimumsOnly"].toObject()["paysOff"].toBool(true), false);
+    for (const char* key : {"months", "totalInterest", "totalPaid"})
+        QVERIFY2(never["minimumsOnly"].toObject()[key].isNull(), key);
+    QVERIFY(never["savedVsMinimums"].toObject()["interest"].isNull());
+    QVERIFY(never["savedVsMinimums"].toObject()["months"].isNull());
+}
+
+void TestPlanCommand::eventsAndMinimumsSummary()
+{
+    Folder folder;
+    folder.write("debts.csv", SofaAndCardMinimums);
+    folder.write("events.csv", "Month,Kind,Amount,Debt\n2028-02,extra,25.50,Card X\n2020-01,pledge,0,\n");
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--events", "events.csv", "--start", "2027-11"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    // The figures of minimumsOnlyAsJson: 19 months from November 2027 end in May 2029. The extra
+    // of 2028-02 comes in the plan's last month, when Card X owes only $12.57: it changes no
+    // figure of the plan.
+    QVERIFY2(lines.contains("Paying only the minimums: debt free in May 2029, $60.22 interest; this plan saves $47.65 and "
+                            "1 year 3 months"),
+             run.out.constData());
+    QVERIFY2(lines.contains("Changes by month:"), run.out.constData());
+    // Each change in the planner window's words, and why one changes nothing.
+    QVERIFY(lines.contains("  February 2028: $25.50 extra to Card X"));
+    QVERIFY(lines.contains("  From January 2020: pledge $0 a month (before the plan starts: changes nothing)"));
+}
+
+void TestPlanCommand::scheduleFileWithExtras()
+{
+    Folder folder;
+    folder.write("debts.csv", SofaAndCard);
+    folder.write("events.csv", SofaEvents);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--events", "events.csv", "--start", "2027-11", "--schedule", "plan.csv"});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    // The engine's writer on the same plan, its changes read from the same file.
+    DebtPlan plan;
+    plan.Debts = ReadDebtsCsv(SofaAndCard.toStdString()).Debts;
+    plan.Changes = ReadEventsCsv(SofaEvents.toStdString(), std::span<const Debt>(plan.Debts)).Changes;
+    QCOMPARE(plan.Changes.size(), std::size_t(4));
+    plan.Start = {2027, 11};
+    const QByteArray written = folder.read("plan.csv");
+    QCOMPARE(written, QByteArray::fromStdString(PlanScheduleCsv(plan, RunPlan(plan))));
+    // December 2027 (eventsAsJson's working): the $100.00 extra, Card X paid $100.00, the sofa
+    // its $100.00 and $50.00 of the extra, $250.00 in all.
+    QVERIFY2(written.contains("\r\n2,2027-12,100.00,100.00,5.12,161.12,150.00,0.00,0.00,250.00,5.12,161.12\r\n"),
+             written.constData());
+}
+
 void TestPlanCommand::badInput_data()
 {
     QTest::addColumn<QByteArray>("debts");  // "(none)": no debts file at all
@@ -393,6 +531,16 @@ void TestPlanCommand::badInput_data()
         << QByteArray(good + "Card 2,x,1,1\n") << QStringList{"--pledge", "-1"}
         << QByteArray("quenlow: --pledge \"-1\" is negative: pledge money is 0 or more\n"
                       "debts.csv line 3: APR \"x\" is not a percentage\n");
+    QTest::newRow("a promotion out of range, a rule unknown")
+        << QByteArray("Name,APR,Balance,Monthly payment,Promo APR,Promo until,Minimum rule\nCard 1,19.8,1543.68,32,120,2027-06,\n"
+                      "Card 2,19.8,100,10,,,min\n")
+        << QStringList()
+        << QByteArray("debts.csv line 2: Promo APR \"120\" is out of range: 0% to 100%\n"
+                      "debts.csv line 3: Minimum rule \"min\" is not fixed, percent or percent+interest\n");
+    QTest::newRow("a percent rule without its percent")
+        << QByteArray("Name,APR,Balance,Monthly payment,Minimum rule,Minimum floor\nCard 1,19.8,1543.68,32,percent,25\n")
+        << QStringList()
+        << QByteArray("debts.csv line 2: Minimum percent is empty: a percent minimum rule needs it\n");
     QTest::newRow("unknown option") << good << QStringList{"--colour"}
                                     << QByteArray("quenlow: Unknown option 'colour'.\nTry 'quenlow --help'.\n");
 }
@@ -406,6 +554,60 @@ void TestPlanCommand::badInput()
     if (debts != "(none)")
         folder.write("debts.csv", debts);
     const Run run = folder.quenlow(QStringList{"--plan", "debts.csv", "--schedule", "plan.csv", "--json"} + options);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, message);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!QFile::exists(folder.path("plan.csv")));
+}
+
+void TestPlanCommand::badEvents_data()
+{
+    QTest::addColumn<QByteArray>("debts");
+    QTest::addColumn<QByteArray>("events");  // "(none)": no events file at all
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray debts = SofaAndCard;
+    const QByteArray header = "Month,Kind,Amount,Debt\n";
+    QTest::newRow("missing file") << debts << QByteArray("(none)")
+                                  << QByteArray("quenlow: cannot read the events file events.csv: No such file or directory\n");
+    QTest::newRow("empty file") << debts << QByteArray()
+                                << QByteArray("events.csv line 1: The file is empty: it needs a header row with the columns "
+                                              "Month, Kind and Amount\n");
+    QTest::newRow("the debts file given as events")
+        << debts << debts
+        << QByteArray("events.csv line 1: The column \"Month\" is missing (the header row needs Month, Kind and Amount)\n"
+                      "events.csv line 1: The column \"Kind\" is missing (the header row needs Month, Kind and Amount)\n"
+                      "events.csv line 1: The column \"Amount\" is missing (the header row needs Month, Kind and Amount)\n");
+    QTest::newRow("every bad line, the column named")
+        << debts << QByteArray(header + "2027-12,extra,100,\n2027-13,extra,100,\n2028-01,bonus,0,\n2028-02,extra,0,\n"
+                                        "2028-03,pledge,-5,\n2028-04,extra,5,Sofa\n2028-05,pledge,5,Card X\n")
+        << QByteArray("events.csv line 3: Month \"2027-13\" is not a month written YYYY-MM, such as 2027-01\n"
+                      "events.csv line 4: Kind \"bonus\" is not extra or pledge\n"
+                      "events.csv line 5: Amount \"0\" is out of range: more than $0.00, at most $10,000,000.00\n"
+                      "events.csv line 6: Amount \"-5\" is out of range: $0.00 to $10,000,000.00\n"
+                      "events.csv line 7: Debt \"Sofa\" is not a debt of the debts file\n"
+                      "events.csv line 8: Debt \"Card X\" goes with an extra payment: leave it empty for a pledge change\n");
+    QByteArray many = header;
+    for (int i = 0; i < 1001; ++i)
+        many += "2028-01,extra,1,\n";
+    QTest::newRow("1001 changes") << debts << many
+                                  << QByteArray("events.csv line 1002: More than 1000 changes: a plan holds at most 1000\n");
+    QTest::newRow("a bad debts file and a bad events file, both said")
+        << QByteArray("Name,APR,Balance,Monthly payment\nCard 1,x,1,1\n") << QByteArray(header + "2028-01,extra,,Anything\n")
+        << QByteArray("debts.csv line 2: APR \"x\" is not a percentage\nevents.csv line 2: Amount is empty\n");
+}
+
+void TestPlanCommand::badEvents()
+{
+    QFETCH(QByteArray, debts);
+    QFETCH(QByteArray, events);
+    QFETCH(QByteArray, message);
+    Folder folder;
+    folder.write("debts.csv", debts);
+    if (events != "(none)")
+        folder.write("events.csv", events);
+    const Run run = folder.quenlow({"--plan", "debts.csv", "--events", "events.csv", "--start", "2027-11", "--schedule", "plan.csv",
+                                    "--json"});
     QCOMPARE(run.status, 2);
     QCOMPARE(run.err, message);
     QCOMPARE(run.out, QByteArray());

@@ -1,6 +1,7 @@
 // The debts file: the forms spreadsheets and people write it in (column titles of their own,
-// semicolons and decimal commas), every bad input with its exact message and line, the import's
-// reading of rows against columns a user chose, and the writer's text read back to the same debts.
+// semicolons and decimal commas, promotions, minimum rules and fixed payments), every bad input
+// with its exact message and line, the import's reading of rows against columns a user chose, and
+// the writer's text (its optional columns only when used) read back to the same debts.
 #include "EngineTestSupport.h"
 #include "support/PlanDebts.h"
 
@@ -22,15 +23,50 @@ namespace {
 QString Describe(const std::vector<Debt>& debts)
 {
     QStringList lines;
-    for (const Debt& d : debts)
-        lines << QStringLiteral("[%1] %2 %3 %4 %5 [%6]")
-                     .arg(Q(d.Name))
-                     .arg(d.AprHundredths)
-                     .arg(d.BalanceCents)
-                     .arg(d.MonthlyPaymentCents)
-                     .arg(d.MinimumPaymentCents)
-                     .arg(Q(d.Note));
+    for (const Debt& d : debts) {
+        QString line = QStringLiteral("[%1] %2 %3 %4 %5 [%6]")
+                           .arg(Q(d.Name))
+                           .arg(d.AprHundredths)
+                           .arg(d.BalanceCents)
+                           .arg(d.MonthlyPaymentCents)
+                           .arg(d.MinimumPaymentCents)
+                           .arg(Q(d.Note));
+        if (d.PromoUntil || d.PromoAprHundredths)
+            line += QStringLiteral(" promo %1 until %2-%3")
+                        .arg(d.PromoAprHundredths)
+                        .arg(d.PromoUntil ? d.PromoUntil->Year : 0)
+                        .arg(d.PromoUntil ? d.PromoUntil->Month : 0);
+        if (d.Minimum != MinimumRule::Fixed || d.MinimumPercentHundredths || d.MinimumFloorCents)
+            line += QStringLiteral(" rule %1 %2 floor %3").arg(int(d.Minimum)).arg(d.MinimumPercentHundredths).arg(d.MinimumFloorCents);
+        if (d.FixedPayment)
+            line += QStringLiteral(" fixed payment");
+        lines << line;
+    }
     return lines.join('\n');
+}
+
+// A debt with a promotion: `promoApr` in hundredths until `until`.
+Debt Promo(Debt debt, std::int32_t promoApr, YearMonth until)
+{
+    debt.PromoAprHundredths = promoApr;
+    debt.PromoUntil = until;
+    return debt;
+}
+
+// A debt whose minimum follows `rule`: `percent` in hundredths with a floor of `floor` cents.
+Debt Rule(Debt debt, MinimumRule rule, std::int32_t percent, std::int64_t floor)
+{
+    debt.Minimum = rule;
+    debt.MinimumPaymentCents = 0;
+    debt.MinimumPercentHundredths = percent;
+    debt.MinimumFloorCents = floor;
+    return debt;
+}
+
+Debt FixedPayment(Debt debt)
+{
+    debt.FixedPayment = true;
+    return debt;
 }
 
 QStringList Describe(const std::vector<CsvProblem>& problems)
@@ -70,6 +106,7 @@ private Q_SLOTS:
     void keepsTheGoodLinesOfAFileWithBadOnes();
     void readsAHeaderOfManyColumnsInOnePass();
     void writesTheColumnsAndQuotes();
+    void writesTheNewColumnsOnlyWhenUsed();
     void roundTrips_data();
     void roundTrips();
     void checksOneCell_data();
@@ -132,6 +169,20 @@ void TestDebtsCsv::matchesColumnTitles_data()
         {"blank title", "", ""},
         {"a title of brackets only", "(%)", ""},
         {"a title in another script", "Zinssatz \xC3\xBC", ""},
+        // What a debt may carry besides.
+        {"own promo APR", "Promo APR", "Promo APR"},
+        {"card issuer's intro APR", "Intro APR (%)", "Promo APR"},
+        {"promotional rate", "Promotional rate", "Promo APR"},
+        {"own promo until", "promo_until", "Promo until"},
+        {"promo ends", "Promo ends", "Promo until"},
+        {"intro APR until", "Intro APR until", "Promo until"},
+        {"own minimum rule", "MINIMUM RULE", "Minimum rule"},
+        {"own minimum percent", "Minimum percent (%)", "Minimum percent"},
+        {"min pct", "Min. pct", "Minimum percent"},
+        {"own minimum floor", "Minimum floor", "Minimum floor"},
+        {"minimum at least", "Minimum: at least ($)", "Minimum floor"},
+        {"own fixed payment", "Fixed payment", "Fixed payment"},
+        {"installment", "Installment", "Fixed payment"},
     };
     for (const auto& row : rows)
         QTest::newRow(row.row) << QString::fromUtf8(row.title) << QString::fromUtf8(row.field);
@@ -194,6 +245,29 @@ void TestDebtsCsv::readsRealWorldForms_data()
         << std::vector{D("Smith; J.", 1980, 154368, 3200, 1500, "call them; ask for 15,5%"),
                        D("Car loan, blue", 0, 1200000, 25050, 25050)};
     QTest::newRow("header and no debts") << QByteArray("Name,APR,Balance,Monthly payment\r\n") << std::vector<Debt>{};
+    QTest::newRow("a 0% transfer card and a car loan of fixed payments")
+        << QByteArray("Name,APR,Balance,Monthly payment,Promo APR,Promo until,Fixed payment\r\n"
+                      "Visa,24.99%,\"$3,000\",$150,0%,2027-06,\r\nCar loan,6.5,\"$12,000\",$350,,,Yes\r\n")
+        << std::vector{Promo(D("Visa", 2499, 300000, 15000), 0, {2027, 6}), FixedPayment(D("Car loan", 650, 1200000, 35000))};
+    QTest::newRow("a percent rule beside a fixed minimum, rules in any case")
+        << QByteArray("Name,APR,Balance,Monthly payment,Minimum payment,Minimum rule,Minimum percent,Minimum floor\n"
+                      "Visa,19.8,1000,60,,Percent+Interest,1%,$25\nStore,21,500,30,25,,,\nGas,15,300,40,,PERCENT,3,0\n"
+                      "Old,10,100,10,,fixed,,\n")
+        << std::vector{Rule(D("Visa", 1980, 100000, 6000), MinimumRule::PercentPlusInterest, 100, 2500),
+                       D("Store", 2100, 50000, 3000, 2500), Rule(D("Gas", 1500, 30000, 4000), MinimumRule::Percent, 300, 0),
+                       D("Old", 1000, 10000, 1000)};
+    QTest::newRow("a bank's titles for the new columns")
+        << QByteArray("Account Name,Current Balance,Purchase APR,Intro APR,Intro APR ends,Payment,Installment\n"
+                      "Rewards,1543.68,19.8,3.99,2028-01,32,no\n")
+        << std::vector{Promo(D("Rewards", 1980, 154368, 3200), 399, {2028, 1})};
+    QTest::newRow("semicolons: a promotion and a percent rule with decimal commas")
+        << QByteArray("Name;APR;Balance;Monthly payment;Promo APR;Promo until;Minimum rule;Minimum percent;Minimum floor;Fixed payment\r\n"
+                      "Visa;19,8;1.000,00;60;3,99 %;2027-06;percent;2,5;25,50;no\r\n")
+        << std::vector{Promo(Rule(D("Visa", 1980, 100000, 6000), MinimumRule::Percent, 250, 2550), 399, {2027, 6})};
+    QTest::newRow("a file of today with the new columns left empty")
+        << QByteArray("Name,APR,Balance,Monthly payment,Minimum payment,Note,Promo APR,Promo until,Minimum rule,Minimum percent,"
+                      "Minimum floor,Fixed payment\r\nCard 1,19.8,1543.68,32,,,,,,,,\r\n")
+        << std::vector{card1};
     QTest::newRow("the limits") << QByteArray("Name,APR,Balance,Monthly payment,Minimum payment\n"
                                               "A,100,\"$10,000,000.00\",10000000,0.01\nB,0,0.01,0.01,0.01\n")
                                 << std::vector{D("A", 10000, 1000000000, 1000000000, 1), D("B", 0, 1, 1, 1)};
@@ -324,6 +398,53 @@ void TestDebtsCsv::refusesBadInput_data()
     QTest::newRow("semicolons: a long value cut short in the message")
         << QByteArray("Name;APR;Balance;Monthly payment\nCard 1;19,8;1.234.567.890.123.456.789.012.345.678.90,5;32\n")
         << QStringList{"2: Balance \"1.234.567.890.123.456.789.012.345.678.90...\" is not an amount"};
+    // What a debt may carry besides, refused in its own words.
+    const QByteArray promoHeader("Name,APR,Balance,Monthly payment,Promo APR,Promo until\n");
+    const QString pair = QStringLiteral(" is empty: a promotion needs its APR and the last month it applies in");
+    QTest::newRow("promo APR out of range, promo until not a month")
+        << QByteArray(promoHeader + "A,20,100,10,120,2027-06\nB,20,100,10,3.99,June 2027\nC,20,100,10,abc,2027-00\n")
+        << QStringList{"2: Promo APR \"120\" is out of range: 0% to 100%",
+                       "3: Promo until \"June 2027\" is not a month written YYYY-MM, such as 2027-01",
+                       "4: Promo APR \"abc\" is not a percentage",
+                       "4: Promo until \"2027-00\" is not a month written YYYY-MM, such as 2027-01"};
+    QTest::newRow("a promotion's APR without its month, and its month without the APR")
+        << QByteArray(promoHeader + "A,20,100,10,0,\nB,20,100,10,,2027-06\n")
+        << QStringList{"2: Promo until" + pair, "3: Promo APR" + pair};
+    QTest::newRow("a promo APR not a percentage and no month: both said")
+        << QByteArray(promoHeader + "A,20,100,10,zero,\n")
+        << QStringList{"2: Promo APR \"zero\" is not a percentage", "2: Promo until" + pair};
+    const QByteArray ruleHeader("Name,APR,Balance,Monthly payment,Minimum payment,Minimum rule,Minimum percent,Minimum floor\n");
+    QTest::newRow("an unknown minimum rule")
+        << QByteArray(ruleHeader + "A,20,100,10,,2% of the balance,2,25\n")
+        << QStringList{"2: Minimum rule \"2% of the balance\" is not fixed, percent or percent+interest"};
+    QTest::newRow("a percent rule with a minimum payment and neither percent nor floor")
+        << QByteArray(ruleHeader + "A,20,100,10,25,percent,,\n")
+        << QStringList{"2: Minimum payment \"25\" goes with a fixed minimum rule: leave it empty under a percent rule",
+                       "2: Minimum percent is empty: a percent minimum rule needs it",
+                       "2: Minimum floor is empty: a percent minimum rule needs it (0 for none)"};
+    QTest::newRow("a fixed rule, written or blank, with a percent and a floor")
+        << QByteArray(ruleHeader + "A,20,100,10,5,fixed,2,$25\nB,20,100,10,,,1.5,\n")
+        << QStringList{"2: Minimum percent \"2\" goes with a percent minimum rule: leave it empty under a fixed rule",
+                       "2: Minimum floor \"$25\" goes with a percent minimum rule: leave it empty under a fixed rule",
+                       "3: Minimum percent \"1.5\" goes with a percent minimum rule: leave it empty under a fixed rule"};
+    QTest::newRow("a percent of 0 and above 100, a floor in words and below 0")
+        << QByteArray(ruleHeader + "A,20,100,10,,percent,0,none\nB,20,100,10,,percent+interest,101%,-1\n")
+        << QStringList{"2: Minimum percent \"0\" is out of range: more than 0%, at most 100%",
+                       "2: Minimum floor \"none\" is not an amount",
+                       "3: Minimum percent \"101%\" is out of range: more than 0%, at most 100%",
+                       "3: Minimum floor \"-1\" is out of range: $0.00 to $10,000,000.00"};
+    QTest::newRow("fixed payment neither yes nor no")
+        << QByteArray("Name,APR,Balance,Monthly payment,Fixed payment\nCar,6.5,9400,280,sometimes\n")
+        << QStringList{"2: Fixed payment \"sometimes\" is not yes or no"};
+    QTest::newRow("semicolons: the new numbers as written")
+        << QByteArray("Name;APR;Balance;Monthly payment;Promo APR;Promo until;Minimum rule;Minimum percent;Minimum floor\n"
+                      "A;20;100;10;100,5;2027-06;percent;2.5;-3,50\n")
+        << QStringList{"2: Promo APR \"100,5\" is out of range: 0% to 100%", "2: Minimum percent \"2.5\" is not a percentage",
+                       "2: Minimum floor \"-3,50\" is out of range: $0.00 to $10,000,000.00"};
+    // $1,000.00 at 12% owes $1,010.00 after its first month's $10.00 of interest: 2% is $20.20.
+    QTest::newRow("a monthly payment below a percent rule's first minimum")
+        << QByteArray(ruleHeader + "A,12,1000,20.19,,percent,2,0\n")
+        << QStringList{"2: Monthly payment \"$20.19\" is less than the first month's minimum of $20.20"};
     QTest::newRow("more than 100 debts") << QByteArray::fromStdString(ManyDebts(103))
                                          << QStringList{"102: More than 100 debts: a plan holds at most 100"};
     const QString quoteFault = QStringLiteral(
@@ -437,6 +558,23 @@ void TestDebtsCsv::writesTheColumnsAndQuotes()
                         "\"Smith, \"\"J\"\"\",0.05,1000000.00,0.05,0.01,\"line one\nline two\"\r\n"));
 }
 
+void TestDebtsCsv::writesTheNewColumnsOnlyWhenUsed()
+{
+    // Each group of columns only when a debt uses it; the other debts leave theirs empty.
+    const std::vector promo{D("Card 1", 1980, 154368, 3200), Promo(D("Visa", 2499, 300000, 15000), 0, {2027, 6})};
+    QCOMPARE(QByteArray::fromStdString(WriteDebtsCsv(promo)),
+             QByteArray("Name,APR,Balance,Monthly payment,Minimum payment,Note,Promo APR,Promo until\r\n"
+                        "Card 1,19.8,1543.68,32.00,32.00,,,\r\n"
+                        "Visa,24.99,3000.00,150.00,150.00,,0,2027-06\r\n"));
+    const std::vector rules{Rule(D("Visa", 1980, 100000, 6000), MinimumRule::PercentPlusInterest, 150, 2500),
+                            FixedPayment(D("Car loan", 650, 1200000, 35000))};
+    QCOMPARE(QByteArray::fromStdString(WriteDebtsCsv(rules)),
+             QByteArray("Name,APR,Balance,Monthly payment,Minimum payment,Note,Minimum rule,Minimum percent,Minimum floor,"
+                        "Fixed payment\r\n"
+                        "Visa,19.8,1000.00,60.00,,,percent+interest,1.5,25.00,no\r\n"
+                        "Car loan,6.5,12000.00,350.00,350.00,,fixed,,,yes\r\n"));
+}
+
 void TestDebtsCsv::roundTrips_data()
 {
     QTest::addColumn<std::vector<Debt>>("debts");
@@ -446,6 +584,14 @@ void TestDebtsCsv::roundTrips_data()
         << std::vector{D("a,b", 1, 1, 1, 1), D("\"", 2, 2, 2, 2), D("x\r\ny", 3, 3, 3, 3), D("x\ny\rz", 4, 4, 4, 4, "n\"o,t\re")};
     QTest::newRow("a name like a header, a formula, a percent")
         << std::vector{D("Name", 0, 1, 1, 1), D("=1+2", 10000, 1000000000, 1000000000, 1000000000), D("15%", 1, 99, 99, 1)};
+    QTest::newRow("promotions at their limits, a payday loan")
+        << std::vector{Promo(D("Visa", 2499, 300000, 15000), 0, {2027, 6}), Promo(D("Store", 2999, 50000, 5000), 10000, {1999, 12}),
+                       D("Payday", 99999, 50000, 50000)};
+    QTest::newRow("every minimum rule and a fixed payment")
+        << std::vector{Rule(D("Visa", 1980, 100000, 6000), MinimumRule::PercentPlusInterest, 1, 0),
+                       Rule(D("Gas", 1500, 30000, 31000), MinimumRule::Percent, 10000, 1), D("Store", 2100, 50000, 3000, 2500),
+                       FixedPayment(D("Car loan", 650, 1200000, 35000)),
+                       FixedPayment(Promo(Rule(D("All of it", 1200, 100000, 100000), MinimumRule::Percent, 250, 2550), 399, {2027, 6}))};
 }
 
 void TestDebtsCsv::roundTrips()

@@ -213,6 +213,7 @@ private Q_SLOTS:
     void readsSemicolonsAndDecimalCommas();
     void refusesWhatAPlanCannotHold();
     void showsTheFirstFortyColumnsOfAWideFile();
+    void showsPromotionsRulesAndFixedPayments();
 };
 
 void TestImportPreview::eachChoiceIsOneUndoableStep_data()
@@ -433,6 +434,31 @@ void TestImportPreview::showsTheFirstFortyColumnsOfAWideFile()
         QCOMPARE(shownDebts(preview), QStringList { "2 | Visa | 22.9% | $3,200.00 | $95.00 | $95.00 | " });
         press(preview, "BtnImportCancel");
     });
+}
+
+void TestImportPreview::showsPromotionsRulesAndFixedPayments()
+{
+    Planner p;
+    p.import(QStringLiteral("cards.csv"),
+        "Name,APR,Balance,Monthly payment,Promo APR,Promo until,Minimum rule,Minimum percent,Minimum floor,Fixed payment\r\n"
+        "Visa,24.99,3000,150,0,2027-06,percent,2,25,no\r\n"
+        "Car loan,6.5,9400,280,,,,,,yes\r\n",
+        [&](QWidget* preview) {
+            QCOMPARE(columnChoices(preview),
+                (QStringList { "Name", "APR", "Balance", "Monthly payment", "Promo APR", "Promo until", "Minimum rule",
+                    "Minimum percent", "Minimum floor", "Fixed payment" }));
+            // Each column the file holds is shown; what a debt does without is blank.
+            QCOMPARE(shownDebts(preview),
+                (QStringList { "2 | Visa | 24.99% | $3,000.00 | $150.00 |  |  | 0% | 2027-06 | percent | 2% | $25.00 | no",
+                    "3 | Car loan | 6.5% | $9,400.00 | $280.00 | $280.00 |  |  |  | fixed |  |  | yes" }));
+            QCOMPARE(refusedLines(preview), QStringList());
+            // The promotion's APR left out: its month alone is refused, the car loan still read.
+            chooseFor(preview, 5, QStringLiteral("Not used"));
+            QCOMPARE(refusedLines(preview),
+                QStringList { "Line 2: Promo APR is empty: a promotion needs its APR and the last month it applies in" });
+            QCOMPARE(shownDebts(preview),
+                QStringList { "3 | Car loan | 6.5% | $9,400.00 | $280.00 | $280.00 |  |  | fixed |  |  | yes" });
+        });
 }
 
 QTEST_MAIN(TestImportPreview)

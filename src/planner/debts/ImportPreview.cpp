@@ -1,11 +1,13 @@
 #include "planner/debts/ImportPreview.h"
 
+#include "engine/YearMonthText.h"
 #include "planner/debts/DebtRules.h"
 #include "planner/PlanNameDialog.h"
 #include "planner/PlannerLook.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/MoneyDisplay.h"
 #include "toolkit/PlainControls.h"
 
 #include <QComboBox>
@@ -29,8 +31,37 @@ namespace quenlow {
 namespace {
 
 // What a column may hold, in the order the combo boxes offer it; the first is "Not used".
-constexpr std::array<DebtField, 6> Fields{ DebtField::Name, DebtField::Apr, DebtField::Balance,
-    DebtField::MonthlyPayment, DebtField::MinimumPayment, DebtField::Note };
+constexpr std::array<DebtField, DebtFieldCount> Fields{ DebtField::Name, DebtField::Apr, DebtField::Balance,
+    DebtField::MonthlyPayment, DebtField::MinimumPayment, DebtField::Note, DebtField::PromoApr, DebtField::PromoUntil,
+    DebtField::MinimumRule, DebtField::MinimumPercent, DebtField::MinimumFloor, DebtField::FixedPayment };
+
+// The debts table shows these always, and the others only while a column holds them, so a file
+// of plain cards is shown as it always was.
+constexpr std::size_t AlwaysShown = 6;
+
+// A field of an imported debt as the table shows it; what a debt does without is left blank.
+QString shownValue(const Debt& debt, DebtField field)
+{
+    const bool fixedRule = debt.Minimum == MinimumRule::Fixed;
+    switch (field) {
+    case DebtField::MinimumPayment:
+        return fixedRule ? DebtFieldDisplay(debt, field) : QString();
+    case DebtField::PromoApr:
+        return debt.PromoUntil ? aprText(debt.PromoAprHundredths) : QString();
+    case DebtField::PromoUntil:
+        return debt.PromoUntil ? QString::fromStdString(YearMonthText(*debt.PromoUntil)) : QString();
+    case DebtField::MinimumRule:
+        return QString::fromUtf8(MinimumRuleText(debt.Minimum));
+    case DebtField::MinimumPercent:
+        return fixedRule ? QString() : aprText(debt.MinimumPercentHundredths);
+    case DebtField::MinimumFloor:
+        return fixedRule ? QString() : dollarsText(debt.MinimumFloorCents);
+    case DebtField::FixedPayment:
+        return debt.FixedPayment ? QStringLiteral("yes") : QStringLiteral("no");
+    default:
+        return DebtFieldDisplay(debt, field);
+    }
+}
 
 const QString NotUsed = QStringLiteral("Not used");
 
@@ -154,11 +185,6 @@ ImportPreview::ImportPreview(const QString& fileName, std::string_view text, con
     debts_ = new QTableWidget(this);
     debts_->setObjectName(QStringLiteral("ImportDebts"));
     debts_->setAccessibleName(QStringLiteral("Debts to import"));
-    debts_->setColumnCount(int(Fields.size()) + 1);
-    QStringList headers { QStringLiteral("Line") };
-    for (DebtField field : Fields)
-        headers << title(field);
-    debts_->setHorizontalHeaderLabels(headers);
     debts_->verticalHeader()->hide();
     debts_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     debts_->verticalHeader()->setDefaultSectionSize(RowHeight);
@@ -289,15 +315,26 @@ void ImportPreview::columnChosen(int column, int item)
 void ImportPreview::readRows()
 {
     read_ = ReadDebtRows(table_, columns_);
+    std::vector<DebtField> shown(Fields.begin(), Fields.begin() + AlwaysShown);
+    for (std::size_t i = AlwaysShown; i < Fields.size(); ++i)
+        if (std::find(columns_.begin(), columns_.end(), std::optional(Fields[i])) != columns_.end())
+            shown.push_back(Fields[i]);
+    QStringList headers { QStringLiteral("Line") };
+    for (DebtField field : shown)
+        headers << title(field);
+    debts_->setColumnCount(int(headers.size()));
+    debts_->setHorizontalHeaderLabels(headers);
     debts_->setRowCount(int(read_.Debts.size()));
     for (std::size_t row = 0; row < read_.Debts.size(); ++row) {
         const Debt& debt = read_.Debts[row];
         auto* line = new QTableWidgetItem(QString::number(read_.Lines[row]));
         line->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         debts_->setItem(int(row), 0, line);
-        for (std::size_t i = 0; i < Fields.size(); ++i) {
-            auto* item = new QTableWidgetItem(DebtFieldDisplay(debt, Fields[i]));
-            if (Fields[i] != DebtField::Name && Fields[i] != DebtField::Note)
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            auto* item = new QTableWidgetItem(shownValue(debt, shown[i]));
+            const bool words = shown[i] == DebtField::Name || shown[i] == DebtField::Note || shown[i] == DebtField::MinimumRule
+                || shown[i] == DebtField::FixedPayment;
+            if (!words)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             debts_->setItem(int(row), int(i) + 1, item);
         }
