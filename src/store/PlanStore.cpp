@@ -48,6 +48,27 @@ bool Exec(QSqlDatabase& db, const QString& sql, QSqlError& error, QString* first
     return true;
 }
 
+// SQLite's quick check of the whole file: "ok", or what it found. A debt or change that breaks its
+// table's CHECK (edited by an editor that does not hold to them) is no damage: it is left out with
+// a notice on reading, like a debt that breaks the planner's rules, instead of the file being set
+// aside with every plan in it.
+bool QuickCheck(QSqlDatabase& db, QSqlError& error, QString& verdict)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        error = query.lastError();
+        return false;
+    }
+    QStringList found;
+    while (query.next()) {
+        const QString line = query.value(0).toString();
+        if (line != QLatin1String("CHECK constraint failed in debts") && line != QLatin1String("CHECK constraint failed in changes"))
+            found << line;
+    }
+    verdict = found.isEmpty() ? QStringLiteral("ok") : found.first();
+    return true;
+}
+
 // Runs `change` in one transaction: what went wrong, or an invalid error once it is committed.
 QSqlError Commit(QSqlDatabase& db, const std::function<QSqlError(QSqlDatabase&)>& change)
 {
@@ -221,7 +242,7 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, QString& w
     // damaged pages before anything is written to it.
     QSqlError error;
     QString check;
-    if (!Exec(db_, QStringLiteral("PRAGMA quick_check"), error, &check)) {
+    if (!QuickCheck(db_, error, check)) {
         if (SaysTheFileIsBad(error))
             return setAside(error.databaseText(), onDisk, why, afterMovingAside);
         why = QStringLiteral("%1 could not be read (%2)").arg(where, WhatWentWrong(error));
