@@ -9,6 +9,7 @@
 #include <QTimeZone>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -144,8 +145,9 @@ LoadedPlans LoadAllPlans(QSqlDatabase& db)
     const bool versionOne = ReadSchemaVersion(db) < 2;
     const auto leaveOut = [&loaded](const StoredPlan& plan, const QString& words) {
         loaded.LeftOut << words;
-        if (loaded.PlansWithLeftOut.empty() || loaded.PlansWithLeftOut.back() != plan.Id)
-            loaded.PlansWithLeftOut.push_back(plan.Id);
+        std::vector<PlanId>& plans = loaded.PlansWithLeftOut;
+        if (std::find(plans.begin(), plans.end(), plan.Id) == plans.end())
+            plans.push_back(plan.Id);
     };
 
     QSqlQuery debts(db);
