@@ -1,5 +1,6 @@
 // The plan store on a file of 50 plans of 100 debts: opening it and loading one plan (the aim is
-// under 50 ms), and one debt edited and saved with its fsync (under 5 ms, the median of 100).
+// under 50 ms), and one debt edited and saved with its fsync (under 5 ms, the median of 100); and
+// one change of a plan of a thousand edited and saved.
 
 #include "store/PlanStore.h"
 
@@ -64,6 +65,25 @@ void BM_OneEditSaved(benchmark::State& state)
 }
 // One edit per repetition, a hundred repetitions: the median is the figure to read.
 BENCHMARK(BM_OneEditSaved)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true);
+
+// A plan of the most changes it may hold (MaxChangesInPlan) with one of them edited and saved:
+// the list is written whole, so this is the dearest change a plan's list can cost.
+void BM_OneChangeOfAThousandSaved(benchmark::State& state)
+{
+    PlanStore store(StoreOptions{ Scratch().filePath(QStringLiteral("changes.sqlite")), {} });
+    DebtPlan plan;
+    plan.Debts = { { "Card", 1990, 500000, 15000, 10000, {} } };
+    for (int i = 0; i < int(MaxChangesInPlan); ++i)
+        plan.Changes.push_back({ { 2027 + i / 12, i % 12 + 1 }, ChangeKind::Extra, 1000 + i, i % 2 ? "Card" : "" });
+    const PlanId id = store.createPlan(QStringLiteral("Many"), plan);
+    for (auto _ : state) {
+        plan.Changes[500].AmountCents += 1;
+        store.replaceChanges(id, plan.Changes);
+    }
+    if (store.saveState() != SaveState::Saved || store.plan(id)->Plan.Changes != plan.Changes)
+        state.SkipWithError("the change was not saved");
+}
+BENCHMARK(BM_OneChangeOfAThousandSaved)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(100)->ReportAggregatesOnly(true);
 
 }  // namespace
 

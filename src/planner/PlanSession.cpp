@@ -19,6 +19,27 @@ const DebtPlan& EmptyPlan()
     return empty;
 }
 
+// The plan's changes with every extra aimed at a name `gone` says is gone aimed at `aimAt` (empty:
+// at no debt); nothing when no change was aimed at one.
+template <typename Gone>
+std::optional<Aims> Reaimed(const std::vector<PlanChange>& changes, Gone gone, const std::string& aimAt = {})
+{
+    Aims aims { changes, changes };
+    bool any = false;
+    for (PlanChange& change : aims.After) {
+        if (!change.DebtName.empty() && gone(change.DebtName)) {
+            change.DebtName = aimAt;
+            any = true;
+        }
+    }
+    return any ? std::optional<Aims>(std::move(aims)) : std::nullopt;
+}
+
+bool HasName(const std::vector<Debt>& debts, const std::string& name)
+{
+    return std::any_of(debts.begin(), debts.end(), [&](const Debt& debt) { return debt.Name == name; });
+}
+
 }  // namespace
 
 PlanSession::PlanSession(PlanStore& store, QObject* parent)
@@ -112,33 +133,38 @@ void PlanSession::adoptChanges(const std::vector<MadeDebtChange>& changes)
 
 // --- debts: the changes -----------------------------------------------------------------------
 
-bool PlanSession::applyInsert(const Handle& plan, int index, const Debt& debt)
+void PlanSession::debtsTouched(const Changes& changes)
 {
-    if (!focus(plan) || !madeNow(store_.insertDebt(*plan, index, debt)))
+    if (changes)
+        Q_EMIT changesChanged();
+    Q_EMIT planChanged();
+    Q_EMIT storeTouched();
+}
+
+bool PlanSession::applyInsert(const Handle& plan, int index, const Debt& debt, const Changes& changes)
+{
+    if (!focus(plan) || !madeNow(store_.insertDebt(*plan, index, debt, changes)))
         return false;
     Q_EMIT debtInserted(index);
-    Q_EMIT planChanged();
-    Q_EMIT storeTouched();
+    debtsTouched(changes);
     return true;
 }
 
-bool PlanSession::applyUpdate(const Handle& plan, int index, const Debt& debt)
+bool PlanSession::applyUpdate(const Handle& plan, int index, const Debt& debt, const Changes& changes)
 {
-    if (!focus(plan) || !madeNow(store_.updateDebt(*plan, index, debt)))
+    if (!focus(plan) || !madeNow(store_.updateDebt(*plan, index, debt, changes)))
         return false;
     Q_EMIT debtUpdated(index);
-    Q_EMIT planChanged();
-    Q_EMIT storeTouched();
+    debtsTouched(changes);
     return true;
 }
 
-bool PlanSession::applyDelete(const Handle& plan, int index)
+bool PlanSession::applyDelete(const Handle& plan, int index, const Changes& changes)
 {
-    if (!focus(plan) || !madeNow(store_.deleteDebt(*plan, index)))
+    if (!focus(plan) || !madeNow(store_.deleteDebt(*plan, index, changes)))
         return false;
     Q_EMIT debtRemoved(index);
-    Q_EMIT planChanged();
-    Q_EMIT storeTouched();
+    debtsTouched(changes);
     return true;
 }
 
@@ -147,18 +173,16 @@ bool PlanSession::applyMove(const Handle& plan, int from, int to)
     if (!focus(plan) || !madeNow(store_.moveDebt(*plan, from, to)))
         return false;
     Q_EMIT debtMoved(from, to);
-    Q_EMIT planChanged();
-    Q_EMIT storeTouched();
+    debtsTouched(std::nullopt);
     return true;
 }
 
-bool PlanSession::applyReplace(const Handle& plan, const std::vector<Debt>& debts)
+bool PlanSession::applyReplace(const Handle& plan, const std::vector<Debt>& debts, const Changes& changes)
 {
-    if (!focus(plan) || !madeNow(store_.replaceDebts(*plan, debts)))
+    if (!focus(plan) || !madeNow(store_.replaceDebts(*plan, debts, changes)))
         return false;
     Q_EMIT debtsReplaced();
-    Q_EMIT planChanged();
-    Q_EMIT storeTouched();
+    debtsTouched(changes);
     return true;
 }
 
@@ -178,14 +202,19 @@ bool PlanSession::updateDebt(int index, const Debt& debt)
     const Debt& before = plan().Debts[std::size_t(index)];
     if (before == debt)
         return true;
-    return push(new UpdateDebtStep(*this, handleOf(currentPlan()), index, before, debt));
+    std::optional<Aims> aims;
+    if (before.Name != debt.Name)
+        aims = Reaimed(plan().Changes, [&](const std::string& name) { return name == before.Name; }, debt.Name);
+    return push(new UpdateDebtStep(*this, handleOf(currentPlan()), index, before, debt, std::move(aims)));
 }
 
 bool PlanSession::deleteDebt(int index)
 {
     if (!editable() || index < 0 || std::size_t(index) >= plan().Debts.size())
         return false;
-    return push(new DeleteDebtStep(*this, handleOf(currentPlan()), index, plan().Debts[std::size_t(index)]));
+    const Debt& gone = plan().Debts[std::size_t(index)];
+    std::optional<Aims> aims = Reaimed(plan().Changes, [&](const std::string& name) { return name == gone.Name; });
+    return push(new DeleteDebtStep(*this, handleOf(currentPlan()), index, gone, std::move(aims)));
 }
 
 bool PlanSession::moveDebt(int from, int to)
@@ -210,7 +239,10 @@ bool PlanSession::replaceDebts(std::vector<Debt> debts, const QString& stepName)
         return false;
     if (plan().Debts == debts)
         return true;
-    return push(new ReplaceDebtsStep(*this, handleOf(currentPlan()), plan().Debts, std::move(debts), stepName));
+    const std::vector<Debt>& before = plan().Debts;
+    std::optional<Aims> aims = Reaimed(plan().Changes,
+        [&](const std::string& name) { return HasName(before, name) && !HasName(debts, name); });
+    return push(new ReplaceDebtsStep(*this, handleOf(currentPlan()), before, std::move(debts), stepName, std::move(aims)));
 }
 
 bool PlanSession::insertDebts(int index, std::vector<Debt> debts, const QString& stepName)

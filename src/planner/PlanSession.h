@@ -62,6 +62,9 @@ public:
 
     // Changes to the open plan, each one undoable step; false, changing nothing, when the store
     // refuses (read-only, full, an index out of range). The caller has checked the debts' rules.
+    // The plan's changes follow their debt in the same step: a debt renamed takes the extras
+    // aimed at it along, and a debt deleted (or gone from a replaced list) leaves them in the
+    // plan aimed at no debt; undo aims them as they were.
     bool insertDebt(int index, const Debt& debt);
     bool updateDebt(int index, const Debt& debt);
     bool deleteDebt(int index);
@@ -133,12 +136,16 @@ private:
     bool push(PlanStep* step);
     bool madeNow(bool made);
 
-    // The changes themselves, made by the steps (PlanSteps) in either direction.
-    bool applyInsert(const Handle& plan, int index, const Debt& debt);
-    bool applyUpdate(const Handle& plan, int index, const Debt& debt);
-    bool applyDelete(const Handle& plan, int index);
+    using Changes = std::optional<std::vector<PlanChange>>;
+
+    // The changes themselves, made by the steps (PlanSteps) in either direction; `changes`, when
+    // given, become the plan's changes in the same write.
+    bool applyInsert(const Handle& plan, int index, const Debt& debt, const Changes& changes);
+    bool applyUpdate(const Handle& plan, int index, const Debt& debt, const Changes& changes);
+    bool applyDelete(const Handle& plan, int index, const Changes& changes);
     bool applyMove(const Handle& plan, int from, int to);
-    bool applyReplace(const Handle& plan, const std::vector<Debt>& debts);
+    bool applyReplace(const Handle& plan, const std::vector<Debt>& debts, const Changes& changes);
+    void debtsTouched(const Changes& changes);
     bool applySettings(const Handle& plan, const PlanSettings& settings);
     bool applyChanges(const Handle& plan, const std::vector<PlanChange>& changes);
     bool applyRename(const Handle& plan, const QString& name);

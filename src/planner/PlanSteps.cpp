@@ -58,11 +58,23 @@ void PlanStep::undo()
         setObsolete(true);
 }
 
-bool PlanStep::insert(const Handle& plan, int index, const Debt& debt) { return session_.applyInsert(plan, index, debt); }
-bool PlanStep::update(const Handle& plan, int index, const Debt& debt) { return session_.applyUpdate(plan, index, debt); }
-bool PlanStep::remove(const Handle& plan, int index) { return session_.applyDelete(plan, index); }
+bool PlanStep::insert(const Handle& plan, int index, const Debt& debt, const Changes& changes)
+{
+    return session_.applyInsert(plan, index, debt, changes);
+}
+
+bool PlanStep::update(const Handle& plan, int index, const Debt& debt, const Changes& changes)
+{
+    return session_.applyUpdate(plan, index, debt, changes);
+}
+
+bool PlanStep::remove(const Handle& plan, int index, const Changes& changes) { return session_.applyDelete(plan, index, changes); }
 bool PlanStep::move(const Handle& plan, int from, int to) { return session_.applyMove(plan, from, to); }
-bool PlanStep::replace(const Handle& plan, const std::vector<Debt>& debts) { return session_.applyReplace(plan, debts); }
+
+bool PlanStep::replace(const Handle& plan, const std::vector<Debt>& debts, const Changes& changes)
+{
+    return session_.applyReplace(plan, debts, changes);
+}
 bool PlanStep::settings(const Handle& plan, const PlanSettings& settings) { return session_.applySettings(plan, settings); }
 bool PlanStep::changes(const Handle& plan, const std::vector<PlanChange>& changes) { return session_.applyChanges(plan, changes); }
 bool PlanStep::rename(const Handle& plan, const QString& name) { return session_.applyRename(plan, name); }
@@ -90,15 +102,15 @@ InsertDebtStep::InsertDebtStep(PlanSession& session, Handle plan, int index, Deb
 {
 }
 
-UpdateDebtStep::UpdateDebtStep(PlanSession& session, Handle plan, int index, Debt before, Debt after)
+UpdateDebtStep::UpdateDebtStep(PlanSession& session, Handle plan, int index, Debt before, Debt after, std::optional<Aims> aims)
     : PlanStep(session, QStringLiteral("Edit %1").arg(words(after.Name))), plan_(std::move(plan)), index_(index),
-      before_(std::move(before)), after_(std::move(after))
+      before_(std::move(before)), after_(std::move(after)), aims_(std::move(aims))
 {
 }
 
-DeleteDebtStep::DeleteDebtStep(PlanSession& session, Handle plan, int index, Debt gone)
+DeleteDebtStep::DeleteDebtStep(PlanSession& session, Handle plan, int index, Debt gone, std::optional<Aims> aims)
     : PlanStep(session, QStringLiteral("Delete %1").arg(words(gone.Name))), plan_(std::move(plan)), index_(index),
-      gone_(std::move(gone))
+      gone_(std::move(gone)), aims_(std::move(aims))
 {
 }
 
@@ -128,8 +140,9 @@ bool MoveDebtStep::takeBack()
 }
 
 ReplaceDebtsStep::ReplaceDebtsStep(PlanSession& session, Handle plan, std::vector<Debt> before, std::vector<Debt> after,
-    const QString& text)
-    : PlanStep(session, text), plan_(std::move(plan)), before_(std::move(before)), after_(std::move(after))
+    const QString& text, std::optional<Aims> aims)
+    : PlanStep(session, text), plan_(std::move(plan)), before_(std::move(before)), after_(std::move(after)),
+      aims_(std::move(aims))
 {
 }
 

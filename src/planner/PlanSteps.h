@@ -35,12 +35,15 @@ protected:
     virtual bool make() = 0;
     virtual bool takeBack() = 0;
 
-    // The session's changes, open to every step.
-    bool insert(const Handle& plan, int index, const Debt& debt);
-    bool update(const Handle& plan, int index, const Debt& debt);
-    bool remove(const Handle& plan, int index);
+    using Changes = std::optional<std::vector<PlanChange>>;
+
+    // The session's changes, open to every step. `changes`, when given, become the plan's changes
+    // in the same write: the aims a renamed or deleted debt takes along.
+    bool insert(const Handle& plan, int index, const Debt& debt, const Changes& changes = std::nullopt);
+    bool update(const Handle& plan, int index, const Debt& debt, const Changes& changes = std::nullopt);
+    bool remove(const Handle& plan, int index, const Changes& changes = std::nullopt);
     bool move(const Handle& plan, int from, int to);
-    bool replace(const Handle& plan, const std::vector<Debt>& debts);
+    bool replace(const Handle& plan, const std::vector<Debt>& debts, const Changes& changes = std::nullopt);
     bool settings(const Handle& plan, const PlanSettings& settings);
     bool changes(const Handle& plan, const std::vector<PlanChange>& changes);
     bool rename(const Handle& plan, const QString& name);
@@ -52,6 +55,23 @@ private:
     PlanSession& session_;
     bool made_ = false;
 };
+
+/// The plan's changes before and after a step of its debts, when the step aims some of them
+/// anew (a debt renamed: at its new name; a debt gone: at no debt).
+struct Aims {
+    std::vector<PlanChange> Before;
+    std::vector<PlanChange> After;
+};
+
+inline std::optional<std::vector<PlanChange>> AimsAfter(const std::optional<Aims>& aims)
+{
+    return aims ? std::optional(aims->After) : std::nullopt;
+}
+
+inline std::optional<std::vector<PlanChange>> AimsBefore(const std::optional<Aims>& aims)
+{
+    return aims ? std::optional(aims->Before) : std::nullopt;
+}
 
 class InsertDebtStep final : public PlanStep {
 public:
@@ -68,29 +88,31 @@ private:
 
 class UpdateDebtStep final : public PlanStep {
 public:
-    UpdateDebtStep(PlanSession& session, Handle plan, int index, Debt before, Debt after);
+    UpdateDebtStep(PlanSession& session, Handle plan, int index, Debt before, Debt after, std::optional<Aims> aims = {});
 
 private:
-    bool make() override { return update(plan_, index_, after_); }
-    bool takeBack() override { return update(plan_, index_, before_); }
+    bool make() override { return update(plan_, index_, after_, AimsAfter(aims_)); }
+    bool takeBack() override { return update(plan_, index_, before_, AimsBefore(aims_)); }
 
     Handle plan_;
     int index_;
     Debt before_;
     Debt after_;
+    std::optional<Aims> aims_;
 };
 
 class DeleteDebtStep final : public PlanStep {
 public:
-    DeleteDebtStep(PlanSession& session, Handle plan, int index, Debt gone);
+    DeleteDebtStep(PlanSession& session, Handle plan, int index, Debt gone, std::optional<Aims> aims = {});
 
 private:
-    bool make() override { return remove(plan_, index_); }
-    bool takeBack() override { return insert(plan_, index_, gone_); }
+    bool make() override { return remove(plan_, index_, AimsAfter(aims_)); }
+    bool takeBack() override { return insert(plan_, index_, gone_, AimsBefore(aims_)); }
 
     Handle plan_;
     int index_;
     Debt gone_;
+    std::optional<Aims> aims_;
 };
 
 /// A move, with the switch to Custom Arrangement when the plan was on another strategy.
@@ -112,20 +134,19 @@ private:
 
 class ReplaceDebtsStep final : public PlanStep {
 public:
-    ReplaceDebtsStep(PlanSession& session, Handle plan, std::vector<Debt> before, std::vector<Debt> after, const QString& text);
+    ReplaceDebtsStep(PlanSession& session, Handle plan, std::vector<Debt> before, std::vector<Debt> after, const QString& text,
+        std::optional<Aims> aims = {});
 
 private:
-    bool make() override { return replace(plan_, after_); }
-    bool takeBack() override { return replace(plan_, before_); }
+    bool make() override { return replace(plan_, after_, AimsAfter(aims_)); }
+    bool takeBack() override { return replace(plan_, before_, AimsBefore(aims_)); }
 
     Handle plan_;
     std::vector<Debt> before_;
     std::vector<Debt> after_;
+    std::optional<Aims> aims_;
 };
 
-/// A change of the plan's settings. One setting changed again right after itself (arrowing
-/// through the strategies, stepping the year) joins the step before: one change, not seven; back
-/// where it started, the step goes.
 /// The plan's list of changes replaced as a whole: an added, edited or deleted change.
 class ChangesStep final : public PlanStep {
 public:
@@ -143,6 +164,9 @@ private:
     std::vector<PlanChange> after_;
 };
 
+/// A change of the plan's settings. One setting changed again right after itself (arrowing
+/// through the strategies, stepping the year) joins the step before: one change, not seven; back
+/// where it started, the step goes.
 class SettingsStep final : public PlanStep {
 public:
     SettingsStep(PlanSession& session, Handle plan, PlanSettings before, PlanSettings after);

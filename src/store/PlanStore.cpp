@@ -4,6 +4,7 @@
 #include "store/StoreFile.h"
 #include "store/StoreSchema.h"
 #include "store/StoreWords.h"
+#include "store/StoredRules.h"
 #include "store/Transaction.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,27 @@ bool Exec(QSqlDatabase& db, const QString& sql, QSqlError& error, QString* first
     return true;
 }
 
+// SQLite's quick check of the whole file: "ok", or what it found. A debt or change that breaks its
+// table's CHECK (edited by an editor that does not hold to them) is no damage: it is left out with
+// a notice on reading, like a debt that breaks the planner's rules, instead of the file being set
+// aside with every plan in it.
+bool QuickCheck(QSqlDatabase& db, QSqlError& error, QString& verdict)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        error = query.lastError();
+        return false;
+    }
+    QStringList found;
+    while (query.next()) {
+        const QString line = query.value(0).toString();
+        if (line != QLatin1String("CHECK constraint failed in debts") && line != QLatin1String("CHECK constraint failed in changes"))
+            found << line;
+    }
+    verdict = found.isEmpty() ? QStringLiteral("ok") : found.first();
+    return true;
+}
+
 // Runs `change` in one transaction: what went wrong, or an invalid error once it is committed.
 QSqlError Commit(QSqlDatabase& db, const std::function<QSqlError(QSqlDatabase&)>& change)
 {
@@ -67,11 +89,21 @@ bool CanWrite(const QString& path)
     return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
 }
 
+// What the tables would refuse is refused here, before memory changes: a write the file turns
+// down would leave every later change unsaved, and a value read back as left out would be lost.
 bool WithinLimits(const DebtPlan& plan)
 {
     return plan.Debts.size() <= MaxDebtsInPlan && plan.Changes.size() <= MaxChangesInPlan && plan.PledgeCents >= 0 && plan.Start.Month >= 1
         && plan.Start.Month <= 12
-        && std::find(AllStrategies.begin(), AllStrategies.end(), plan.Strategy) != AllStrategies.end();
+        && std::find(AllStrategies.begin(), AllStrategies.end(), plan.Strategy) != AllStrategies.end()
+        && std::none_of(plan.Debts.begin(), plan.Debts.end(), [](const Debt& debt) { return StoredDebtFault(debt).has_value(); })
+        && std::all_of(plan.Changes.begin(), plan.Changes.end(), [](const PlanChange& change) { return ChangeFault(change).empty(); });
+}
+
+// The plan's changes written with a change of its debts, in the same transaction, when given.
+QSqlError AndChanges(QSqlDatabase& db, QSqlError error, const StoredPlan& plan, bool withChanges)
+{
+    return error.isValid() || !withChanges ? error : ReplaceChanges(db, plan.Id, plan.Plan.Changes);
 }
 
 bool ValidIndex(const StoredPlan& plan, int index)
@@ -210,7 +242,7 @@ PlanStore::Opened PlanStore::connect(std::vector<StoredPlan>& onDisk, QString& w
     // damaged pages before anything is written to it.
     QSqlError error;
     QString check;
-    if (!Exec(db_, QStringLiteral("PRAGMA quick_check"), error, &check)) {
+    if (!QuickCheck(db_, error, check)) {
         if (SaysTheFileIsBad(error))
             return setAside(error.databaseText(), onDisk, why, afterMovingAside);
         why = QStringLiteral("%1 could not be read (%2)").arg(where, WhatWentWrong(error));
@@ -271,12 +303,12 @@ void PlanStore::leaveOut(const LoadedPlans& loaded, const std::vector<StoredPlan
     tellOnce(loaded.LeftOut);
     if (loaded.PlansWithLeftOut.empty())
         return;
-    // The file is made to hold what the planner holds, so that a debt's place in memory is its
-    // place on disk again for every later change.
+    // The file is made to hold what the planner holds, so that a debt's or a change's place in
+    // memory is its place on disk again for every later change.
     const QSqlError error = Commit(db_, [&](QSqlDatabase& db) {
         for (const PlanId id : loaded.PlansWithLeftOut) {
             const auto plan = std::find_if(plans.begin(), plans.end(), [id](const StoredPlan& p) { return p.Id == id; });
-            if (QSqlError error = ReplaceDebts(db, *plan); error.isValid())
+            if (QSqlError error = AndChanges(db, ReplaceDebts(db, *plan), *plan, true); error.isValid())
                 return error;
         }
         return QSqlError();
@@ -582,28 +614,34 @@ bool PlanStore::savePlanSettings(PlanId id, const PlanSettings& settings)
         [](QSqlDatabase&, const StoredPlan&) { return QSqlError(); });
 }
 
-bool PlanStore::insertDebt(PlanId id, int index, const Debt& debt)
+bool PlanStore::insertDebt(PlanId id, int index, const Debt& debt, std::optional<std::vector<PlanChange>> changes)
 {
+    const bool withChanges = changes.has_value();
     return changePlan(id,
         [&](StoredPlan& p) {
             if (index < 0 || std::size_t(index) > p.Plan.Debts.size())
                 return false;
             p.Plan.Debts.insert(p.Plan.Debts.begin() + index, debt);
+            if (changes)
+                p.Plan.Changes = std::move(*changes);
             return true;
         },
-        [&](QSqlDatabase& db, const StoredPlan&) { return InsertDebt(db, id, index, debt); });
+        [&](QSqlDatabase& db, const StoredPlan& p) { return AndChanges(db, InsertDebt(db, id, index, debt), p, withChanges); });
 }
 
-bool PlanStore::updateDebt(PlanId id, int index, const Debt& debt)
+bool PlanStore::updateDebt(PlanId id, int index, const Debt& debt, std::optional<std::vector<PlanChange>> changes)
 {
+    const bool withChanges = changes.has_value();
     return changePlan(id,
         [&](StoredPlan& p) {
             if (!ValidIndex(p, index))
                 return false;
             p.Plan.Debts[std::size_t(index)] = debt;
+            if (changes)
+                p.Plan.Changes = std::move(*changes);
             return true;
         },
-        [&](QSqlDatabase& db, const StoredPlan&) { return UpdateDebt(db, id, index, debt); });
+        [&](QSqlDatabase& db, const StoredPlan& p) { return AndChanges(db, UpdateDebt(db, id, index, debt), p, withChanges); });
 }
 
 bool PlanStore::replaceChanges(PlanId id, std::vector<PlanChange> changes)
@@ -616,16 +654,19 @@ bool PlanStore::replaceChanges(PlanId id, std::vector<PlanChange> changes)
         [&](QSqlDatabase& db, const StoredPlan& p) { return ReplaceChanges(db, id, p.Plan.Changes); });
 }
 
-bool PlanStore::deleteDebt(PlanId id, int index)
+bool PlanStore::deleteDebt(PlanId id, int index, std::optional<std::vector<PlanChange>> changes)
 {
+    const bool withChanges = changes.has_value();
     return changePlan(id,
         [&](StoredPlan& p) {
             if (!ValidIndex(p, index))
                 return false;
             p.Plan.Debts.erase(p.Plan.Debts.begin() + index);
+            if (changes)
+                p.Plan.Changes = std::move(*changes);
             return true;
         },
-        [&](QSqlDatabase& db, const StoredPlan&) { return DeleteDebt(db, id, index); });
+        [&](QSqlDatabase& db, const StoredPlan& p) { return AndChanges(db, DeleteDebt(db, id, index), p, withChanges); });
 }
 
 bool PlanStore::moveDebt(PlanId id, int from, int to)
@@ -644,14 +685,17 @@ bool PlanStore::moveDebt(PlanId id, int from, int to)
         [&](QSqlDatabase& db, const StoredPlan&) { return from == to ? QSqlError() : MoveDebt(db, id, from, to); });
 }
 
-bool PlanStore::replaceDebts(PlanId id, std::vector<Debt> debts)
+bool PlanStore::replaceDebts(PlanId id, std::vector<Debt> debts, std::optional<std::vector<PlanChange>> changes)
 {
+    const bool withChanges = changes.has_value();
     return changePlan(id,
         [&](StoredPlan& p) {
             p.Plan.Debts = std::move(debts);
+            if (changes)
+                p.Plan.Changes = std::move(*changes);
             return true;
         },
-        [](QSqlDatabase& db, const StoredPlan& p) { return ReplaceDebts(db, p); });
+        [&](QSqlDatabase& db, const StoredPlan& p) { return AndChanges(db, ReplaceDebts(db, p), p, withChanges); });
 }
 
 bool PlanStore::reload()

@@ -79,19 +79,23 @@ public:
     std::optional<StoredPlan> plan(PlanId id) const;
 
     // Changes. Each returns false, changing nothing, for an unknown plan, an index out of range,
-    // a plan beyond the engine's limits (more than MaxDebtsInPlan debts, a strategy or month that
-    // does not exist) or a read-only store; otherwise the change is made and saved at once, or
+    // a plan beyond the engine's limits (more than MaxDebtsInPlan debts or MaxChangesInPlan
+    // changes, a strategy or month that does not exist, a value the tables refuse: StoredRules)
+    // or a read-only store; otherwise the change is made and saved at once, or
     // kept in memory with saveState() NotSaved.
     PlanId createPlan(const QString& name, const DebtPlan& content = {});  ///< 0 when refused
     bool renamePlan(PlanId id, const QString& name);
     PlanId duplicatePlan(PlanId id, const QString& newName);  ///< 0 when refused
     bool deletePlan(PlanId id);
     bool savePlanSettings(PlanId id, const PlanSettings& settings);
-    bool insertDebt(PlanId id, int index, const Debt& debt);  ///< index == count appends
-    bool updateDebt(PlanId id, int index, const Debt& debt);
-    bool deleteDebt(PlanId id, int index);
+    // A change of the debts may bring the plan's changes along (`changes`: aimed again after a
+    // debt is renamed or gone, or back where they were), written in the same transaction.
+    bool insertDebt(PlanId id, int index, const Debt& debt,
+        std::optional<std::vector<PlanChange>> changes = std::nullopt);  ///< index == count appends
+    bool updateDebt(PlanId id, int index, const Debt& debt, std::optional<std::vector<PlanChange>> changes = std::nullopt);
+    bool deleteDebt(PlanId id, int index, std::optional<std::vector<PlanChange>> changes = std::nullopt);
     bool moveDebt(PlanId id, int from, int to);
-    bool replaceDebts(PlanId id, std::vector<Debt> debts);
+    bool replaceDebts(PlanId id, std::vector<Debt> debts, std::optional<std::vector<PlanChange>> changes = std::nullopt);
     /// The plan's changes (extra payments, pledge changes) become `changes`.
     bool replaceChanges(PlanId id, std::vector<PlanChange> changes);
 

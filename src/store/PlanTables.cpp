@@ -1,13 +1,15 @@
 #include "store/PlanTables.h"
 
 #include "engine/DebtFields.h"
+#include "store/StoreSchema.h"
+#include "store/StoredRules.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <QVariant>
 
-#include <initializer_list>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -17,7 +19,7 @@ namespace quenlow {
 namespace {
 
 // Prepares `sql`, binds `values` in order and runs it; what went wrong, if anything.
-QSqlError Run(QSqlDatabase& db, const QString& sql, std::initializer_list<QVariant> values)
+QSqlError Run(QSqlDatabase& db, const QString& sql, const QList<QVariant>& values)
 {
     QSqlQuery query(db);
     if (!query.prepare(sql))
@@ -37,13 +39,26 @@ qint64 UtcMs(const QDateTime& when)
     return when.toMSecsSinceEpoch();
 }
 
+// The columns of a debt after its plan and position, in the order DebtValues gives them.
+const QString DebtColumns = QStringLiteral(
+    "name, apr_hundredths, balance_cents, monthly_payment_cents, minimum_payment_cents, note, promo_apr_hundredths,"
+    " promo_until_year, promo_until_month, minimum_rule, minimum_percent_hundredths, minimum_floor_cents, fixed_payment");
+
+QList<QVariant> DebtValues(const Debt& debt)
+{
+    const QVariant noMonth(QMetaType::fromType<int>());  // NULL: no promotion
+    return { Text(debt.Name), debt.AprHundredths, qint64(debt.BalanceCents), qint64(debt.MonthlyPaymentCents),
+        qint64(debt.MinimumPaymentCents), Text(debt.Note), debt.PromoAprHundredths,
+        debt.PromoUntil ? QVariant(debt.PromoUntil->Year) : noMonth, debt.PromoUntil ? QVariant(debt.PromoUntil->Month) : noMonth,
+        int(debt.Minimum), debt.MinimumPercentHundredths, qint64(debt.MinimumFloorCents), debt.FixedPayment ? 1 : 0 };
+}
+
 QSqlError InsertDebtRow(QSqlDatabase& db, PlanId id, int position, const Debt& debt)
 {
     return Run(db,
-        QStringLiteral("INSERT INTO debts (plan_id, position, name, apr_hundredths, balance_cents,"
-                       " monthly_payment_cents, minimum_payment_cents, note) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-        { id, position, Text(debt.Name), debt.AprHundredths, qint64(debt.BalanceCents),
-            qint64(debt.MonthlyPaymentCents), qint64(debt.MinimumPaymentCents), Text(debt.Note) });
+        QStringLiteral("INSERT INTO debts (plan_id, position, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+            .arg(DebtColumns),
+        QList<QVariant> { id, position } + DebtValues(debt));
 }
 
 QSqlError InsertDebtRows(QSqlDatabase& db, const StoredPlan& plan)
@@ -55,16 +70,29 @@ QSqlError InsertDebtRows(QSqlDatabase& db, const StoredPlan& plan)
     return {};
 }
 
-// What a user is told of a debt left out: which, why, and what it held, so it can be added again.
-QString LeftOutWords(const QString& planName, const Debt& debt, const DebtFault& fault)
+// One statement prepared once for every change: a plan may hold a thousand.
+QSqlError InsertChangeRows(QSqlDatabase& db, PlanId id, const std::vector<PlanChange>& changes)
 {
-    const auto words = [](const std::string& text) { return QString::fromStdString(text); };
-    return QStringLiteral("The debt \"%1\" was left out of the plan \"%2\": %3. It reads APR %4%, balance %5, monthly "
-                          "payment %6, minimum payment %7 in the plans file; add it again in the planner with figures that "
-                          "keep these rules.")
-        .arg(words(debt.Name), planName, words(fault.Message), words(PercentText(debt.AprHundredths)),
-            words(DollarsText(debt.BalanceCents)), words(DollarsText(debt.MonthlyPaymentCents)),
-            words(DollarsText(debt.MinimumPaymentCents)));
+    if (changes.empty())
+        return {};
+    QSqlQuery query(db);
+    if (!query.prepare(QStringLiteral("INSERT INTO changes (plan_id, position, year, month, kind, amount_cents, debt_name)"
+                                      " VALUES (?, ?, ?, ?, ?, ?, ?)")))
+        return query.lastError();
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const PlanChange& change = changes[i];
+        query.bindValue(0, id);
+        query.bindValue(1, int(i));
+        query.bindValue(2, change.Month.Year);
+        query.bindValue(3, change.Month.Month);
+        query.bindValue(4, int(change.Kind));
+        query.bindValue(5, qint64(change.AmountCents));
+        // Aimed at no debt is NULL, so the file says so plainly.
+        query.bindValue(6, change.DebtName.empty() ? QVariant(QMetaType::fromType<QString>()) : Text(change.DebtName));
+        if (!query.exec())
+            return query.lastError();
+    }
+    return {};
 }
 
 bool KnownStrategy(int number)
@@ -112,10 +140,24 @@ LoadedPlans LoadAllPlans(QSqlDatabase& db)
         return loaded;
     }
 
+    // A version 1 file (one read-only, never brought up) has none of the added columns: it reads
+    // as debts without them and plans without changes.
+    const bool versionOne = ReadSchemaVersion(db) < 2;
+    const auto leaveOut = [&loaded](const StoredPlan& plan, const QString& words) {
+        loaded.LeftOut << words;
+        std::vector<PlanId>& plans = loaded.PlansWithLeftOut;
+        if (std::find(plans.begin(), plans.end(), plan.Id) == plans.end())
+            plans.push_back(plan.Id);
+    };
+
     QSqlQuery debts(db);
     debts.setForwardOnly(true);
+    const QString added = versionOne ? QStringLiteral("0, NULL, NULL, 0, 0, 0, 0")
+                                     : QStringLiteral("promo_apr_hundredths, promo_until_year, promo_until_month, minimum_rule,"
+                                                      " minimum_percent_hundredths, minimum_floor_cents, fixed_payment");
     if (!debts.exec(QStringLiteral("SELECT plan_id, name, apr_hundredths, balance_cents, monthly_payment_cents,"
-                                   " minimum_payment_cents, note FROM debts ORDER BY plan_id, position"))) {
+                                   " minimum_payment_cents, note, %1 FROM debts ORDER BY plan_id, position")
+                        .arg(added))) {
         loaded.Error = debts.lastError().text();
         return loaded;
     }
@@ -130,21 +172,65 @@ LoadedPlans LoadAllPlans(QSqlDatabase& db)
         debt.MonthlyPaymentCents = debts.value(4).toLongLong();
         debt.MinimumPaymentCents = debts.value(5).toLongLong();
         debt.Note = debts.value(6).toString().toStdString();
+        debt.PromoAprHundredths = debts.value(7).toInt();
+        const bool promoYear = !debts.value(8).isNull();
+        const bool promoMonth = !debts.value(9).isNull();
+        if (promoYear || promoMonth)
+            // Half a month (edited by hand) reads as month 0, which no rule lets through.
+            debt.PromoUntil = YearMonth { debts.value(8).toInt(), promoYear && promoMonth ? debts.value(9).toInt() : 0 };
+        debt.Minimum = MinimumRule(debts.value(10).toInt());
+        debt.MinimumPercentHundredths = debts.value(11).toInt();
+        debt.MinimumFloorCents = debts.value(12).toLongLong();
+        debt.FixedPayment = debts.value(13).toInt() != 0;
         StoredPlan& plan = loaded.Plans[owner->second];
-        std::optional<DebtFault> fault = CheckDebtAmong(plan.Plan.Debts, -1, debt);
+        std::optional<DebtFault> fault = StoredDebtFault(debt);
+        if (!fault)
+            fault = CheckDebtAmong(plan.Plan.Debts, -1, debt);
         if (!fault && plan.Plan.Debts.size() >= MaxDebtsInPlan)
             fault = DebtFault { DebtField::Name, "More than " + std::to_string(MaxDebtsInPlan) + " debts: a plan holds at most "
                                                      + std::to_string(MaxDebtsInPlan) };
         if (fault) {
-            loaded.LeftOut << LeftOutWords(plan.Name, debt, *fault);
-            if (loaded.PlansWithLeftOut.empty() || loaded.PlansWithLeftOut.back() != plan.Id)
-                loaded.PlansWithLeftOut.push_back(plan.Id);
+            leaveOut(plan, DebtLeftOutWords(plan.Name, debt, fault->Message));
             continue;
         }
         plan.Plan.Debts.push_back(std::move(debt));
     }
-    if (debts.lastError().isValid())
+    if (debts.lastError().isValid()) {
         loaded.Error = debts.lastError().text();
+        return loaded;
+    }
+    if (versionOne)
+        return loaded;
+
+    QSqlQuery changes(db);
+    changes.setForwardOnly(true);
+    if (!changes.exec(QStringLiteral("SELECT plan_id, year, month, kind, amount_cents, debt_name FROM changes"
+                                     " ORDER BY plan_id, position"))) {
+        loaded.Error = changes.lastError().text();
+        return loaded;
+    }
+    while (changes.next()) {
+        const auto owner = indexOf.find(changes.value(0).toLongLong());
+        if (owner == indexOf.end())
+            continue;
+        PlanChange change;
+        change.Month = { changes.value(1).toInt(), changes.value(2).toInt() };
+        change.Kind = ChangeKind(changes.value(3).toInt());
+        change.AmountCents = changes.value(4).toLongLong();
+        change.DebtName = changes.value(5).toString().toStdString();
+        StoredPlan& plan = loaded.Plans[owner->second];
+        std::string fault = ChangeFault(change);
+        if (fault.empty() && plan.Plan.Changes.size() >= MaxChangesInPlan)
+            fault = "more than " + std::to_string(MaxChangesInPlan) + " changes: a plan holds at most "
+                + std::to_string(MaxChangesInPlan);
+        if (!fault.empty()) {
+            leaveOut(plan, ChangeLeftOutWords(plan.Name, change, fault));
+            continue;
+        }
+        plan.Plan.Changes.push_back(std::move(change));
+    }
+    if (changes.lastError().isValid())
+        loaded.Error = changes.lastError().text();
     return loaded;
 }
 
@@ -156,7 +242,9 @@ QSqlError InsertPlan(QSqlDatabase& db, const StoredPlan& plan)
                        " changed_utc_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
         { plan.Id, plan.Name, int(p.Strategy), qint64(p.PledgeCents), p.Deferred ? 1 : 0, p.Start.Year,
             p.Start.Month, UtcMs(plan.LastChanged) });
-    return error.isValid() ? error : InsertDebtRows(db, plan);
+    if (!error.isValid())
+        error = InsertDebtRows(db, plan);
+    return error.isValid() ? error : InsertChangeRows(db, plan.Id, p.Changes);
 }
 
 QSqlError UpdatePlanRow(QSqlDatabase& db, const StoredPlan& plan)
@@ -190,10 +278,9 @@ QSqlError InsertDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
 QSqlError UpdateDebt(QSqlDatabase& db, PlanId id, int index, const Debt& debt)
 {
     return Run(db,
-        QStringLiteral("UPDATE debts SET name = ?, apr_hundredths = ?, balance_cents = ?, monthly_payment_cents = ?,"
-                       " minimum_payment_cents = ?, note = ? WHERE plan_id = ? AND position = ?"),
-        { Text(debt.Name), debt.AprHundredths, qint64(debt.BalanceCents), qint64(debt.MonthlyPaymentCents),
-            qint64(debt.MinimumPaymentCents), Text(debt.Note), id, index });
+        QStringLiteral("UPDATE debts SET (%1) = (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) WHERE plan_id = ? AND position = ?")
+            .arg(DebtColumns),
+        DebtValues(debt) + QList<QVariant> { id, index });
 }
 
 QSqlError DeleteDebt(QSqlDatabase& db, PlanId id, int index)
@@ -223,7 +310,9 @@ QSqlError MoveDebt(QSqlDatabase& db, PlanId id, int from, int to)
 
 QSqlError ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans)
 {
-    QSqlError error = Run(db, QStringLiteral("DELETE FROM debts"), {});
+    QSqlError error = Run(db, QStringLiteral("DELETE FROM changes"), {});
+    if (!error.isValid())
+        error = Run(db, QStringLiteral("DELETE FROM debts"), {});
     if (!error.isValid())
         error = Run(db, QStringLiteral("DELETE FROM plans"), {});
     for (const StoredPlan& plan : plans) {
@@ -234,10 +323,10 @@ QSqlError ReplaceAllPlans(QSqlDatabase& db, const std::vector<StoredPlan>& plans
     return error;
 }
 
-// TEMPORARY until the changes table lands: changes live in memory only.
-QSqlError ReplaceChanges(QSqlDatabase&, PlanId, const std::vector<PlanChange>&)
+QSqlError ReplaceChanges(QSqlDatabase& db, PlanId id, const std::vector<PlanChange>& changes)
 {
-    return {};
+    QSqlError error = Run(db, QStringLiteral("DELETE FROM changes WHERE plan_id = ?"), { id });
+    return error.isValid() ? error : InsertChangeRows(db, id, changes);
 }
 
 }  // namespace quenlow

@@ -39,7 +39,43 @@ const SchemaMigration CreateFirstSchema{
     },
 };
 
-const SchemaMigration Migrations[] = { CreateFirstSchema };
+// Version 2: what a debt may carry besides (a promotional rate until a month, a minimum worked out
+// from the balance, a payment set by contract) and the plan's changes by month. The defaults are
+// a debt without any of them, so a version 1 debt reads back as it was. A promotion's month is
+// both columns or neither. A change's debt name is NULL when it is aimed at no debt, and only an
+// extra payment is aimed at one.
+const SchemaMigration AddPromotionsRulesAndChanges{
+    2,
+    {
+        QStringLiteral("ALTER TABLE debts ADD COLUMN promo_apr_hundredths INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (promo_apr_hundredths BETWEEN 0 AND 10000)"),
+        QStringLiteral("ALTER TABLE debts ADD COLUMN promo_until_year INTEGER NULL DEFAULT NULL"),
+        QStringLiteral("ALTER TABLE debts ADD COLUMN promo_until_month INTEGER NULL DEFAULT NULL"
+                       " CHECK ((promo_until_year IS NULL) = (promo_until_month IS NULL)"
+                       " AND (promo_until_month IS NULL OR promo_until_month BETWEEN 1 AND 12))"),
+        QStringLiteral("ALTER TABLE debts ADD COLUMN minimum_rule INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (minimum_rule IN (0, 1, 2))"),
+        QStringLiteral("ALTER TABLE debts ADD COLUMN minimum_percent_hundredths INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (minimum_percent_hundredths BETWEEN 0 AND 10000)"),
+        QStringLiteral("ALTER TABLE debts ADD COLUMN minimum_floor_cents INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (minimum_floor_cents >= 0)"),
+        QStringLiteral("ALTER TABLE debts ADD COLUMN fixed_payment INTEGER NOT NULL DEFAULT 0"
+                       " CHECK (fixed_payment IN (0, 1))"),
+        QStringLiteral("CREATE TABLE changes ("
+                       " id INTEGER PRIMARY KEY,"
+                       " plan_id INTEGER NOT NULL REFERENCES plans(id) ON DELETE CASCADE,"
+                       " position INTEGER NOT NULL,"
+                       " year INTEGER NOT NULL,"
+                       " month INTEGER NOT NULL CHECK (month BETWEEN 1 AND 12),"
+                       " kind INTEGER NOT NULL CHECK (kind IN (1, 2)),"
+                       " amount_cents INTEGER NOT NULL CHECK (amount_cents >= 0),"
+                       " debt_name TEXT NULL,"
+                       " CHECK (kind = 1 OR debt_name IS NULL))"),
+        QStringLiteral("CREATE INDEX changes_by_plan ON changes (plan_id, position)"),
+    },
+};
+
+const SchemaMigration Migrations[] = { CreateFirstSchema, AddPromotionsRulesAndChanges };
 
 QString StepError(int toVersion, const QString& what)
 {

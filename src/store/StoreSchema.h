@@ -17,8 +17,8 @@ struct SchemaMigration {
     QStringList Statements;
 };
 
-/// The migrations this program knows, oldest first. Version 1 is the first schema: there is no
-/// earlier file to bring up yet, so the list holds only the step from an empty file.
+/// The migrations this program knows, oldest first: from an empty file to version 1, then from
+/// version 1 to version 2 (promotions, minimum rules, fixed payments and the plan's changes).
 std::span<const SchemaMigration> PlanStoreMigrations();
 
 /// The newest version this program reads and writes.

@@ -1,7 +1,9 @@
 // PlanSession on a real store: each change one QUndoCommand that the stack's redo() makes, a
 // refused change leaving no step, one setting changed over and over as one step, the many-debt
 // changes an import applies through (append, insert, replace, a new plan) as one step each, and
-// changes made on the store without a session taken as steps without being made twice.
+// changes made on the store without a session taken as steps without being made twice, the
+// plan's changes added, edited and deleted one step each, and the extras aimed at a debt
+// following it when it is renamed or goes (and back on undo).
 
 #include "engine/ExampleDebts.h"
 #include "planner/LastPlan.h"
@@ -10,6 +12,8 @@
 #include "support/FakePlatform.h"
 
 #include <QSignalSpy>
+
+#include <functional>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +25,19 @@ namespace {
 const Debt CarLoan { "Car loan", 650, 1200000, 35000, 35000, {} };
 const Debt StoreCard { "Store card", 2499, 120050, 6000, 6000, {} };
 
+// Extras aimed at cards of the example plan and at none, and a pledge change.
+const PlanChange BonusToCard2 { { 2027, 3 }, ChangeKind::Extra, 100000, "Card 2" };
+const PlanChange RefundToCard2 { { 2027, 9 }, ChangeKind::Extra, 25000, "Card 2" };
+const PlanChange GiftToCard4 { { 2027, 12 }, ChangeKind::Extra, 5000, "Card 4" };
+const PlanChange TaxBack { { 2028, 4 }, ChangeKind::Extra, 80000, {} };
+const PlanChange RaisePledge { { 2027, 6 }, ChangeKind::Pledge, 20000, {} };
+
+PlanChange AimedAt(PlanChange change, std::string name)
+{
+    change.DebtName = std::move(name);
+    return change;
+}
+
 // The five example cards in a plan of a store of its own, open in a session.
 struct SessionFixture {
     FakePlatformGuard guard;
@@ -29,12 +46,21 @@ struct SessionFixture {
     PlanSession session { store };
     PlanId id = 0;
 
-    explicit SessionFixture(std::vector<Debt> debts = ExampleCardDebts())
+    explicit SessionFixture(std::vector<Debt> debts = ExampleCardDebts(), std::vector<PlanChange> changes = {})
     {
         DebtPlan plan;
         plan.Debts = std::move(debts);
+        plan.Changes = std::move(changes);
         id = store.createPlan(QStringLiteral("Cards"), plan);
         session.openPlan(id);
+    }
+
+    std::vector<PlanChange> storedChanges() const { return store.plan(id)->Plan.Changes; }
+    /// The plan as the file holds it, read by a second copy (shown read-only beside this one).
+    DebtPlan onDisk() const
+    {
+        PlanStore other { StoreOptions { .DatabasePath = store.databasePath(), .Clock = {} } };
+        return other.plan(id) ? other.plan(id)->Plan : DebtPlan {};
     }
 
     QUndoStack& undo() { return session.undoStack(); }
@@ -65,6 +91,11 @@ private Q_SLOTS:
     void newPlanWithContentIsOneStep();
     void madeChangesAreTakenWithoutBeingMadeTwice();
     void moveOnAnotherStrategySwitchesToCustom();
+    void eachChangeIsOneStepAndKept_data();
+    void eachChangeIsOneStepAndKept();
+    void changesFollowTheDebtTheyAreAimedAt_data();
+    void changesFollowTheDebtTheyAreAimedAt();
+    void changesStayAfterTheStoreIsClosed();
 };
 
 void TestPlanSession::stackRedoMakesEachChange()
@@ -247,6 +278,146 @@ void TestPlanSession::moveOnAnotherStrategySwitchesToCustom()
     QVERIFY(f.session.moveDebt(2, 1));
     f.undo().undo();
     QCOMPARE(f.store.plan(f.id)->Plan.Strategy, PlanStrategy::Custom);
+}
+
+void TestPlanSession::eachChangeIsOneStepAndKept_data()
+{
+    QTest::addColumn<std::function<bool(PlanSession&)>>("make");
+    QTest::addColumn<QString>("stepName");
+    QTest::addColumn<std::vector<PlanChange>>("after");
+    using Make = std::function<bool(PlanSession&)>;
+    QTest::newRow("add") << Make([](PlanSession& s) { return s.addChange(TaxBack); }) << QStringLiteral("Add change")
+                         << std::vector<PlanChange> { BonusToCard2, RaisePledge, TaxBack };
+    QTest::newRow("edit the first") << Make([](PlanSession& s) { return s.updateChange(0, AimedAt(BonusToCard2, "Card 4")); })
+                                    << QStringLiteral("Edit change")
+                                    << std::vector<PlanChange> { AimedAt(BonusToCard2, "Card 4"), RaisePledge };
+    QTest::newRow("delete the first") << Make([](PlanSession& s) { return s.deleteChange(0); })
+                                      << QStringLiteral("Delete change") << std::vector<PlanChange> { RaisePledge };
+    QTest::newRow("delete the last") << Make([](PlanSession& s) { return s.deleteChange(1); })
+                                     << QStringLiteral("Delete change") << std::vector<PlanChange> { BonusToCard2 };
+}
+
+void TestPlanSession::eachChangeIsOneStepAndKept()
+{
+    QFETCH(std::function<bool(PlanSession&)>, make);
+    QFETCH(QString, stepName);
+    QFETCH(std::vector<PlanChange>, after);
+    const std::vector<PlanChange> before { BonusToCard2, RaisePledge };
+    SessionFixture f(ExampleCardDebts(), before);
+    QSignalSpy changes(&f.session, &PlanSession::changesChanged);
+    QSignalSpy changed(&f.session, &PlanSession::planChanged);
+    QVERIFY(make(f.session));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(f.undo().count(), 1);
+    QCOMPARE(f.undo().undoText(), stepName);
+    QVERIFY(f.session.plan().Changes == after);
+    QVERIFY(f.onDisk().Changes == after);
+
+    f.undo().undo();
+    QVERIFY(f.storedChanges() == before);
+    QVERIFY(f.onDisk().Changes == before);
+    QVERIFY(f.stored() == ExampleCardDebts());
+    f.undo().redo();
+    QVERIFY(f.session.plan().Changes == after);
+    QVERIFY(f.onDisk().Changes == after);
+}
+
+void TestPlanSession::changesFollowTheDebtTheyAreAimedAt_data()
+{
+    QTest::addColumn<std::function<bool(PlanSession&)>>("make");
+    QTest::addColumn<QStringList>("debtsAfter");
+    QTest::addColumn<std::vector<PlanChange>>("changesAfter");
+    using Make = std::function<bool(PlanSession&)>;
+
+    QTest::newRow("delete its debt: aimed at no debt")
+        << Make([](PlanSession& s) { return s.deleteDebt(1); }) << QStringList { "Card 1", "Card 3", "Card 4", "Card 5" }
+        << std::vector<PlanChange> { AimedAt(BonusToCard2, {}), RaisePledge, AimedAt(RefundToCard2, {}), GiftToCard4, TaxBack };
+    Debt renamed = ExampleCardDebts()[1];
+    renamed.Name = "Chase Freedom";
+    QTest::newRow("rename its debt: aimed at the new name")
+        << Make([renamed](PlanSession& s) { return s.updateDebt(1, renamed); })
+        << QStringList { "Card 1", "Chase Freedom", "Card 3", "Card 4", "Card 5" }
+        << std::vector<PlanChange> { AimedAt(BonusToCard2, "Chase Freedom"), RaisePledge, AimedAt(RefundToCard2, "Chase Freedom"),
+               GiftToCard4, TaxBack };
+    std::vector<Debt> withoutCards2And4 = ExampleCardDebts();
+    withoutCards2And4.erase(withoutCards2And4.begin() + 3);
+    withoutCards2And4.erase(withoutCards2And4.begin() + 1);
+    withoutCards2And4.push_back(CarLoan);
+    QTest::newRow("replace the debts without it: aimed at no debt")
+        << Make([withoutCards2And4](PlanSession& s) { return s.replaceDebts(withoutCards2And4, QStringLiteral("Import debts")); })
+        << QStringList { "Card 1", "Card 3", "Card 5", "Car loan" }
+        << std::vector<PlanChange> { AimedAt(BonusToCard2, {}), RaisePledge, AimedAt(RefundToCard2, {}), AimedAt(GiftToCard4, {}),
+               TaxBack };
+    // The debts nothing is aimed at change alone.
+    QTest::newRow("delete a debt nothing is aimed at")
+        << Make([](PlanSession& s) { return s.deleteDebt(0); }) << QStringList { "Card 2", "Card 3", "Card 4", "Card 5" }
+        << std::vector<PlanChange> { BonusToCard2, RaisePledge, RefundToCard2, GiftToCard4, TaxBack };
+    Debt cheaper = ExampleCardDebts()[1];
+    cheaper.BalanceCents = 150000;
+    QTest::newRow("edit its debt keeping the name")
+        << Make([cheaper](PlanSession& s) { return s.updateDebt(1, cheaper); })
+        << QStringList { "Card 1", "Card 2", "Card 3", "Card 4", "Card 5" }
+        << std::vector<PlanChange> { BonusToCard2, RaisePledge, RefundToCard2, GiftToCard4, TaxBack };
+    QTest::newRow("sort the debts")
+        << Make([](PlanSession& s) { return s.sortDebts(); })
+        << QStringList { "Card 5", "Card 1", "Card 4", "Card 2", "Card 3" }
+        << std::vector<PlanChange> { BonusToCard2, RaisePledge, RefundToCard2, GiftToCard4, TaxBack };
+}
+
+void TestPlanSession::changesFollowTheDebtTheyAreAimedAt()
+{
+    QFETCH(std::function<bool(PlanSession&)>, make);
+    QFETCH(QStringList, debtsAfter);
+    QFETCH(std::vector<PlanChange>, changesAfter);
+    const std::vector<PlanChange> before { BonusToCard2, RaisePledge, RefundToCard2, GiftToCard4, TaxBack };
+    SessionFixture f(ExampleCardDebts(), before);
+
+    QVERIFY(make(f.session));
+    QCOMPARE(f.undo().count(), 1);  // the debt and the aims are one step
+    QCOMPARE(f.storedNames(), debtsAfter);
+    QVERIFY(f.session.plan().Changes == changesAfter);
+    QVERIFY(f.onDisk().Changes == changesAfter);
+
+    f.undo().undo();
+    QVERIFY(f.stored() == ExampleCardDebts());
+    QVERIFY(f.session.plan().Changes == before);  // aimed as they were
+    QVERIFY(f.onDisk().Changes == before);
+    f.undo().redo();
+    QCOMPARE(f.storedNames(), debtsAfter);
+    QVERIFY(f.onDisk().Changes == changesAfter);
+}
+
+void TestPlanSession::changesStayAfterTheStoreIsClosed()
+{
+    FakePlatformGuard guard;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plans.sqlite"));
+    PlanId id = 0;
+    {
+        PlanStore store { StoreOptions { .DatabasePath = path, .Clock = {} } };
+        PlanSession session { store };
+        DebtPlan plan;
+        plan.Debts = ExampleCardDebts();
+        id = session.createPlan(QStringLiteral("Cards"), plan);
+        QVERIFY(session.addChange(BonusToCard2));
+        QVERIFY(session.addChange(TaxBack));
+        QVERIFY(session.addChange(RaisePledge));
+        QVERIFY(session.updateChange(1, AimedAt(TaxBack, "Card 5")));
+        QVERIFY(session.deleteChange(2));
+        QVERIFY(session.deleteDebt(1));  // Card 2: its bonus stays, aimed at no debt
+        QCOMPARE(session.undoStack().count(), 7);
+    }
+    PlanStore reopened { StoreOptions { .DatabasePath = path, .Clock = {} } };
+    QCOMPARE(reopened.saveState(), SaveState::Saved);
+    QVERIFY(reopened.plan(id)->Plan.Changes == (std::vector<PlanChange> { AimedAt(BonusToCard2, {}), AimedAt(TaxBack, "Card 5") }));
+
+    // Undo in the next session's store takes the file back too.
+    PlanSession next { reopened };
+    QVERIFY(next.openPlan(id));
+    QVERIFY(next.addChange(RefundToCard2));
+    next.undoStack().undo();
+    QCOMPARE(reopened.plan(id)->Plan.Changes.size(), std::size_t(2));
 }
 
 QTEST_MAIN(TestPlanSession)

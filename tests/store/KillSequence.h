@@ -14,7 +14,9 @@
 namespace quenlow::test {
 
 enum class KillOp { CreatePlan, InsertDebt, UpdateDebt, MoveDebt, DeleteDebt, Settings, Rename, Duplicate, DeletePlan,
-    ReverseDebts };
+    ReverseDebts, Changes };
+
+inline constexpr int KillOpCount = 11;
 
 struct KillStep {
     KillOp Op = KillOp::CreatePlan;
@@ -22,13 +24,39 @@ struct KillStep {
     int To = 0;     ///< where a moved debt goes
     Debt NewDebt;
     QString Name;   ///< a plan's new name
-    DebtPlan Settings;
+    DebtPlan Settings;     ///< and, for Changes, the plan's new changes
 };
 
 inline Debt KillDebt(int i)
 {
-    return { "Debt " + std::to_string(i) + (i % 5 == 0 ? ", \"quoted\" ✓" : ""), i * 13 % 10001, 1000 + i * 7,
+    Debt debt { "Debt " + std::to_string(i) + (i % 5 == 0 ? ", \"quoted\" ✓" : ""), i * 13 % 10001, 1000 + i * 7,
         100 + i, 50 + i % 50, i % 3 == 0 ? "note " + std::to_string(i) : std::string() };
+    if (i % 4 == 1) {
+        debt.PromoAprHundredths = i % 500;
+        debt.PromoUntil = YearMonth { 2027 + i % 3, i % 12 + 1 };
+    }
+    debt.FixedPayment = i % 7 == 2;
+    return debt;
+}
+
+// A plan's changes at step `i`: a few dozen rows at most, some aimed at a debt by name.
+inline std::vector<PlanChange> KillChanges(int i)
+{
+    std::vector<PlanChange> changes;
+    for (int j = 0; j <= i % 30; ++j) {
+        const bool pledge = j % 4 == 3;
+        changes.push_back({ { 2027 + j / 12, j % 12 + 1 }, pledge ? ChangeKind::Pledge : ChangeKind::Extra, 100 + i + j,
+            !pledge && j % 3 == 0 ? "Debt " + std::to_string(j) : std::string() });
+    }
+    return changes;
+}
+
+// A debt deleted takes the aims at it along: here every aim goes, in the same write.
+inline std::vector<PlanChange> WithoutAims(std::vector<PlanChange> changes)
+{
+    for (PlanChange& change : changes)
+        change.DebtName.clear();
+    return changes;
 }
 
 // The change at step `i`, made to the last plan of `planCount` that holds `debtCount` debts.
@@ -62,6 +90,9 @@ inline KillStep KillStepFor(int i, int planCount, int debtCount)
         step.Settings.PledgeCents = i * 100;
         step.Settings.Deferred = i % 2 == 1;
         step.Settings.Start = { 2027 + i % 5, i % 12 + 1 };
+    } else if (k == 7 && i % 16 == 7) {
+        step.Op = KillOp::Changes;
+        step.Settings.Changes = KillChanges(i);
     } else if (k == 6 && debtCount > 2) {
         step.Op = KillOp::DeleteDebt;
         step.Index = 1;
@@ -113,6 +144,10 @@ inline void ApplyToModel(std::vector<ModelPlan>& plans, int i)
     }
     case KillOp::DeleteDebt:
         debts.erase(debts.begin() + step.Index);
+        plan.Plan.Changes = WithoutAims(plan.Plan.Changes);
+        break;
+    case KillOp::Changes:
+        plan.Plan.Changes = step.Settings.Changes;
         break;
     case KillOp::Settings:
         plan.Plan.Strategy = step.Settings.Strategy;

@@ -29,7 +29,9 @@ bool Apply(PlanStore& store, int i)
     case KillOp::MoveDebt:
         return store.moveDebt(id, step.Index, step.To);
     case KillOp::DeleteDebt:
-        return store.deleteDebt(id, step.Index);
+        return store.deleteDebt(id, step.Index, WithoutAims(store.plan(id)->Plan.Changes));
+    case KillOp::Changes:
+        return store.replaceChanges(id, step.Settings.Changes);
     case KillOp::Settings:
         return store.savePlanSettings(id, SettingsOf(step.Settings));
     case KillOp::Rename:

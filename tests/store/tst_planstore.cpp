@@ -1,5 +1,6 @@
 // Plans stored and read back by a second store on the same file: every field, the odd names,
-// each kind of change in its place, the refusals that leave the file alone.
+// a plan's changes by month (a thousand of them), each kind of change in its place, the refusals
+// that leave the file alone.
 
 #include "StoreTestSupport.h"
 
@@ -21,6 +22,34 @@ std::vector<std::string> NamesOf(const DebtPlan& plan)
     for (const Debt& debt : plan.Debts)
         names.push_back(debt.Name);
     return names;
+}
+
+// A debt on every added field: a promotional rate until a month, a minimum worked out from the
+// balance with a floor, and a loan paid by contract.
+DebtPlan PlanThatFollowsALife()
+{
+    DebtPlan plan;
+    Debt transfer = MakeDebt("Balance transfer", 2499, 480000, 20000, 0, "0% until September");
+    transfer.PromoAprHundredths = 299;
+    transfer.PromoUntil = YearMonth { 2027, 9 };
+    transfer.Minimum = MinimumRule::Percent;
+    transfer.MinimumPercentHundredths = 250;
+    transfer.MinimumFloorCents = 2500;
+    Debt store = MakeDebt("Store card", 2499, 150000, 9000, 0);
+    store.Minimum = MinimumRule::PercentPlusInterest;
+    store.MinimumPercentHundredths = 100;
+    Debt car = MakeDebt("Car loan", 675, 1200000, 45000, 45000);
+    car.FixedPayment = true;
+    plan.Debts = { transfer, store, car, MakeDebt("Payday loan", 99'999, 60000, 30000, 30000) };
+    plan.Strategy = PlanStrategy::HighestApr;
+    plan.PledgeCents = 10000;
+    plan.Start = { 2027, 1 };
+    // Several in one month, one aimed at no debt, one at a name no debt has, one dated before
+    // the start: the store keeps each as it was given, in the order given.
+    plan.Changes = { { { 2027, 3 }, ChangeKind::Extra, 120000, "Store card" }, { { 2027, 3 }, ChangeKind::Pledge, 0, {} },
+        { { 2026, 12 }, ChangeKind::Extra, 1, {} }, { { 2028, 12 }, ChangeKind::Pledge, 1'000'000'000, {} },
+        { { 2027, 3 }, ChangeKind::Extra, 5000, "Visa (paid off)" }, { { 2029, 1 }, ChangeKind::Extra, 2500, "Car loan" } };
+    return plan;
 }
 
 DebtPlan FourDebts()
@@ -47,6 +76,7 @@ private Q_SLOTS:
     void storedPlanReadsBackExactly();
     void debtChangesLandInPlace_data();
     void debtChangesLandInPlace();
+    void changesFollowTheirPlan();
     void planChangesPersist();
     void duplicateIsIndependentOfItsOriginal();
     void changesAreStampedWithTheClock();
@@ -90,6 +120,18 @@ void PlanStoreTest::storedPlanReadsBackExactly_data()
     for (int i = 0; i < 100; ++i)
         hundred.Debts.push_back(MakeDebt("Debt " + std::to_string(i), i * 100, 1000 + i, 50 + i, 25 + i));
     QTest::newRow("a hundred debts keep their order") << QString::fromStdString(SixtyCharacters) << hundred;
+
+    QTest::newRow("promotions, minimum rules, a fixed payment and changes")
+        << QStringLiteral("Life") << PlanThatFollowsALife();
+
+    DebtPlan thousand = PlanThatFollowsALife();
+    thousand.Changes.clear();
+    for (int i = 0; i < int(MaxChangesInPlan); ++i) {
+        const std::string aim = i % 3 == 0 ? std::string() : thousand.Debts[std::size_t(i % 3)].Name;
+        thousand.Changes.push_back(
+            { { 2027 + i / 12, i % 12 + 1 }, i % 5 == 4 ? ChangeKind::Pledge : ChangeKind::Extra, 100 + i, i % 5 == 4 ? std::string() : aim });
+    }
+    QTest::newRow("a thousand changes keep their order") << QStringLiteral("Many") << thousand;
 
     for (PlanStrategy strategy : AllStrategies) {
         DebtPlan plan;
@@ -163,6 +205,22 @@ void PlanStoreTest::debtChangesLandInPlace_data()
         << std::vector<std::string>{ "E", "F" };
     QTest::newRow("replace with none") << Change([](PlanStore& s, PlanId id) { return s.replaceDebts(id, {}); })
                                        << std::vector<std::string>{};
+    // The plan's changes written in the same transaction as the debts, aimed anew.
+    const std::vector<PlanChange> aimedAtE { { { 2027, 5 }, ChangeKind::Extra, 5000, "E" } };
+    QTest::newRow("insert with changes")
+        << Change([e, aimedAtE](PlanStore& s, PlanId id) { return s.insertDebt(id, 1, e, aimedAtE); })
+        << std::vector<std::string>{ "A", "E", "B", "C", "D" };
+    QTest::newRow("edit with changes")
+        << Change([e, aimedAtE](PlanStore& s, PlanId id) { return s.updateDebt(id, 3, e, aimedAtE); })
+        << std::vector<std::string>{ "A", "B", "C", "E" };
+    QTest::newRow("delete with changes") << Change([](PlanStore& s, PlanId id) {
+        return s.deleteDebt(id, 0, std::vector<PlanChange> { { { 2027, 5 }, ChangeKind::Extra, 5000, {} } });
+    }) << std::vector<std::string>{ "B", "C", "D" };
+    QTest::newRow("replace with changes")
+        << Change([e, aimedAtE](PlanStore& s, PlanId id) { return s.replaceDebts(id, { e }, aimedAtE); })
+        << std::vector<std::string>{ "E" };
+    QTest::newRow("changes alone") << Change([aimedAtE](PlanStore& s, PlanId id) { return s.replaceChanges(id, aimedAtE); })
+                                   << std::vector<std::string>{ "A", "B", "C", "D" };
 }
 
 void PlanStoreTest::debtChangesLandInPlace()
@@ -184,8 +242,37 @@ void PlanStoreTest::debtChangesLandInPlace()
     }
     PlanStore again(OptionsFor(dbPath()));
     QCOMPARE(NamesOf(again.plan(id)->Plan), expected);
-    QVERIFY(again.plan(id)->Plan == inMemory);  // the figures travelled with the names
+    QVERIFY(again.plan(id)->Plan == inMemory);  // the figures and changes travelled with the names
     QVERIFY(again.plan(other)->Plan == FourDebts());  // the plan beside it is untouched
+}
+
+void PlanStoreTest::changesFollowTheirPlan()
+{
+    PlanId original = 0;
+    PlanId copy = 0;
+    PlanId gone = 0;
+    const std::vector<PlanChange> fewer { { { 2030, 2 }, ChangeKind::Pledge, 25000, {} } };
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        original = store.createPlan(QStringLiteral("Life"), PlanThatFollowsALife());
+        copy = store.duplicatePlan(original, QStringLiteral("Life (what if)"));
+        gone = store.duplicatePlan(original, QStringLiteral("Scratch"));
+        QVERIFY(store.replaceChanges(copy, fewer));
+        QVERIFY(store.deletePlan(gone));
+        // Replacing every plan (how a store that could not save catches up) keeps them too.
+        QCOMPARE(store.saveCopyAs(dir_->filePath(QStringLiteral("copy.sqlite"))), QString());
+    }
+    RawConnection raw(dbPath());
+    QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM changes WHERE plan_id = %1").arg(gone)), QStringLiteral("0"));
+    QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM changes WHERE plan_id = %1 AND debt_name IS NULL").arg(original)),
+        QStringLiteral("3"));
+    for (const QString& file : { dbPath(), dir_->filePath(QStringLiteral("copy.sqlite")) }) {
+        PlanStore again(OptionsFor(file));
+        QCOMPARE(again.plans().size(), 2u);
+        QVERIFY(again.plan(original)->Plan == PlanThatFollowsALife());
+        QVERIFY(again.plan(copy)->Plan.Changes == fewer);
+        QVERIFY(again.plan(copy)->Plan.Debts == PlanThatFollowsALife().Debts);
+    }
 }
 
 void PlanStoreTest::planChangesPersist()
@@ -291,6 +378,45 @@ void PlanStoreTest::refusedChangesLeaveTheFileAlone_data()
     QTest::newRow("negative pledge") << Change([](PlanStore& s, PlanId id) {
         return s.savePlanSettings(id, { PlanStrategy::Custom, -1, false, { 2027, 1 } });
     });
+    const PlanChange extra { { 2027, 4 }, ChangeKind::Extra, 5000, {} };
+    const auto withChange = [extra](auto edit) {
+        return Change([extra, edit](PlanStore& s, PlanId id) {
+            PlanChange change = extra;
+            edit(change);
+            return s.replaceChanges(id, { change });
+        });
+    };
+    QTest::newRow("a change in month 13") << withChange([](PlanChange& c) { c.Month.Month = 13; });
+    QTest::newRow("a change in month 0") << withChange([](PlanChange& c) { c.Month.Month = 0; });
+    QTest::newRow("an extra of $0.00") << withChange([](PlanChange& c) { c.AmountCents = 0; });
+    QTest::newRow("a negative pledge change") << withChange([](PlanChange& c) {
+        c.Kind = ChangeKind::Pledge;
+        c.AmountCents = -1;
+    });
+    QTest::newRow("a pledge change aimed at a debt") << withChange([](PlanChange& c) {
+        c.Kind = ChangeKind::Pledge;
+        c.DebtName = "A";
+    });
+    QTest::newRow("an extra past the largest amount") << withChange([](PlanChange& c) { c.AmountCents = 1'000'000'001; });
+    QTest::newRow("a change of an unknown kind") << withChange([](PlanChange& c) { c.Kind = ChangeKind(3); });
+    QTest::newRow("a 1001st change") << Change([extra](PlanStore& s, PlanId id) {
+        return s.replaceChanges(id, std::vector<PlanChange>(MaxChangesInPlan + 1, extra));
+    });
+    const auto withDebt = [](auto edit) {
+        return Change([edit](PlanStore& s, PlanId id) {
+            Debt debt = FourDebts().Debts[0];
+            edit(debt);
+            return s.updateDebt(id, 0, debt);
+        });
+    };
+    QTest::newRow("a promotion until month 13") << withDebt([](Debt& d) { d.PromoUntil = YearMonth { 2027, 13 }; });
+    QTest::newRow("a promotional APR over 100%") << withDebt([](Debt& d) {
+        d.PromoUntil = YearMonth { 2027, 6 };
+        d.PromoAprHundredths = 10001;
+    });
+    QTest::newRow("a minimum rule that does not exist") << withDebt([](Debt& d) { d.Minimum = MinimumRule(3); });
+    QTest::newRow("a minimum percent over 100%") << withDebt([](Debt& d) { d.MinimumPercentHundredths = 10001; });
+    QTest::newRow("a negative minimum floor") << withDebt([](Debt& d) { d.MinimumFloorCents = -1; });
     QTest::newRow("a new plan with month 0")
         << Change([](PlanStore& s, PlanId) { return s.createPlan("x", DebtPlan{ {}, {}, 0, false, { 2027, 0 } }) != 0; });
 }

@@ -1,5 +1,5 @@
 // The file behind the store going wrong: not a database, truncated, somebody else's database, a
-// newer program's file, debts edited by hand past the rules, a folder that cannot be made, a
+// newer program's file, debts and changes edited by hand past the rules, a folder that cannot be made, a
 // read-only file or folder, and two copies of the program on one file.
 
 #include "StoreTestSupport.h"
@@ -62,6 +62,8 @@ private Q_SLOTS:
     void asideNameTakesTheNextFreeNumber();
     void newerFileIsShownReadOnlyAndNeverWritten();
     void debtsEditedPastTheRulesAreToldAndLeftOut();
+    void addedFieldsEditedPastTheRulesAreToldAndLeftOut_data();
+    void addedFieldsEditedPastTheRulesAreToldAndLeftOut();
     void unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan();
     void failedWriteIsKeptAndWrittenWithTheNextChange();
     void secondStoreOnOneFileIsToldAndSeesChangesOnReload();
@@ -240,6 +242,98 @@ void StoreFilesTest::debtsEditedPastTheRulesAreToldAndLeftOut()
     QCOMPARE(second.takeNotices(), QStringList());
     RawConnection raw(dbPath());
     QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM debts")), QStringLiteral("1"));
+}
+
+void StoreFilesTest::addedFieldsEditedPastTheRulesAreToldAndLeftOut_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QStringList>("debtsKept");
+    QTest::addColumn<std::vector<PlanChange>>("changesKept");
+
+    const QString keep = QStringLiteral(" Add it again in the planner with figures that keep these rules.");
+    const PlanChange bonus { { 2027, 3 }, ChangeKind::Extra, 5000, "Visa" };
+    const PlanChange pledge { { 2027, 6 }, ChangeKind::Pledge, 20000, {} };
+    const PlanChange refund { { 2027, 9 }, ChangeKind::Extra, 2500, {} };
+    const QStringList both { "Visa", "Store card" };
+    QTest::newRow("a change in month 13")
+        << QStringLiteral("UPDATE changes SET month = 13 WHERE position = 0")
+        << QStringLiteral("The extra payment of $50.00 in 2027-13 for \"Visa\" was left out of the plan \"Family\": the month 13 "
+                          "does not exist.") + keep
+        << both << std::vector<PlanChange> { pledge, refund };
+    QTest::newRow("a negative extra")
+        << QStringLiteral("UPDATE changes SET amount_cents = -2500 WHERE position = 2")
+        << QStringLiteral("The extra payment of $-25.00 in 2027-09 was left out of the plan \"Family\": an extra payment is more "
+                          "than $0.00, at most $10,000,000.00.") + keep
+        << both << std::vector<PlanChange> { bonus, pledge };
+    QTest::newRow("a change of an unknown kind")
+        << QStringLiteral("UPDATE changes SET kind = 7 WHERE position = 1")
+        << QStringLiteral("A change of kind 7 of $200.00 in 2027-06 was left out of the plan \"Family\": kind 7 is neither an "
+                          "extra payment nor a pledge change.") + keep
+        << both << std::vector<PlanChange> { bonus, refund };
+    const QString storeCard = QStringLiteral(
+        ". It reads APR 24%, balance $1,500.00, monthly payment $45.00, minimum payment $30.00 in the plans file; add it again in "
+        "the planner with figures that keep these rules.");
+    QTest::newRow("a minimum rule that does not exist")
+        << QStringLiteral("UPDATE debts SET minimum_rule = 5 WHERE name = 'Store card'")
+        << QStringLiteral("The debt \"Store card\" was left out of the plan \"Family\": Minimum rule 5 is not a rule this program "
+                          "knows") + storeCard
+        << QStringList { "Visa" } << std::vector<PlanChange> { bonus, pledge, refund };
+    QTest::newRow("half a promotion month")
+        << QStringLiteral("UPDATE debts SET promo_until_year = 2027 WHERE name = 'Store card'")
+        << QStringLiteral("The debt \"Store card\" was left out of the plan \"Family\": Promo until \"2027-00\" is not a month")
+            + storeCard
+        << QStringList { "Visa" } << std::vector<PlanChange> { bonus, pledge, refund };
+    QTest::newRow("a promotional APR over 100%")
+        << QStringLiteral("UPDATE debts SET promo_apr_hundredths = 12000, promo_until_year = 2027, promo_until_month = 5"
+                          " WHERE name = 'Store card'")
+        << QStringLiteral("The debt \"Store card\" was left out of the plan \"Family\": Promo APR \"120\" is out of range: 0% to "
+                          "100%") + storeCard
+        << QStringList { "Visa" } << std::vector<PlanChange> { bonus, pledge, refund };
+}
+
+void StoreFilesTest::addedFieldsEditedPastTheRulesAreToldAndLeftOut()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, debtsKept);
+    QFETCH(std::vector<PlanChange>, changesKept);
+    PlanId id = 0;
+    {
+        DebtPlan plan = TwoDebts();
+        plan.Changes = { { { 2027, 3 }, ChangeKind::Extra, 5000, "Visa" }, { { 2027, 6 }, ChangeKind::Pledge, 20000, {} },
+            { { 2027, 9 }, ChangeKind::Extra, 2500, {} } };
+        PlanStore store(OptionsFor(dbPath()));
+        id = store.createPlan(QStringLiteral("Family"), plan);
+    }
+    {
+        // An editor that does not hold to the table's checks.
+        RawConnection raw(dbPath());
+        QVERIFY(raw.exec(QStringLiteral("PRAGMA ignore_check_constraints = ON")));
+        QVERIFY(raw.exec(edit));
+    }
+    const auto names = [](const DebtPlan& plan) {
+        QStringList list;
+        for (const Debt& debt : plan.Debts)
+            list << QString::fromStdString(debt.Name);
+        return list;
+    };
+    {
+        PlanStore store(OptionsFor(dbPath()));
+        QCOMPARE(store.takeNotices(), QStringList { notice });
+        QCOMPARE(store.saveState(), SaveState::Saved);
+        QCOMPARE(names(store.plan(id)->Plan), debtsKept);
+        QVERIFY(store.plan(id)->Plan.Changes == changesKept);
+        // The file holds what the planner holds: the next change to the list lands in place.
+        std::vector<PlanChange> edited = changesKept;
+        edited.back().AmountCents += 1;
+        QVERIFY(store.replaceChanges(id, edited));
+        changesKept = edited;
+    }
+    PlanStore again(OptionsFor(dbPath()));
+    QCOMPARE(again.takeNotices(), QStringList());
+    QCOMPARE(names(again.plan(id)->Plan), debtsKept);
+    QVERIFY(again.plan(id)->Plan.Changes == changesKept);
 }
 
 void StoreFilesTest::unmakeableFolderKeepsChangesInMemoryAndSavesOnceItCan()

@@ -62,13 +62,13 @@ void StoreKillTest::theModelMakesEveryKindOfChange()
 {
     // The sequence would prove little if it never reached some change within the rounds' reach.
     std::vector<ModelPlan> plans;
-    std::vector<bool> seen(10, false);
+    std::vector<bool> seen(KillOpCount, false);
     for (int i = 0; i < 60; ++i) {
         const int debts = plans.empty() ? 0 : int(plans.back().Plan.Debts.size());
         seen[std::size_t(KillStepFor(i, int(plans.size()), debts).Op)] = true;
         ApplyToModel(plans, i);
     }
-    QCOMPARE(std::count(seen.begin(), seen.end(), true), 10);
+    QCOMPARE(std::count(seen.begin(), seen.end(), true), KillOpCount);
 }
 
 void StoreKillTest::killedWriterLeavesBeforeOrAfterAChange()
@@ -111,11 +111,15 @@ void StoreKillTest::killedWriterLeavesBeforeOrAfterAChange()
             RawConnection raw(path);
             QVERIFY(raw.opened());
             QCOMPARE(raw.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-            // Every plan's debts are numbered 0, 1, 2 ... with no gap or twin a half-made move would leave.
-            QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM (SELECT plan_id FROM debts GROUP BY plan_id HAVING "
-                                              "min(position) != 0 OR max(position) != count(*) - 1 "
-                                              "OR count(DISTINCT position) != count(*))")),
-                QStringLiteral("0"));
+            // Every plan's debts and changes are numbered 0, 1, 2 ... with no gap or twin a
+            // half-made move or list would leave.
+            for (const QString table : { QStringLiteral("debts"), QStringLiteral("changes") }) {
+                QCOMPARE(raw.value(QStringLiteral("SELECT count(*) FROM (SELECT plan_id FROM %1 GROUP BY plan_id HAVING "
+                                                  "min(position) != 0 OR max(position) != count(*) - 1 "
+                                                  "OR count(DISTINCT position) != count(*))")
+                                       .arg(table)),
+                    QStringLiteral("0"));
+            }
         }
         PlanStore store(OptionsFor(path));
         QCOMPARE(store.saveState(), SaveState::Saved);  // the dead writer's lock is taken over
