@@ -98,6 +98,7 @@ DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
 
     connect(add_, &QPushButton::clicked, this, &DebtsPanel::addDebt);
     connect(edit_, &QPushButton::clicked, this, &DebtsPanel::editDebt);
+    connect(view_, &DebtsView::formWanted, this, &DebtsPanel::editDebt);
     connect(delete_, &QPushButton::clicked, this, &DebtsPanel::deleteDebt);
     connect(up_, &QPushButton::clicked, this, &DebtsPanel::moveUp);
     connect(down_, &QPushButton::clicked, this, &DebtsPanel::moveDown);
