@@ -40,7 +40,8 @@ struct BoxPlace {
 
 constexpr int MonthlyRow = 3;
 constexpr int RuleRow = 4;
-constexpr int MinimumRow = 5;
+constexpr int MinimumRow = 5;         // a fixed rule's amount
+constexpr int PercentRow = 6;         // or a percent rule's percent and floor, in its place
 
 const BoxPlace Boxes[] = {
     { DebtField::Name, "EditDebtName", "&Name:", 0, 1, "", "" },
@@ -48,13 +49,13 @@ const BoxPlace Boxes[] = {
     { DebtField::Balance, "EditDebtBalance", "&Balance ($):", 2, 1, "", "" },
     { DebtField::MonthlyPayment, "EditDebtMonthly", "&Monthly payment ($):", MonthlyRow, 1, "", "" },
     { DebtField::MinimumPayment, "EditDebtMinimum", "M&inimum payment ($):", MinimumRow, 1, "blank: the monthly payment", "" },
-    { DebtField::MinimumPercent, "EditDebtMinimumPercent", "Minimum p&ercent (%):", MinimumRow, 1, "",
+    { DebtField::MinimumPercent, "EditDebtMinimumPercent", "Minimum p&ercent (%):", PercentRow, 1, "",
         "The percent of the balance the minimum is worked out from each month" },
-    { DebtField::MinimumFloor, "EditDebtMinimumFloor", "at &least ($):", MinimumRow, 3, "none",
+    { DebtField::MinimumFloor, "EditDebtMinimumFloor", "at &least ($):", PercentRow, 3, "none",
         "The least the minimum is while the debt is owed; blank: no floor" },
-    { DebtField::PromoApr, "EditDebtPromoApr", "P&romo APR (%):", 6, 1, "",
+    { DebtField::PromoApr, "EditDebtPromoApr", "P&romo APR (%):", 7, 1, "",
         "A promotional rate, charged up to and including the month it lasts until; blank with no month: no promotion" },
-    { DebtField::PromoUntil, "EditDebtPromoUntil", "un&til:", 6, 3, "YYYY-MM",
+    { DebtField::PromoUntil, "EditDebtPromoUntil", "un&til:", 7, 3, "YYYY-MM",
         "The last month the promotional rate is charged, as YYYY-MM; blank with no rate: no promotion" },
 };
 
@@ -79,7 +80,7 @@ DebtDialog::DebtDialog(const DebtPlan& plan, int row, const Debt& start, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(Spacing);
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(Spacing);
+    grid->setSpacing(Spacing);  // the same between every row, whichever boxes the minimum's row shows
     const bool blank = row < 0 && start.Name.empty();
     const auto caption = [&](const char* text, QWidget* buddy, int gridRow, int column) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
@@ -132,6 +133,16 @@ DebtDialog::DebtDialog(const DebtPlan& plan, int row, const Debt& start, QWidget
         }
     }
     grid->setColumnStretch(3, 1);
+    // The captions' column as wide as its widest caption of either rule, so the form keeps its size.
+    int captionWidth = 0;
+    for (const QLabel* label : findChildren<QLabel*>())
+        if (grid->indexOf(label) >= 0) {
+            int at = 0, column = 0, span = 0;
+            grid->getItemPosition(grid->indexOf(label), &at, &column, &span, &span);
+            if (column == 0)
+                captionWidth = std::max(captionWidth, label->sizeHint().width());
+        }
+    grid->setColumnMinimumWidth(0, captionWidth);
     layout->addLayout(grid);
 
     warning_ = PlannerMessageLine("DebtFormWarning", QStringLiteral("Why the debt will not be paid off"), colors::Maroon, this);
@@ -171,7 +182,7 @@ QWidget* DebtDialog::controlOf(DebtField field) const
 
 void DebtDialog::showRule()
 {
-    // The one row of the minimum swaps its boxes, so the form keeps its size.
+    // One of the minimum's two rows shows, both as tall, so the form keeps its size.
     const bool fixed = rule_->currentIndex() == int(MinimumRule::Fixed);
     for (QWidget* widget : fixedRuleRow_)
         widget->setVisible(fixed);
@@ -179,7 +190,7 @@ void DebtDialog::showRule()
         widget->setVisible(!fixed);
 }
 
-QWidget* DebtDialog::readForm(Debt& debt, QString& problem) const
+QWidget* DebtDialog::readForm(Debt& debt, QString& problem, bool withName) const
 {
     debt.Minimum = MinimumRule(rule_->currentIndex());
     debt.FixedPayment = fixedPayment_->isChecked();
@@ -193,7 +204,8 @@ QWidget* DebtDialog::readForm(Debt& debt, QString& problem) const
     debt.MinimumFloorCents = 0;
     for (const auto& [field, box] : boxes_) {
         const bool promo = field == DebtField::PromoApr || field == DebtField::PromoUntil;
-        if ((promo && !promotion) || (field == DebtField::MinimumPayment && !fixed) || (isPercentField(field) && fixed))
+        if ((promo && !promotion) || (field == DebtField::MinimumPayment && !fixed) || (isPercentField(field) && fixed)
+            || (field == DebtField::Name && !withName))
             continue;
         if (!ReadDebtField(debt, field, box->text(), problem))
             return box;
@@ -205,11 +217,11 @@ QWidget* DebtDialog::readForm(Debt& debt, QString& problem) const
 
 void DebtDialog::showWarning()
 {
-    // Said only once the figures it speaks of read as the rules want them.
+    // Said only once the figures it speaks of read as the rules want them, whatever the name.
     Debt debt = start_;
     QString warning;
     QString unused;
-    if (!readForm(debt, unused)) {
+    if (!readForm(debt, unused, false)) {
         warning = QString::fromStdString(PaymentWarning(debt, planStart_));
         if (warning.isEmpty())
             warning = FirstMonthMinimumProblem(debt, planStart_);

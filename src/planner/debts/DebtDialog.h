@@ -36,9 +36,9 @@ public:
 private:
     void showRule();
     void showWarning();
-    /// Reads the boxes into `debt` from the top; the control of the first that does not read,
-    /// with `problem` saying why, or null.
-    QWidget* readForm(Debt& debt, QString& problem) const;
+    /// Reads the boxes into `debt` from the top (the name too when `withName`); the control of
+    /// the first that does not read, with `problem` saying why, or null.
+    QWidget* readForm(Debt& debt, QString& problem, bool withName = true) const;
     /// The control that holds `field`, or null for one the form does not show (the note).
     QWidget* controlOf(DebtField field) const;
     QLineEdit* boxOf(DebtField field) const;
