@@ -281,15 +281,18 @@ void DebtDialogTest::refusalOfANewFieldFocusesItsBox_data()
     const int fixed = int(MinimumRule::Fixed);
     const int percent = int(MinimumRule::Percent);
     QTest::newRow("a promotion's month without its rate")
-        << fixed << "" << "" << "" << "2027-03" << "EditDebtPromoApr" << "Promo APR is empty";
+        << fixed << "" << "" << "" << "2027-03" << "EditDebtPromoApr"
+        << "Promo APR is empty: a promotion needs its APR and the last month it applies in";
     QTest::newRow("a promotion's rate without its month")
-        << fixed << "" << "" << "0" << "" << "EditDebtPromoUntil" << "Promo until is empty";
+        << fixed << "" << "" << "0" << "" << "EditDebtPromoUntil"
+        << "Promo until is empty: a promotion needs its APR and the last month it applies in";
     QTest::newRow("a month written in words")
         << fixed << "" << "" << "0" << "March 2027" << "EditDebtPromoUntil" << "Promo until \"March 2027\"...";
     QTest::newRow("a month 13") << fixed << "" << "" << "0" << "2027-13" << "EditDebtPromoUntil" << "Promo until \"2027-13\"...";
     QTest::newRow("a promo rate that is not one")
         << fixed << "" << "" << "zero" << "2027-03" << "EditDebtPromoApr" << "Promo APR \"zero\"...";
-    QTest::newRow("a blank percent") << percent << "" << "25" << "" << "" << "EditDebtMinimumPercent" << "Minimum percent is empty";
+    QTest::newRow("a blank percent") << percent << "" << "25" << "" << "" << "EditDebtMinimumPercent"
+                                      << "Minimum percent is empty: a percent minimum rule needs it";
     QTest::newRow("a percent of words")
         << percent << "two" << "25" << "" << "" << "EditDebtMinimumPercent" << "Minimum percent \"two\"...";
     QTest::newRow("a floor of words") << percent << "2" << "ten" << "" << "" << "EditDebtMinimumFloor" << "Minimum floor \"ten\"...";

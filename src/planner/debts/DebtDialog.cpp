@@ -97,6 +97,10 @@ DebtDialog::DebtDialog(const DebtPlan& plan, int row, const Debt& start, QWidget
             for (const char* choice : RuleChoices)
                 rule_->addItem(QString::fromUtf8(choice));
             rule_->setCurrentIndex(int(start.Minimum));
+            rule_->setAccessibleDescription(QStringLiteral(
+                "How the minimum is set: a fixed amount, or worked out each month from the balance after that month's "
+                "interest, with or without the interest, never below its floor"));
+            rule_->setToolTip(rule_->accessibleDescription());
             caption("Minimum i&s:", rule_, RuleRow, 0);
             grid->addWidget(rule_, RuleRow, 1, 1, 3, Qt::AlignLeft);
         }
@@ -207,6 +211,12 @@ QWidget* DebtDialog::readForm(Debt& debt, QString& problem, bool withName) const
         if ((promo && !promotion) || (field == DebtField::MinimumPayment && !fixed) || (isPercentField(field) && fixed)
             || (field == DebtField::Name && !withName))
             continue;
+        // Blank is "none" for these alone, and they are read only where a promotion or a percent
+        // rule needs them.
+        if ((promo || field == DebtField::MinimumPercent) && box->text().trimmed().isEmpty()) {
+            problem = NeededFieldProblem(field);
+            return box;
+        }
         if (!ReadDebtField(debt, field, box->text(), problem))
             return box;
     }

@@ -143,7 +143,7 @@ bool ReadDebtField(Debt& debt, DebtField field, const QString& text, QString& pr
         return false;
     case DebtField::PromoUntil:
         if (const auto value = readValue<YearMonth>(field, text,
-                [](const std::string& typed) { return ReadYearMonth(TrimBlanks(typed)); }, "a month like 2027-03", problem)) {
+                [](const std::string& typed) { return ReadYearMonth(TrimBlanks(typed)); }, "a month written YYYY-MM, such as 2027-01", problem)) {
             debt.PromoUntil = *value;
             return true;
         }
@@ -151,6 +151,19 @@ bool ReadDebtField(Debt& debt, DebtField field, const QString& text, QString& pr
     default:
         problem = QString::fromStdString(ReadDebtField(debt, field, text.toStdString()));
         return problem.isEmpty();
+    }
+}
+
+QString NeededFieldProblem(DebtField field)
+{
+    switch (field) {
+    case DebtField::PromoApr:
+    case DebtField::PromoUntil:
+        return titleOf(field) + QStringLiteral(" is empty: a promotion needs its APR and the last month it applies in");
+    case DebtField::MinimumPercent:
+        return QStringLiteral("Minimum percent is empty: a percent minimum rule needs it");
+    default:
+        return titleOf(field) + QStringLiteral(" is empty");
     }
 }
 

@@ -39,6 +39,11 @@ QString TermsWords(const Debt& debt);
 /// here; whether their values go together is CheckDebt's to say.
 bool ReadDebtField(Debt& debt, DebtField field, const QString& text, QString& problem);
 
+/// Why `field` may not be left blank where the debt's other fields need it, in the debts file's
+/// words: "Promo APR is empty: a promotion needs its APR and the last month it applies in", the
+/// same of Promo until, "Minimum percent is empty: a percent minimum rule needs it".
+QString NeededFieldProblem(DebtField field);
+
 /// Why `debt`'s monthly payment is less than its minimum in the plan's first month under a
 /// percent rule, or empty (a fixed minimum is CheckDebt's):
 /// `Monthly payment "$30.00" is less than the first month's minimum of $30.20`.
