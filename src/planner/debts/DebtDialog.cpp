@@ -42,6 +42,7 @@ constexpr int MonthlyRow = 3;
 constexpr int RuleRow = 4;
 constexpr int MinimumRow = 5;         // a fixed rule's amount
 constexpr int PercentRow = 6;         // or a percent rule's percent and floor, in its place
+constexpr int PromoRow = 7;
 
 const BoxPlace Boxes[] = {
     { DebtField::Name, "EditDebtName", "&Name:", 0, 1, "", "" },
@@ -53,9 +54,9 @@ const BoxPlace Boxes[] = {
         "The percent of the balance the minimum is worked out from each month" },
     { DebtField::MinimumFloor, "EditDebtMinimumFloor", "at &least ($):", PercentRow, 3, "none",
         "The least the minimum is while the debt is owed; blank: no floor" },
-    { DebtField::PromoApr, "EditDebtPromoApr", "P&romo APR (%):", 7, 1, "",
+    { DebtField::PromoApr, "EditDebtPromoApr", "P&romo APR (%):", PromoRow, 1, "",
         "A promotional rate, charged up to and including the month it lasts until; blank with no month: no promotion" },
-    { DebtField::PromoUntil, "EditDebtPromoUntil", "un&til:", 7, 3, "YYYY-MM",
+    { DebtField::PromoUntil, "EditDebtPromoUntil", "un&til:", PromoRow, 3, "YYYY-MM",
         "The last month the promotional rate is charged, as YYYY-MM; blank with no rate: no promotion" },
 };
 
@@ -82,9 +83,13 @@ DebtDialog::DebtDialog(const DebtPlan& plan, int row, const Debt& start, QWidget
     auto* grid = new QGridLayout;
     grid->setSpacing(Spacing);  // the same between every row, whichever boxes the minimum's row shows
     const bool blank = row < 0 && start.Name.empty();
+    // The captions' column as wide as its widest caption of either rule, so the form keeps its size.
+    int captionWidth = 0;
     const auto caption = [&](const char* text, QWidget* buddy, int gridRow, int column) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         label->setBuddy(buddy);
+        if (column == 0)
+            captionWidth = std::max(captionWidth, label->sizeHint().width());
         grid->addWidget(label, gridRow, column, column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
@@ -137,15 +142,6 @@ DebtDialog::DebtDialog(const DebtPlan& plan, int row, const Debt& start, QWidget
         }
     }
     grid->setColumnStretch(3, 1);
-    // The captions' column as wide as its widest caption of either rule, so the form keeps its size.
-    int captionWidth = 0;
-    for (const QLabel* label : findChildren<QLabel*>())
-        if (grid->indexOf(label) >= 0) {
-            int at = 0, column = 0, span = 0;
-            grid->getItemPosition(grid->indexOf(label), &at, &column, &span, &span);
-            if (column == 0)
-                captionWidth = std::max(captionWidth, label->sizeHint().width());
-        }
     grid->setColumnMinimumWidth(0, captionWidth);
     layout->addLayout(grid);
 
