@@ -5,10 +5,12 @@
 
 #include "engine/ExampleDebts.h"
 #include "planner/debts/DebtsModel.h"
+#include "planner/debts/DebtsPanel.h"
 #include "planner/debts/DebtsView.h"
 #include "planner/PlanSession.h"
 #include "store/PlanStore.h"
 #include "support/FakePlatform.h"
+#include "support/ModalAnswerer.h"
 
 #include <QAbstractItemModelTester>
 #include <QLineEdit>
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void showsTheTermsInWords_data();
     void showsTheTermsInWords();
     void termsAndAMinimumInWordsAskForTheForm();
+    void theFormOpenedFromTheTermsChangesThem();
     void monthlyPaymentKeepsTheFirstMonthsMinimum_data();
     void monthlyPaymentKeepsTheFirstMonthsMinimum();
 };
@@ -390,6 +393,36 @@ void TestDebtsModel::termsAndAMinimumInWordsAskForTheForm()
     QTest::keyClick(&view, Qt::Key_F2);
     QVERIFY(view.findChild<QLineEdit*>(QStringLiteral("DebtCellEditor")));
     QCOMPARE(wanted.count(), 3);
+}
+
+void TestDebtsModel::theFormOpenedFromTheTermsChangesThem()
+{
+    FakePlatformGuard platform;
+    ModelFixture f;
+    DebtsPanel panel(f.session);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    DebtsView& view = *panel.view();
+    view.setFocus();
+    view.setCurrentIndex(view.model()->index(1, Terms));
+    ModalAnswerer answerer;
+    QString shownName;
+    answerer.expect([&shownName](QWidget* form) {
+        shownName = form->findChild<QLineEdit*>(QStringLiteral("EditDebtName"))->text();
+        form->findChild<QLineEdit*>(QStringLiteral("EditDebtPromoApr"))->setText(QStringLiteral("0"));
+        form->findChild<QLineEdit*>(QStringLiteral("EditDebtPromoUntil"))->setText(QStringLiteral("2027-06"));
+        static_cast<QDialog*>(form)->accept();
+    });
+    QTest::keyClick(&view, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the form opens once the key is handled
+    QVERIFY(answerer.allAnswered());
+    QVERIFY(answerer.unexpected.isEmpty());
+    QCOMPARE(shownName, QStringLiteral("Card 2"));
+    QCOMPARE(f.shown(1, Terms), QStringLiteral("0% until June 2027"));
+    QVERIFY(f.stored()[1].PromoUntil == (YearMonth { 2027, 6 }));
+    QCOMPARE(f.session.undoStack().count(), 1);
+    f.session.undoStack().undo();
+    QCOMPARE(f.shown(1, Terms), QString());
 }
 
 void TestDebtsModel::monthlyPaymentKeepsTheFirstMonthsMinimum_data()
