@@ -23,6 +23,7 @@ public:
     /// The list index of the current debt, or -1.
     int currentRow() const;
     void selectRow(int row);
+    using QTableView::edit;  // edit(index) stays callable beside the override below
 
 Q_SIGNALS:
     /// Enter, F2 or a double-click on a cell that is changed in the debt's form.
