@@ -17,6 +17,7 @@
 #include "lessons/Chapters.h"
 #include "planner/PlannerFit.h"
 #include "planner/PlannerWindow.h"
+#include "planner/debts/DebtDialog.h"
 #include "planner/debts/ImportPreview.h"
 #include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
@@ -80,7 +81,8 @@ bool renderChapter(int number, const QDir& out)
 
 // The planner on a store of its own, so no user's plans or settings are touched: its empty plan,
 // the five example cards with each tab of the results, an entry refused beside its cell, the
-// window at its smallest and the explanations of the plan's choices.
+// window at its smallest, the explanations of the plan's choices, and debts with terms with the
+// form that changes them.
 bool renderPlanner(const QDir& out)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -125,6 +127,26 @@ bool renderPlanner(const QDir& out)
         ok &= save(explanations, out.filePath(QStringLiteral("planner_explanations.png")));
         explanations->hide();
     }
+    // Debts with terms: minimums worked out from the balance, a promotion, a car loan's fixed
+    // payment; and the form that changes them.
+    DebtPlan terms;
+    terms.Start = { 2027, 1 };
+    terms.Debts = {
+        { .Name = "Store card", .AprHundredths = 2499, .BalanceCents = 120000, .MonthlyPaymentCents = 6000,
+            .PromoUntil = YearMonth { 2027, 3 }, .Minimum = MinimumRule::PercentPlusInterest, .MinimumPercentHundredths = 100,
+            .MinimumFloorCents = 2500 },
+        { .Name = "Visa", .AprHundredths = 1980, .BalanceCents = 320000, .MonthlyPaymentCents = 9500,
+            .Minimum = MinimumRule::Percent, .MinimumPercentHundredths = 200, .MinimumFloorCents = 2500 },
+        { .Name = "Car loan", .AprHundredths = 650, .BalanceCents = 940000, .MonthlyPaymentCents = 28000,
+            .MinimumPaymentCents = 28000, .FixedPayment = true },
+        { .Name = "Medical bill", .BalanceCents = 60000, .MonthlyPaymentCents = 5000, .MinimumPaymentCents = 2500 },
+    };
+    window.openPlan(store.createPlan(QStringLiteral("Terms"), terms));
+    window.findChild<PlanResultsView*>()->waitForResults();
+    ok &= save(&window, out.filePath(QStringLiteral("planner_terms.png")));
+    DebtDialog form(terms, 0, terms.Debts[0], &window);
+    ok &= save(&form, out.filePath(QStringLiteral("planner_debtform.png")));
+    form.hide();
     window.hide();
     return ok;
 }

@@ -26,12 +26,20 @@ int DebtsModel::rowCount(const QModelIndex& parent) const
 
 int DebtsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(std::size(ShownDebtFields));
+    return parent.isValid() ? 0 : TermsColumn + 1;
 }
 
 DebtField DebtsModel::fieldOf(int column)
 {
-    return ShownDebtFields[column];
+    return column >= 0 && column < TermsColumn ? ShownDebtFields[column] : DebtField::PromoApr;
+}
+
+bool DebtsModel::editedInForm(const QModelIndex& index) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    return index.column() == TermsColumn
+        || (fieldOf(index.column()) == DebtField::MinimumPayment && debts_[std::size_t(index.row())].Minimum != MinimumRule::Fixed);
 }
 
 QVariant DebtsModel::data(const QModelIndex& index, int role) const
@@ -39,16 +47,21 @@ QVariant DebtsModel::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const Debt& debt = debts_[std::size_t(index.row())];
+    const bool terms = index.column() == TermsColumn;
     const DebtField field = fieldOf(index.column());
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return DebtFieldDisplay(debt, field);
+        return terms ? TermsWords(debt) : DebtFieldDisplay(debt, field);
     case Qt::EditRole:
-        return DebtFieldText(debt, field);
+        return terms || editedInForm(index) ? data(index, Qt::DisplayRole) : DebtFieldText(debt, field);
+    case Qt::ToolTipRole:
+        if (editedInForm(index) && session_.editable())
+            return QStringLiteral("Changed in the debt's form: Enter, F2 or a double-click opens it");
+        return {};
     case Qt::TextAlignmentRole:
-        return field == DebtField::Name ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return field == DebtField::Name || terms ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default:
         return {};
     }
@@ -63,6 +76,9 @@ QVariant DebtsModel::headerData(int section, Qt::Orientation orientation, int ro
             return TopicExplanation(PlanTopic::MonthlyPayment, PlanStrategy::HighestApr).Words;
         if (field == DebtField::MinimumPayment)
             return TopicExplanation(PlanTopic::MinimumPayment, PlanStrategy::HighestApr).Words;
+        if (section == TermsColumn)
+            return QStringLiteral("A promotional rate and the last month it is charged; \"fixed\": a payment set by "
+                                  "contract, never more and never the target");
         return {};
     }
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
@@ -71,6 +87,8 @@ QVariant DebtsModel::headerData(int section, Qt::Orientation orientation, int ro
         return section + 1;
     if (section < 0 || section >= columnCount())
         return {};
+    if (section == TermsColumn)
+        return QStringLiteral("Terms");
     return QString::fromUtf8(DebtFieldTitle(fieldOf(section)));
 }
 
@@ -79,7 +97,7 @@ Qt::ItemFlags DebtsModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags result = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
-    if (session_.editable())
+    if (session_.editable() && !editedInForm(index))
         result |= Qt::ItemIsEditable;
     return result;
 }
@@ -89,7 +107,10 @@ QString DebtsModel::problem(const QModelIndex& index, const QString& text) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QStringLiteral("There is no such debt");
     QString reason;
-    DebtWithField(debts_, index.row(), debts_[std::size_t(index.row())], fieldOf(index.column()), text, reason);
+    if (editedInForm(index))
+        return QStringLiteral("This is changed in the debt's form");
+    DebtWithField(debts_, index.row(), session_.plan().Start, debts_[std::size_t(index.row())], fieldOf(index.column()),
+        text, reason);
     return reason;
 }
 
@@ -97,8 +118,12 @@ bool DebtsModel::setData(const QModelIndex& index, const QVariant& value, int ro
 {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return false;
-    const std::optional<Debt> changed = DebtWithField(debts_, index.row(), debts_[std::size_t(index.row())],
-        fieldOf(index.column()), value.toString(), lastProblem_);
+    if (editedInForm(index)) {
+        lastProblem_ = QStringLiteral("This is changed in the debt's form");
+        return false;
+    }
+    const std::optional<Debt> changed = DebtWithField(debts_, index.row(), session_.plan().Start,
+        debts_[std::size_t(index.row())], fieldOf(index.column()), value.toString(), lastProblem_);
     if (!changed)
         return false;
     if (!session_.updateDebt(index.row(), *changed)) {

@@ -98,6 +98,8 @@ DebtsPanel::DebtsPanel(PlanSession& session, QWidget* parent)
 
     connect(add_, &QPushButton::clicked, this, &DebtsPanel::addDebt);
     connect(edit_, &QPushButton::clicked, this, &DebtsPanel::editDebt);
+    // Opened once the table's key or click is handled, not inside its handler.
+    connect(view_, &DebtsView::formWanted, this, &DebtsPanel::editDebt, Qt::QueuedConnection);
     connect(delete_, &QPushButton::clicked, this, &DebtsPanel::deleteDebt);
     connect(up_, &QPushButton::clicked, this, &DebtsPanel::moveUp);
     connect(down_, &QPushButton::clicked, this, &DebtsPanel::moveDown);

@@ -4,7 +4,7 @@
 // Edit, Delete, Move Up, Move Down, Sort by this strategy. The list is the order Custom
 // Arrangement pays the debts off in.
 // In the table, Insert adds, Delete deletes, Ctrl+Up and Ctrl+Down move, F2 or Enter edits the
-// cell in place.
+// cell in place, or opens the debt's form on the cells it changes (the terms, a minimum in words).
 
 #include "engine/DebtPlan.h"
 

@@ -1,6 +1,7 @@
 #include "planner/debts/DebtsView.h"
 
 #include "planner/debts/DebtCellDelegate.h"
+#include "planner/debts/DebtRules.h"
 #include "planner/debts/DebtsModel.h"
 #include "platform/Platform.h"
 #include "toolkit/Colors.h"
@@ -10,6 +11,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+
+#include <iterator>
 
 namespace quenlow {
 
@@ -40,7 +43,9 @@ DebtsView::DebtsView(DebtsModel& model, QWidget* parent)
     verticalHeader()->setMinimumWidth(
         QFontMetrics(fonts::arial(12, true)).horizontalAdvance(QStringLiteral("000")) + 2 * RowNumberMargin);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The minimum and the terms may be words: as wide as they need, the figures sharing the rest.
+    for (int column : { int(std::size(ShownDebtFields)) - 1, DebtsModel::TermsColumn })
+        horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     horizontalHeader()->setFont(fonts::arial(12, true));
 
     problem_ = new QLabel(viewport());
@@ -89,12 +94,21 @@ void DebtsView::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && state() != EditingState && currentIndex().isValid()
-        && (model_.flags(currentIndex()) & Qt::ItemIsEditable)) {
-        edit(currentIndex());
+        && ((model_.flags(currentIndex()) & Qt::ItemIsEditable) || model_.editedInForm(currentIndex()))) {
+        edit(currentIndex(), EditKeyPressed, nullptr);
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+bool DebtsView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if ((trigger == DoubleClicked || trigger == EditKeyPressed) && model_.editedInForm(index)) {
+        Q_EMIT formWanted();
+        return false;
+    }
+    return QTableView::edit(index, trigger, event);
 }
 
 void DebtsView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
