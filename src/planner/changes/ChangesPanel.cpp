@@ -5,10 +5,12 @@
 #include "planner/PlanSession.h"
 #include "planner/PlannerLook.h"
 #include "platform/Platform.h"
+#include "toolkit/Colors.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QListView>
 #include <QLocale>
 #include <QPushButton>
@@ -51,6 +53,11 @@ ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(PlannerSpacing);
     layout->addWidget(view_, 0, 0);
+    // An empty list says what it is for.
+    hint_ = PlannerMessageLine("ChangesHint", QStringLiteral("What changes are"), colors::DarkBlue, this);
+    hint_->setText(QStringLiteral("No changes yet. Add a one-time extra payment (a bonus, a tax refund) or a new "
+                                  "pledge from a month on (a raise, a new expense); the results follow them."));
+    layout->addWidget(hint_, 1, 0);
     // The same letters as the debts' buttons, which are never shown beside these.
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(PlannerSpacing / 2);
@@ -61,7 +68,7 @@ ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
     for (QPushButton* button : { add_, edit_, delete_ })
         buttons->addWidget(button);
     buttons->addStretch(1);
-    layout->addLayout(buttons, 0, 1);
+    layout->addLayout(buttons, 0, 1, 2, 1);
     layout->setColumnStretch(0, 1);
 
     connect(add_, &QPushButton::clicked, this, &ChangesPanel::addChange);
@@ -79,12 +86,14 @@ ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
         const int row = selectAfterReset_ >= 0 ? model_->rowOf(selectAfterReset_) : rowBeforeReset_;
         selectRow(std::min(std::max(row, 0), model_->rowCount() - 1));
         enableActions();
+        hint_->setVisible(model_->rowCount() == 0);
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ChangesPanel::enableActions);
     connect(&session_, &PlanSession::storeTouched, this, &ChangesPanel::enableActions);
     connect(&session_, &PlanSession::plansListed, this, &ChangesPanel::enableActions);
     selectRow(0);
     enableActions();
+    hint_->setVisible(model_->rowCount() == 0);
 }
 
 int ChangesPanel::selectedChange() const

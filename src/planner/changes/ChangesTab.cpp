@@ -12,6 +12,7 @@ QTabWidget* DebtsAndChangesTabs(PlanSession& session, QWidget* debts, ChangesPan
 {
     auto* tabs = new QTabWidget(parent);
     tabs->setObjectName(QStringLiteral("DebtsAndChanges"));
+    tabs->setAccessibleName(QStringLiteral("Debts and changes"));
     tabs->setDocumentMode(true);  // the tables draw their own frames
     tabs->addTab(debts, QStringLiteral("&Your debts"));
     tabs->addTab(changes, QString());
