@@ -4,13 +4,28 @@
 #include "engine/DebtFields.h"
 #include "engine/YearMonthText.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace quenlow {
 
+bool ScheduleHasExtras(const PlanOutcome& outcome)
+{
+    return std::any_of(outcome.ExtraByMonth.begin(), outcome.ExtraByMonth.end(), [](std::int64_t cents) { return cents != 0; });
+}
+
+std::int64_t ExtraInMonth(const PlanOutcome& outcome, int month)
+{
+    const auto index = static_cast<std::size_t>(month - 1);
+    return month >= 1 && index < outcome.ExtraByMonth.size() ? outcome.ExtraByMonth[index] : 0;
+}
+
 std::string PlanScheduleCsv(const DebtPlan& plan, const PlanOutcome& outcome)
 {
+    const bool extras = ScheduleHasExtras(outcome);
     std::vector<std::string> fields{"Month", "Date"};
+    if (extras)
+        fields.push_back("Extra payment");
     for (const DebtOutcome& debt : outcome.Debts) {
         const std::string& name = plan.Debts[debt.ListIndex].Name;
         fields.push_back(name + " payment");
@@ -22,6 +37,8 @@ std::string PlanScheduleCsv(const DebtPlan& plan, const PlanOutcome& outcome)
 
     for (int month = 1; month <= outcome.ScheduleMonths; ++month) {
         fields = {std::to_string(month), YearMonthText(PlanMonthDate(plan.Start, month))};
+        if (extras)
+            fields.push_back(CentsText(ExtraInMonth(outcome, month)));
         PlanCell total;
         for (std::size_t place = 0; place < outcome.Debts.size(); ++place) {
             const PlanCell& cell = outcome.Cell(month, place);

@@ -11,6 +11,7 @@
 #include "planner/chart/PlanChartColors.h"
 #include "planner/chart/PlanChartPlot.h"
 #include "support/AccessibilityChecks.h"
+#include "ChangedPlanResults.h"
 #include "support/PixelCounts.h"
 #include "toolkit/Colors.h"
 
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void bandsAndLineWhereTheFiguresPutThem_data();
     void bandsAndLineWhereTheFiguresPutThem();
     void legendShowsEachDebtsColour();
+    void marksWhereTheirMonthsAre_data();
+    void marksWhereTheirMonthsAre();
     void yearsLabelledUnderTheTimeAxis_data();
     void yearsLabelledUnderTheTimeAxis();
     void focusIsVisible();
@@ -234,6 +237,53 @@ void PlanChartTest::legendShowsEachDebtsColour()
     QVERIFY(!seen.contains(PlanBandColor(2).rgb() & 0xFFFFFF));
 }
 
+void PlanChartTest::marksWhereTheirMonthsAre_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+void PlanChartTest::marksWhereTheirMonthsAre()
+{
+    // ChangedPlanResults.h over the baseline's 30 months: a change in months 2, 3 and 4 (a
+    // triangle hanging from the plot's top), promotions ending in months 2 and 3 (a diamond under
+    // the triangle); none in month 1 or after month 4.
+    QFETCH(qreal, ratio);
+    PlanChart chart;
+    chart.setResults(sharedChangedPlanResults());
+    chart.resize(640, 420);
+    chart.layout()->activate();
+    const QImage image = chart.plot()->picture(ratio);
+    const QRectF plot = chart.plot()->plotArea();
+    const auto pixel = [&](double month, double below) {
+        return image.pixelColor((QPointF(plot.left() + plot.width() * month / 30, plot.top() + below) * ratio).toPoint());
+    };
+    const QColor change = PlanChangeMarkColor(), promo = PlanPromoEndMarkColor();
+    for (int month : {2, 3, 4})
+        QCOMPARE(pixel(month, 3), change);
+    for (int month : {2, 3})
+        QCOMPARE(pixel(month, 14), promo);
+    QVERIFY(pixel(4, 14) != promo);
+    for (double month : {1.0, 2.5, 6.0}) {
+        QVERIFY(pixel(month, 3) != change);
+        QVERIFY(pixel(month, 14) != promo);
+    }
+    // The legend names both kinds of mark, in their colours.
+    QSet<QRgb> seen;
+    for (int y = 0; y < int(plot.top() * ratio); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            seen.insert(image.pixel(x, y) & 0xFFFFFF);
+    QVERIFY(seen.contains(change.rgb() & 0xFFFFFF));
+    QVERIFY(seen.contains(promo.rgb() & 0xFFFFFF));
+    // A plan without marks has neither in its legend.
+    setUp(chart, twoCardsPlan());
+    const QImage plain = chart.plot()->picture(ratio);
+    for (int y = 0; y < int(chart.plot()->plotArea().top() * ratio); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            QVERIFY((plain.pixel(x, y) & 0xFFFFFF) != (change.rgb() & 0xFFFFFF));
+}
+
 void PlanChartTest::yearsLabelledUnderTheTimeAxis_data()
 {
     QTest::addColumn<int>("startYear");
@@ -368,6 +418,15 @@ void PlanChartTest::renderForALook()
         chart.grab().save(folder + QStringLiteral("/chart-%1.png").arg(name));
         chart.plot()->picture(2.0).save(folder + QStringLiteral("/chart-%1@2x.png").arg(name));
     }
+    // The marks of changes and promotions, the pointer on a month that has both.
+    PlanChart chart;
+    chart.setResults(sharedChangedPlanResults());
+    chart.resize(700, 460);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    chart.setMonth(2);
+    chart.grab().save(folder + QStringLiteral("/chart-changes.png"));
+    chart.plot()->picture(2.0).save(folder + QStringLiteral("/chart-changes@2x.png"));
 }
 
 QTEST_MAIN(PlanChartTest)

@@ -2,6 +2,7 @@
 // by month (each debt alone at its own payment), the months and amounts the chart spans, the
 // readout of a month and the summary screen readers hear. Figures from a separate script.
 
+#include "ChangedPlanResults.h"
 #include "PlanChartCases.h"
 #include "engine/BaselineSchedule.h"
 #include "engine/Planner.h"
@@ -58,6 +59,10 @@ private Q_SLOTS:
     void summary_data();
     void summary();
     void anOutcomeWithoutItsScheduleChartsNothing();
+    void marksOfChangesAndPromotions_data();
+    void marksOfChangesAndPromotions();
+    void readoutNamesTheMarks_data();
+    void readoutNamesTheMarks();
 };
 
 void PlanChartDataTest::baselineMonthByMonth_data()
@@ -228,6 +233,84 @@ void PlanChartDataTest::anOutcomeWithoutItsScheduleChartsNothing()
     QVERIFY(data.empty());
     QCOMPARE(data.lastMonth(), 0);
     QCOMPARE(data.readout(1), QString());
+}
+
+void PlanChartDataTest::marksOfChangesAndPromotions_data()
+{
+    // Each row changes the plan of ChangedPlanResults.h and lists the months marked with their
+    // words, by month, the changes of a month before its promotions.
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QStringList>("marks");
+    const QStringList all{"2 April 2027: $1,200 extra to Visa", "2 April 2027: Visa's 0% ends",
+                          "3 May 2027: pledge money becomes $50 a month", "3 May 2027: Store card's 3.5% ends",
+                          "4 June 2027: $250.50 extra"};
+    QTest::newRow("changes that apply and promotions that end while owed") << 0 << all;
+    QTest::newRow("a promotion that ends after its debt is paid off")
+        << 1 << QStringList{all[0], all[2], all[3], all[4]};
+    QTest::newRow("a promotion that ends after the plan") << 2 << QStringList{all[0], all[1], all[2], all[4]};
+    QTest::newRow("a change that changes nothing") << 3 << QStringList{all[1], all[2], all[3], all[4]};
+    QTest::newRow("no changes, no promotions") << 4 << QStringList{};
+}
+
+void PlanChartDataTest::marksOfChangesAndPromotions()
+{
+    QFETCH(int, variant);
+    QFETCH(QStringList, marks);
+    PlanResults results = changedPlanResults();
+    DebtPlan& plan = results.Plan;
+    switch (variant) {
+    case 1:
+        plan.Debts[1].PromoUntil = YearMonth{2027, 6};  // Visa is paid off in May
+        break;
+    case 2:
+        plan.Debts[0].PromoUntil = YearMonth{2027, 7};  // the plan ends in June
+        break;
+    case 3:
+        results.ChangesApplied[0] = false;
+        break;
+    case 4:
+        plan.Changes.clear();
+        results.ChangesApplied.clear();
+        for (Debt& debt : plan.Debts)
+            debt.PromoUntil.reset();
+        break;
+    default:
+        break;
+    }
+    const PlanChartData chart(std::make_shared<const PlanResults>(std::move(results)));
+    QStringList shown;
+    for (const PlanChartData::Mark& mark : chart.marks())
+        shown << QStringLiteral("%1 %2: %3").arg(mark.month).arg(PlanMonthName(chart.start(), mark.month), mark.words);
+    QCOMPARE(shown, marks);
+    QCOMPARE(chart.summary().contains(QStringLiteral("Marks along the top")), !marks.isEmpty());
+}
+
+void PlanChartDataTest::readoutNamesTheMarks_data()
+{
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("readout");
+    // Owed: the two balances of the month; without the plan $2,100.00 less $70.00 a month.
+    QTest::newRow("a month without marks")
+        << 1 << "March 2027 (month 1)\nOwed in all: $1,981.75 (without the plan: $2,030.00)\nVisa: $1,400.00; Store card: $581.75";
+    QTest::newRow("an extra and a promotion's end")
+        << 2
+        << "April 2027 (month 2)\nApril 2027: $1,200 extra to Visa; Visa's 0% ends\n"
+           "Owed in all: $663.45 (without the plan: $1,960.00)\nVisa: $100.00; Store card: $563.45";
+    QTest::newRow("a pledge change")
+        << 3
+        << "May 2027 (month 3)\nMay 2027: pledge money becomes $50 a month; Store card's 3.5% ends\n"
+           "Owed in all: $445.09 (without the plan: $1,890.00)\nVisa: paid off; Store card: $445.09";
+    QTest::newRow("an extra aimed at a debt no longer there")
+        << 4
+        << "June 2027 (month 4)\nJune 2027: $250.50 extra\n"
+           "Owed in all: $0.00 (without the plan: $1,820.00)\nVisa: paid off; Store card: paid off";
+}
+
+void PlanChartDataTest::readoutNamesTheMarks()
+{
+    QFETCH(int, month);
+    QFETCH(QString, readout);
+    QCOMPARE(PlanChartData(sharedChangedPlanResults()).readout(month), readout);
 }
 
 QTEST_GUILESS_MAIN(PlanChartDataTest)

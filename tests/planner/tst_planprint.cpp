@@ -8,6 +8,7 @@
 // no debts, a folder that does not exist, a folder in the way) said to the user and leaving no
 // file. Figures from a separate script (see PlanChartCases.h) or worked out in the comments.
 
+#include "ChangedPlanResults.h"
 #include "PlanChartCases.h"
 #include "engine/ExampleDebts.h"
 #include "engine/Planner.h"
@@ -140,6 +141,7 @@ private Q_SLOTS:
 
     void frontPageStatesThePlan();
     void aPlanThatNeverPaysOffSaysSo();
+    void changesAndTheMinimumsOnPaper();
     void aPlanWithoutDebtsIsOnePage();
     void scheduleHasEveryMonthAndItsColumnNamesOnEveryPage_data();
     void scheduleHasEveryMonthAndItsColumnNamesOnEveryPage();
@@ -153,6 +155,7 @@ private Q_SLOTS:
     void printingToTheFileChosen_data();
     void printingToTheFileChosen();
     void exportWritesTheSchedule();
+    void exportedScheduleHasTheExtras();
     void exportFailuresAreSaidAndLeaveNoFile_data();
     void exportFailuresAreSaidAndLeaveNoFile();
     void renderForALook();
@@ -225,6 +228,37 @@ void PlanPrintTest::aPlanThatNeverPaysOffSaysSo()
         months << page;
     QCOMPARE(months.size(), 190);
     QCOMPARE(months.last(), 190);
+}
+
+void PlanPrintTest::changesAndTheMinimumsOnPaper()
+{
+    // ChangedPlanResults.h, worked out by hand there.
+    RecordingPrinter printer;
+    PrintPlan(printer, QStringLiteral("Changes"), changedPlanResults());
+    const QStringList& front = printer.pages.first();
+    const QString text = pageText(front);
+    // The promotions, and the store card's minimum as its rule sets it.
+    QVERIFY2(text.contains(QStringLiteral("Store card 12.9%, 3.5% to May 2027 $600.00 $30.00 2% of the balance, at least "
+                                          "$20.00 Visa 19.8%, 0% to Apr 2027 $1,500.00 $50.00 $25.00")),
+             qPrintable(text));
+    // The changes in the order added, the one before the plan said to change nothing.
+    QVERIFY2(text.contains(QStringLiteral("Changes April 2027: $1,200 extra to Visa May 2027: pledge money becomes $50 a "
+                                          "month January 2026: $100 extra (changes nothing: outside the plan's months) "
+                                          "June 2027: $250.50 extra Results")),
+             qPrintable(text));
+    // Paying only the minimums: 60 months from March 2027 ends in February 2032; $200.00 less
+    // $6.39 saved, and 56 months.
+    QVERIFY(text.contains(QStringLiteral("Paying only the minimums: debt free in February 2032, $200.00 interest; this plan "
+                                         "saves $193.61 and 4 years 8 months")));
+    // The month's extra beside its date.
+    QVERIFY(hasRow(front, {"Month", "Date", "Extra", "Payment", "Interest", "Balance", "Payment", "Interest", "Balance",
+                           "Payment", "Interest", "Balance"}));
+    // Blank cells print nothing: March has no extra, Visa nothing after May.
+    QVERIFY(hasRow(front, {"1", "Mar 2027", "$100.00", "$0.00", "$1,400.00", "$20.00", "$1.75", "$581.75", "$120.00",
+                           "$1.75", "$1,981.75"}));
+    QVERIFY(hasRow(front, {"2", "Apr 2027", "$1,200.00", "$1,300.00", "$0.00", "$100.00", "$20.00", "$1.70", "$563.45",
+                           "$1,320.00", "$1.70", "$663.45"}));
+    QVERIFY(hasRow(front, {"4", "Jun 2027", "$250.50", "$446.39", "$1.30", "$0.00", "$446.39", "$1.30", "$0.00"}));
 }
 
 void PlanPrintTest::aPlanWithoutDebtsIsOnePage()
@@ -521,6 +555,23 @@ void PlanPrintTest::exportWritesTheSchedule()
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"plan.csv"});
 }
 
+void PlanPrintTest::exportedScheduleHasTheExtras()
+{
+    // ChangedPlanResults.h: the extras in a column of their own after the date, 0.00 in the
+    // months without, as a spreadsheet sums them.
+    QTemporaryDir folder;
+    fake().saveFileAnswer = folder.filePath(QStringLiteral("plan.csv"));
+    QVERIFY(ChooseAndExportSchedule(nullptr, QStringLiteral("Changes"), changedPlanResults()));
+    QCOMPARE(fileBytes(fake().saveFileAnswer),
+             QByteArray("Month,Date,Extra payment,Visa payment,Visa interest,Visa balance,Store card payment,"
+                        "Store card interest,Store card balance,Total payment,Total interest,Total balance\r\n"
+                        "1,2027-03,0.00,100.00,0.00,1400.00,20.00,1.75,581.75,120.00,1.75,1981.75\r\n"
+                        "2,2027-04,1200.00,1300.00,0.00,100.00,20.00,1.70,563.45,1320.00,1.70,663.45\r\n"
+                        "3,2027-05,0.00,100.00,0.00,0.00,120.00,1.64,445.09,220.00,1.64,445.09\r\n"
+                        "4,2027-06,250.50,0.00,0.00,0.00,446.39,1.30,0.00,446.39,1.30,0.00\r\n"));
+    QVERIFY(fake().messageBoxes.isEmpty());
+}
+
 void PlanPrintTest::exportFailuresAreSaidAndLeaveNoFile_data()
 {
     QTest::addColumn<DebtPlan>("plan");
@@ -573,7 +624,8 @@ void PlanPrintTest::exportFailuresAreSaidAndLeaveNoFile()
 
 void PlanPrintTest::renderForALook()
 {
-    // Only when asked: QUENLOW_PLAN_PDF=<folder> prints three plans on Letter and on A4.
+    // Only when asked: QUENLOW_PLAN_PDF=<folder> prints three plans on Letter and on A4, and a
+    // plan with changes on Letter.
     const QString folder = qEnvironmentVariable("QUENLOW_PLAN_PDF");
     if (folder.isEmpty())
         QSKIP("set QUENLOW_PLAN_PDF to a folder to get the PDF files");
@@ -592,6 +644,10 @@ void PlanPrintTest::renderForALook()
             SetUpHomePaper(writer, false, locale);
             QVERIFY(PrintPlan(writer, name, resultsOf(plan)) > 0);
         }
+    // The changes, promotions and extras of ChangedPlanResults.h.
+    QPdfWriter writer(QStringLiteral("%1/changes-letter.pdf").arg(folder));
+    SetUpHomePaper(writer, false, papers.first().second);
+    QVERIFY(PrintPlan(writer, QStringLiteral("changes"), changedPlanResults()) > 0);
 }
 
 QTEST_MAIN(PlanPrintTest)

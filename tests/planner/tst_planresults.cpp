@@ -112,6 +112,9 @@ void TestPlanResults::headlineOfTheLessonPlan()
     QCOMPARE(textOf(shown.view, "PlanSaving"),
              "Against paying each debt on its own: $1,570.82 less interest, debt free 3 years 8 months sooner.");
     QVERIFY(shown.view.findChild<QLabel*>("PlanSaving")->isVisible());
+    // The cards' payments are their minimums: paying only those is the baseline (101 months).
+    QCOMPARE(textOf(shown.view, "MinimumsOnlyLine"),
+             "Paying only the minimums: debt free in May 2035, $4,864.86 interest; this plan saves $1,570.82 and 3 years 8 months");
     // A screen reader reads the sentence itself.
     QCOMPARE(test::accessibleText(shown.view.findChild<QLabel*>("DebtFreeLine"), QAccessible::Name),
              "Debt free in September 2031, in 4 years 9 months");
@@ -133,6 +136,7 @@ void TestPlanResults::headlineOfAPlanThatNeverPaysOff()
              "Monthly payment that does not cover its interest: Hopeless, $10.00 a month against $20.00 of interest.");
     QCOMPARE(textOf(shown.view, "PlanSaving"), "Paying $21.00 a month in all, $11.00 more than now, would pay it off: "
                                                "debt free in October 2039, in 12 years 10 months.");
+    QCOMPARE(textOf(shown.view, "MinimumsOnlyLine"), "Paying only the minimums: never paid off");
     // Back to a plan that pays off: the words go with it.
     shown.show(LessonPlan(), 0);
     QCOMPARE(textOf(shown.view, "DebtFreeLine"), "Debt free in September 2031, in 4 years 9 months");

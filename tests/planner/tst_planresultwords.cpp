@@ -39,6 +39,11 @@ private Q_SLOTS:
     void headlineOfTheLessonPlan();
     void savingWords_data();
     void savingWords();
+    void minimumsOnlyWords_data();
+    void minimumsOnlyWords();
+    void changeLines_data();
+    void changeLines();
+    void promotionEnds();
     void neverPaysOff_data();
     void neverPaysOff();
     void shortfallsNamed_data();
@@ -102,6 +107,10 @@ void TestPlanResultWords::headlineOfTheLessonPlan()
     QCOMPARE(headline.DebtFree, "Debt free in September 2031, in 4 years 9 months");
     QCOMPARE(headline.Totals, "Total interest $3,294.04, total paid $10,320.67");
     QCOMPARE(headline.Saving, "Against paying each debt on its own: $1,570.82 less interest, debt free 3 years 8 months sooner.");
+    // The cards' payments are their minimums, so paying only those is the baseline again: the
+    // last card paid off in month 101, May 2035.
+    QCOMPARE(headline.MinimumsOnly,
+             "Paying only the minimums: debt free in May 2035, $4,864.86 interest; this plan saves $1,570.82 and 3 years 8 months");
     QVERIFY(results->Shortfalls.empty());
     QVERIFY(!results->Suggestion.Found);
 }
@@ -143,6 +152,84 @@ void TestPlanResultWords::savingWords()
     // A plan that never pays off saves nothing to speak of.
     plan = PlanOutcome{};
     QCOMPARE(SavingLine(plan, alone), QString());
+}
+
+void TestPlanResultWords::minimumsOnlyWords_data()
+{
+    QTest::addColumn<bool>("planPaysOff");
+    QTest::addColumn<qint64>("planInterest");
+    QTest::addColumn<int>("planMonths");
+    QTest::addColumn<bool>("minimumsPayOff");
+    QTest::addColumn<QString>("line");
+    // Paying only the minimums from January 2027: month 171 is March 2041 (14 years 2 months
+    // after January 2027 is month 171), with $14,210.55 of interest. A plan of 59 months and
+    // $4,334.43 saves 112 months (9 years 4 months) and $9,876.12.
+    const QString minimums = "Paying only the minimums: debt free in March 2041, $14,210.55 interest";
+    QTest::newRow("pays off sooner and cheaper")
+        << true << 433443LL << 59 << true << minimums + "; this plan saves $9,876.12 and 9 years 4 months";
+    QTest::newRow("saves nothing") << true << 1421055LL << 171 << true << minimums + "; this plan saves nothing";
+    QTest::newRow("saves interest only, in the same month")
+        << true << 1421054LL << 171 << true << minimums + "; this plan saves $0.01";
+    QTest::newRow("saves interest but takes longer")
+        << true << 1421054LL << 172 << true << minimums + "; this plan saves $0.01 but takes 1 month longer";
+    QTest::newRow("costs more and takes longer")
+        << true << 1421155LL << 183 << true << minimums + "; this plan costs $1.00 more interest and takes 1 year longer";
+    QTest::newRow("the minimums never pay off")
+        << true << 433443LL << 59 << false << "Paying only the minimums: never paid off; this plan pays it all off in 4 years 11 months";
+    QTest::newRow("the plan never pays off") << false << 0LL << 0 << true << minimums;
+    QTest::newRow("neither pays off") << false << 0LL << 0 << false << "Paying only the minimums: never paid off";
+}
+
+void TestPlanResultWords::minimumsOnlyWords()
+{
+    QFETCH(bool, planPaysOff);
+    QFETCH(qint64, planInterest);
+    QFETCH(int, planMonths);
+    QFETCH(bool, minimumsPayOff);
+    QFETCH(QString, line);
+    PlanOutcome plan;
+    plan.PaysOff = planPaysOff;
+    plan.Months = planMonths;
+    plan.TotalInterestCents = planInterest;
+    Baseline minimums;
+    minimums.PaysOff = minimumsPayOff;
+    minimums.Months = minimumsPayOff ? 171 : 0;
+    minimums.TotalInterestCents = minimumsPayOff ? 1421055 : 0;
+    QCOMPARE(MinimumsOnlyLine({2027, 1}, plan, minimums), line);
+}
+
+void TestPlanResultWords::changeLines_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<qint64>("amount");
+    QTest::addColumn<QString>("debt");
+    QTest::addColumn<QString>("line");
+    const int extra = int(ChangeKind::Extra), pledge = int(ChangeKind::Pledge);
+    QTest::newRow("an extra to a debt, whole dollars") << extra << 120000LL << "Visa" << "April 2027: $1,200 extra to Visa";
+    QTest::newRow("an extra with cents, to no debt") << extra << 25050LL << "" << "April 2027: $250.50 extra";
+    QTest::newRow("an extra to a debt no longer there") << extra << 10000LL << "Old card" << "April 2027: $100 extra";
+    QTest::newRow("a new pledge") << pledge << 5000LL << "" << "April 2027: pledge money becomes $50 a month";
+    QTest::newRow("the pledge stopped") << pledge << 0LL << "" << "April 2027: pledge money becomes $0 a month";
+}
+
+void TestPlanResultWords::changeLines()
+{
+    QFETCH(int, kind);
+    QFETCH(qint64, amount);
+    QFETCH(QString, debt);
+    QFETCH(QString, line);
+    const DebtPlan plan = Plan({D("Visa", 1980, 100000, 5000), D("Store card", 1290, 60000, 3000)});
+    const PlanChange change{{2027, 4}, ChangeKind(kind), amount, debt.toStdString()};
+    QCOMPARE(ChangeLine(change, plan), line);
+}
+
+void TestPlanResultWords::promotionEnds()
+{
+    Debt visa = D("Visa", 1980, 100000, 5000);
+    visa.PromoUntil = YearMonth{2027, 4};
+    QCOMPARE(PromoEndWords(visa), "Visa's 0% ends");
+    visa.PromoAprHundredths = 299;
+    QCOMPARE(PromoEndWords(visa), "Visa's 2.99% ends");
 }
 
 void TestPlanResultWords::neverPaysOff_data()

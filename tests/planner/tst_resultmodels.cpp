@@ -6,6 +6,7 @@
 // changing, each debt in the order it is paid off, the schedule with each debt's interest and
 // its calendar-year subtotals, and the debt analysis with what each extra amount saves.
 
+#include "ChangedPlanResults.h"
 #include "engine/ExampleDebts.h"
 #include "planner/results/DebtAnalysisModel.h"
 #include "planner/results/DebtOutcomeModel.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void scheduleMonthsAndYears();
     void scheduleYearsFollowTheCalendar();
     void scheduleOfAHundredDebts();
+    void scheduleShowsTheExtras();
     void analysisOfOneDebt();
     void analysisOfADebtThatNeverPaysOff();
     void emptyAndCleared();
@@ -362,6 +364,34 @@ void TestResultModels::scheduleOfAHundredDebts()
     QCOMPARE(model.index(0, 302).data().toString(), "$1,000.00");
     QCOMPARE(model.index(0, 303).data().toString(), "$99,999.00");
     QCOMPARE(model.index(model.rowCount() - 1, 303).data().toString(), "$0.00");
+}
+
+void TestResultModels::scheduleShowsTheExtras()
+{
+    // ChangedPlanResults.h: $1,200.00 extra in April 2027, $250.50 in June; a column of its own
+    // after the month, blank in the months without, the year's sum on its subtotal row.
+    PlanScheduleModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.setResults(sharedChangedPlanResults());
+    QCOMPARE(model.rowCount(), 4 + 1);
+    QCOMPARE(headerText(model, Qt::AccessibleTextRole),
+             (QStringList{"Month", "Extra payment", "Visa payment", "Visa interest", "Visa balance", "Store card payment",
+                          "Store card interest", "Store card balance", "Total payment", "Total interest", "Total balance"}));
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), "Extra\npayment");
+    QCOMPARE(rowText(model, 0), (QStringList{"March 2027", "", "$100.00", "$0.00", "$1,400.00", "$20.00", "$1.75", "$581.75",
+                                             "$120.00", "$1.75", "$1,981.75"}));
+    QCOMPARE(rowText(model, 1), (QStringList{"April 2027", "$1,200.00", "$1,300.00", "$0.00", "$100.00", "$20.00", "$1.70",
+                                             "$563.45", "$1,320.00", "$1.70", "$663.45"}));
+    QCOMPARE(rowText(model, 3), (QStringList{"June 2027", "$250.50", "", "", "", "$446.39", "$1.30", "$0.00", "$446.39",
+                                             "$1.30", "$0.00"}));
+    QCOMPARE(rowText(model, 4), (QStringList{"Year 2027", "$1,450.50", "$1,500.00", "$0.00", "$0.00", "$606.39", "$6.39",
+                                             "$0.00", "$2,106.39", "$6.39", "$0.00"}));
+    // Without extras the column goes: the months' extras all 0, as a plan without changes has.
+    PlanResults without = changedPlanResults();
+    without.Outcome.ExtraByMonth.assign(4, 0);
+    model.setResults(std::make_shared<const PlanResults>(std::move(without)));
+    QCOMPARE(model.columnCount(), 1 + 6 + 3);
+    QCOMPARE(model.headerData(1, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Visa payment");
 }
 
 void TestResultModels::analysisOfOneDebt()

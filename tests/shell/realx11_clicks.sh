@@ -25,6 +25,9 @@ readonly SECOND_CLICK_DELAY=0.2
 readonly WINDOW_WAIT_S=10
 readonly CHAPTER_WAIT_S=20 # a lost click never brings the chapter; a slow machine still does
 readonly SPLASH_S=3
+# The first window of a start-up may be slow on a loaded machine; a lost click is not measured
+# there, so the wait is generous.
+readonly FIRST_WINDOW_WAIT_S=30
 # Client-area points of the controls clicked.
 readonly OK_AT=(66 226)        # the update notice's OK
 readonly CHAPTER3_AT=(315 157) # the contents window's Chapter 3 button
@@ -77,10 +80,25 @@ click() { # window x y
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# What became of a start-up that did not show what it should: running or not, its windows, and
+# what it printed.
+describe_program() { # pid log
+    local state windows=""
+    if kill -0 "$1" 2>/dev/null; then state="the program is running"; else
+        wait "$1" 2>/dev/null
+        state="the program ended with status $?"
+    fi
+    for window in $(xdotool search --all --pid "$1" --name '.*' 2>/dev/null); do
+        windows+=" [$(xdotool getwindowname "$window" 2>/dev/null) $(xdotool getwindowgeometry "$window" 2>/dev/null | sed -n 's/.*Geometry: //p')$(is_visible "$window" && echo ' shown')]"
+    done
+    echo "$state; its windows:${windows:- none}; it printed: $(tail -c 400 "$2" | tr '\n' ' ')"
+}
+
 # One display, in its own subshell: its X server, its window manager (or none) and the
 # start-ups. Writes a line per lost click to $work/lost.$label.
 walk_display() {
     local label=$1 manager=$2 lost="$work/lost.$1" number=""
+    export label
     xvfb="" wm="" app=""
     trap 'kill $app $wm $xvfb 2>/dev/null' EXIT
     trap 'exit 1' TERM INT
@@ -112,12 +130,13 @@ walk_display() {
 # One start-up of the program and its walk; echoes what was lost.
 walk_once() {
     local where=$1
-    LC_ALL=C.UTF-8 "$program" >/dev/null 2>&1 &
+    local log="$work/program.$label.log"
+    LC_ALL=C.UTF-8 "$program" >"$log" 2>&1 &
     app=$!
     local notice contents chapter next
     # The notice has an empty caption; the splash and the loading notice are other sizes.
-    if ! notice=$(find_window "$app" '^$' 426x264 $((SPLASH_S + WINDOW_WAIT_S))); then
-        echo "$where: the update notice did not appear"
+    if ! notice=$(find_window "$app" '^$' 426x264 $((SPLASH_S + FIRST_WINDOW_WAIT_S))); then
+        echo "$where: the update notice did not appear; $(describe_program "$app" "$log")"
     elif ! contents=$(find_window "$app" '^Quenlow$'); then
         echo "$where: the contents window did not appear"
     else

@@ -27,4 +27,16 @@ inline QColor PlanBaselineColor()
     return colors::color(colors::Black);
 }
 
+// The marks along the top of the plot: a change (money in) and a promotional rate ending (a
+// warning), each also its own shape.
+inline QColor PlanChangeMarkColor()
+{
+    return colors::color(colors::Green);
+}
+
+inline QColor PlanPromoEndMarkColor()
+{
+    return colors::color(colors::AlarmRed);
+}
+
 }  // namespace quenlow

@@ -1,5 +1,6 @@
 #include "planner/chart/PlanChartData.h"
 
+#include "engine/YearMonthText.h"
 #include "planner/results/PlanWords.h"
 #include "toolkit/MoneyDisplay.h"
 
@@ -44,6 +45,37 @@ PlanChartData::PlanChartData(std::shared_ptr<const PlanResults> results)
     lastMonth_ = paysOff_ && baselinePaysOff_ ? std::max(planMonths_, baselineMonths()) : planMonths_;
     for (int month = 0; month <= lastMonth_; ++month)
         topCents_ = std::max({topCents_, owed(month), baselineOwed(month).value_or(0)});
+
+    // Only what the plan's months hold is marked: a change that changes nothing is not, nor a
+    // promotion that ends after its debt is paid off.
+    const std::vector<bool>& applied = results_->ChangesApplied;
+    for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
+        const PlanChange& change = plan.Changes[i];
+        const int month = PlanMonthOf(start_, change.Month);
+        if (i < applied.size() && applied[i] && month >= 1 && month <= planMonths_)
+            marks_.push_back({month, Mark::Kind::Change, ChangeWords(change, plan)});
+    }
+    for (const DebtOutcome& debt : outcome.Debts) {
+        const Debt& listed = plan.Debts[debt.ListIndex];
+        if (!listed.PromoUntil)
+            continue;
+        const int month = PlanMonthOf(start_, *listed.PromoUntil);
+        if (month >= 1 && month <= planMonths_ && !(debt.PaidOff && debt.PayoffMonth <= month))
+            marks_.push_back({month, Mark::Kind::PromoEnd, PromoEndWords(listed)});
+    }
+    std::stable_sort(marks_.begin(), marks_.end(), [](const Mark& a, const Mark& b) { return a.month < b.month; });
+}
+
+QString PlanChartData::marksLine(int month) const
+{
+    const auto first = std::lower_bound(marks_.begin(), marks_.end(), month,
+                                        [](const Mark& mark, int wanted) { return mark.month < wanted; });
+    QStringList words;
+    for (auto mark = first; mark != marks_.end() && mark->month == month; ++mark)
+        words << mark->words;
+    if (words.isEmpty())
+        return {};
+    return PlanMonthName(start_, month) + QStringLiteral(": ") + words.join(QStringLiteral("; "));
 }
 
 std::int64_t PlanChartData::balance(int month, std::size_t place) const
@@ -91,11 +123,12 @@ QString PlanChartData::readout(int month) const
         debts << QStringLiteral("%1: %2").arg(names_[static_cast<qsizetype>(place)],
                                                cents == 0 ? QStringLiteral("paid off") : dollarsText(cents));
     }
-    return QStringLiteral("%1 (month %2)\nOwed in all: %3 (without the plan: %4)\n%5")
+    const QString marked = marksLine(month);
+    return QStringLiteral("%1 (month %2)\n%3Owed in all: %4 (without the plan: %5)\n%6")
         .arg(PlanMonthName(start_, month))
         .arg(month)
-        .arg(dollarsText(owed(month)), without ? dollarsText(*without) : QStringLiteral("never paid off"),
-             debts.join(QStringLiteral("; ")));
+        .arg(marked.isEmpty() ? QString() : marked + QLatin1Char('\n'), dollarsText(owed(month)),
+             without ? dollarsText(*without) : QStringLiteral("never paid off"), debts.join(QStringLiteral("; ")));
 }
 
 QString PlanChartData::summary() const
@@ -110,6 +143,9 @@ QString PlanChartData::summary() const
     text += baselinePaysOff_ ? QStringLiteral(" The line is the total owed without the plan: paid off in %1, after %2.")
                                    .arg(PlanMonthName(start_, baselineMonths()), DurationText(baselineMonths()))
                              : QStringLiteral(" The line is the total owed without the plan, which never pays them all off.");
+    if (!marks_.empty())
+        text += QStringLiteral(" Marks along the top show the months of changes and of promotional rates ending; a "
+                               "month's readout names them.");
     text += QStringLiteral(" Use the Left and Right arrow keys, Home and End to read a month.");
     return text;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What the plan chart draws and reads out, read from a plan's worked-out results (nothing is
 // worked out again): each debt's balance month by month in plan order, the total owed without
-// the plan, the months and amounts the axes span, and the words for a month and for the whole
-// chart. No widget: the chart, its tests and the readout share this.
+// the plan, the months and amounts the axes span, the months marked (changes that apply in them,
+// promotions that end in them), and the words for a month and for the whole chart. No widget: the chart, its tests and the readout share this.
 
 #include "planner/results/PlanResults.h"
 
@@ -17,6 +17,15 @@ namespace quenlow {
 
 class PlanChartData {
 public:
+    /// A month marked on the chart: a change that applies in it, or the last month of a debt's
+    /// promotional rate while the debt is still owed.
+    struct Mark {
+        enum class Kind { Change, PromoEnd };
+        int month = 0;
+        Kind kind = Kind::Change;
+        QString words;  ///< "$1,200 extra to Visa", "Visa's 0% ends"
+    };
+
     PlanChartData() = default;
     /// The chart of `results` (none for null); an outcome without its schedule charts no months.
     explicit PlanChartData(std::shared_ptr<const PlanResults> results);
@@ -41,7 +50,14 @@ public:
     /// The last month the baseline is known for (its end when it pays off).
     int baselineMonths() const { return results_ ? static_cast<int>(results_->AloneOwed.size()) : 0; }
 
-    /// The month in words, each debt's balance, the total and the total without the plan.
+    /// The marks by month (changes in the plan's order, then promotions in plan order).
+    const std::vector<Mark>& marks() const { return marks_; }
+    /// The marks of `month` in a line: "April 2027: $1,200 extra to Visa; Visa's 0% ends"; empty
+    /// for a month without any.
+    QString marksLine(int month) const;
+
+    /// The month in words, its marks, each debt's balance, the total and the total without the
+    /// plan.
     QString readout(int month) const;
     /// What the chart shows, in a few sentences, for screen readers.
     QString summary() const;
@@ -56,6 +72,7 @@ private:
     bool baselinePaysOff_ = false;
     int lastMonth_ = 0;
     std::int64_t topCents_ = 1;
+    std::vector<Mark> marks_;
 };
 
 }  // namespace quenlow

@@ -35,6 +35,21 @@ constexpr int LegendGap = 14;
 constexpr int LegendNameWidth = 160;  // longer names are cut short with an ellipsis
 constexpr int YLabelGap = 6;
 constexpr int MarkerDot = 4;
+constexpr double MarkHalf = 5;  // half the width of a change's triangle and a promotion's diamond
+
+// A change's mark: a triangle hanging from `top`, its point down at x.
+QPolygonF changeMark(QPointF top)
+{
+    return QPolygonF({QPointF(top.x() - MarkHalf, top.y()), QPointF(top.x() + MarkHalf, top.y()),
+                      QPointF(top.x(), top.y() + 1.6 * MarkHalf)});
+}
+
+// A promotion's end: a diamond round `centre`.
+QPolygonF promoEndMark(QPointF centre)
+{
+    return QPolygonF({QPointF(centre.x(), centre.y() - MarkHalf), QPointF(centre.x() + MarkHalf, centre.y()),
+                      QPointF(centre.x(), centre.y() + MarkHalf), QPointF(centre.x() - MarkHalf, centre.y())});
+}
 
 // A round step (1, 2 or 5 times a power of ten) that cuts `range` into about `parts` pieces.
 double niceStep(double range, int parts)
@@ -121,10 +136,19 @@ void PlanChartPlot::layOut() const
     int rows = 0;
     if (!data_.empty()) {
         std::vector<LegendEntry> wanted;
-        wanted.push_back({{}, {}, QStringLiteral("Without the plan"), PlanBaselineColor(), true});
+        wanted.push_back({{}, {}, QStringLiteral("Without the plan"), PlanBaselineColor(), Swatch::Line});
+        // The marks' entries only where the chart has such marks.
+        const std::vector<PlanChartData::Mark>& marks = data_.marks();
+        const auto has = [&marks](PlanChartData::Mark::Kind kind) {
+            return std::any_of(marks.begin(), marks.end(), [kind](const PlanChartData::Mark& mark) { return mark.kind == kind; });
+        };
+        if (has(PlanChartData::Mark::Kind::Change))
+            wanted.push_back({{}, {}, QStringLiteral("Change"), PlanChangeMarkColor(), Swatch::ChangeMark});
+        if (has(PlanChartData::Mark::Kind::PromoEnd))
+            wanted.push_back({{}, {}, QStringLiteral("Promotion ends"), PlanPromoEndMarkColor(), Swatch::PromoEndMark});
         for (std::size_t place = 0; place < data_.debtCount(); ++place)
             wanted.push_back({{}, {}, legendMetrics.elidedText(data_.names()[qsizetype(place)], Qt::ElideRight, LegendNameWidth),
-                              PlanBandColor(place), false});
+                              PlanBandColor(place), Swatch::Box});
         // Entries flow along rows; those that find no room are counted in a last "and N more".
         const auto place = [&](LegendEntry entry, int& x, int& row) {
             const int textWidth = legendMetrics.horizontalAdvance(entry.label) + 2;
@@ -151,7 +175,7 @@ void PlanChartPlot::layOut() const
             ++shown;
         // Room for the count is made by giving back entries from the end.
         while (shown < wanted.size() && !legend_.empty()) {
-            const LegendEntry more{{}, {}, QStringLiteral("and %1 more").arg(wanted.size() - shown), QColor(), false};
+            const LegendEntry more{{}, {}, QStringLiteral("and %1 more").arg(wanted.size() - shown), QColor(), Swatch::Box};
             int moreX = legend_.back().text.right() + 1 + LegendGap;
             int moreRow = (legend_.back().text.top() - EdgeGap) / LegendRowHeight;
             if (place(more, moreX, moreRow))
@@ -329,15 +353,47 @@ void PlanChartPlot::drawBaseline(QPainter& painter, qreal ratio) const
     painter.drawPolyline(line);
 }
 
+void PlanChartPlot::drawMarks(QPainter& painter) const
+{
+    // Along the plot's top edge, over the bands: a month with both shows the diamond under the
+    // triangle.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(colors::color(colors::White), 1));
+    const std::vector<PlanChartData::Mark>& marks = data_.marks();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const PlanChartData::Mark& mark = marks[i];
+        const QPointF top(xOf(mark.month), plot_.top() + 1);
+        if (mark.kind == PlanChartData::Mark::Kind::Change) {
+            painter.setBrush(PlanChangeMarkColor());
+            painter.drawPolygon(changeMark(top));
+            continue;
+        }
+        const bool underChange = std::any_of(marks.begin(), marks.end(), [&mark](const PlanChartData::Mark& other) {
+            return other.month == mark.month && other.kind == PlanChartData::Mark::Kind::Change;
+        });
+        painter.setBrush(PlanPromoEndMarkColor());
+        painter.drawPolygon(promoEndMark(top + QPointF(0, (underChange ? 2.6 : 1.0) * MarkHalf)));
+    }
+}
+
 void PlanChartPlot::drawLegend(QPainter& painter) const
 {
     painter.setFont(fonts::arial(12));
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const LegendEntry& entry : legend_) {
-        if (entry.line) {
+        const QRectF swatch(entry.swatch);
+        if (entry.look == Swatch::Line) {
             const int y = entry.swatch.center().y();
             painter.fillRect(QRect(entry.swatch.left(), y - 2, entry.swatch.width(), 4), colors::color(colors::White));
             painter.fillRect(QRect(entry.swatch.left(), y - 1, entry.swatch.width(), 2), entry.color);
+        } else if (entry.look == Swatch::ChangeMark || entry.look == Swatch::PromoEndMark) {
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(entry.color);
+            const QPointF centre = swatch.center();
+            painter.drawPolygon(entry.look == Swatch::ChangeMark ? changeMark(centre - QPointF(0, 0.8 * MarkHalf))
+                                                                 : promoEndMark(centre));
+            painter.setRenderHint(QPainter::Antialiasing, false);
         } else if (entry.color.isValid()) {
             painter.fillRect(entry.swatch, entry.color);
         }
@@ -360,6 +416,7 @@ QImage PlanChartPlot::picture(qreal ratio) const
         if (!data_.empty()) {
             drawBands(painter, ratio);
             drawBaseline(painter, ratio);
+            drawMarks(painter);
         } else {
             painter.setPen(colors::color(colors::Gray));
             painter.setFont(fonts::arial(13));

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing of the plan chart: the debts' balances as stacked bands in plan order and the total
-// owed without the plan as a line, with a legend above and the axes in dollars and calendar
+// owed without the plan as a line, the months of changes (a triangle) and of promotions ending (a
+// diamond) marked along the plot's top, with a legend above and the axes in dollars and calendar
 // years. The picture is drawn once per size and plan at the screen's device pixel ratio; the
 // pointer or the arrow keys (Home and End too) pick a month, marked on top of it.
 
@@ -60,12 +61,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    enum class Swatch { Box, Line, ChangeMark, PromoEndMark };
     struct LegendEntry {
         QRect swatch;
         QRect text;
         QString label;
         QColor color;
-        bool line = false;  ///< the baseline's entry shows a line, the debts' a filled box
+        Swatch look = Swatch::Box;  ///< the baseline's entry shows a line, the debts' a filled box
     };
 
     void layOut() const;  // for the current size and data, when either changed
@@ -75,6 +77,7 @@ private:
     void drawAxes(QPainter& painter) const;
     void drawBands(QPainter& painter, qreal ratio) const;
     void drawBaseline(QPainter& painter, qreal ratio) const;
+    void drawMarks(QPainter& painter) const;
     void drawLegend(QPainter& painter) const;
     int januaryOf(int year) const;  ///< the month whose end is the start of `year`
     std::vector<int> gridYears() const;

@@ -54,7 +54,7 @@ QString settingsText(const DebtPlan& plan)
 QStringList resultLines(const PlanResults& results)
 {
     const PlanHeadline headline = HeadlineOf(results);
-    QStringList lines{headline.DebtFree, headline.Totals, headline.Saving};
+    QStringList lines{headline.DebtFree, headline.Totals, headline.Saving, headline.MinimumsOnly};
     lines.removeAll(QString());
     return lines;
 }
@@ -86,6 +86,29 @@ void printRows(PrintPages& page, const QStringList& header, const QList<PrintRow
                 [&](int row) { return rows[row]; }});
 }
 
+// A debt's APR, and its promotional rate while it lasts: "19.8%, 0% to Apr 2027".
+QString aprWords(const Debt& debt)
+{
+    if (!debt.PromoUntil)
+        return aprText(debt.AprHundredths);
+    const QString until = MonthName(*debt.PromoUntil);
+    return QStringLiteral("%1, %2 to %3")
+        .arg(aprText(debt.AprHundredths), aprText(debt.PromoAprHundredths), until.left(3) + until.mid(until.indexOf(QLatin1Char(' '))));
+}
+
+// A debt's minimum as its rule sets it: "$25.00", "2% of the balance, at least $25.00", "1% plus
+// interest".
+QString minimumText(const Debt& debt)
+{
+    if (debt.Minimum == MinimumRule::Fixed)
+        return dollarsText(debt.MinimumPaymentCents);
+    QString text = aprText(debt.MinimumPercentHundredths)
+        + (debt.Minimum == MinimumRule::Percent ? QStringLiteral(" of the balance") : QStringLiteral(" plus interest"));
+    if (debt.MinimumFloorCents > 0)
+        text += QStringLiteral(", at least ") + dollarsText(debt.MinimumFloorCents);
+    return text;
+}
+
 void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
 {
     const QStringList header{QStringLiteral("Debt"), QStringLiteral("APR"), QStringLiteral("Balance"),
@@ -94,8 +117,8 @@ void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
     std::int64_t balance = 0, monthly = 0;
     QList<PrintRow> rows;
     for (const Debt& debt : plan.Debts) {
-        rows.append({{QString::fromStdString(debt.Name), aprText(debt.AprHundredths), dollarsText(debt.BalanceCents),
-                      dollarsText(debt.MonthlyPaymentCents), dollarsText(debt.MinimumPaymentCents)}});
+        rows.append({{QString::fromStdString(debt.Name), aprWords(debt), dollarsText(debt.BalanceCents),
+                      dollarsText(debt.MonthlyPaymentCents), minimumText(debt)}});
         balance += debt.BalanceCents;
         monthly += debt.MonthlyPaymentCents;
     }
@@ -105,11 +128,24 @@ void printDebts(PrintPages& page, const DebtPlan& plan, qreal pad)
                   QString(), dollarsText(balance), dollarsText(monthly), QString()},
                  true});
     for (const PrintRow& row : rows)
-        for (qsizetype i = 2; i < row.cells.size(); ++i)
+        for (qsizetype i = 1; i < row.cells.size(); ++i)
             widest[i] << row.cells[i];
     // Names take what the figures leave; a long one wraps in its cell.
     printRows(page, header, rows,
               fitColumns(page.metrics(page.font(TablePoints, true)), widest, pad, page.width(), Qt::AlignLeft));
+}
+
+// The plan's changes in the order they were added, one line each, those that change nothing
+// said so.
+void printChanges(PrintPages& page, const PlanResults& results, const QFont& text, qreal gap)
+{
+    const DebtPlan& plan = results.Plan;
+    for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
+        QString line = ChangeLine(plan.Changes[i], plan);
+        if (i < results.ChangesApplied.size() && !results.ChangesApplied[i])
+            line += QStringLiteral(" (changes nothing: outside the plan's months)");
+        page.paragraph(line, text, i + 1 == plan.Changes.size() ? gap : 0);
+    }
 }
 
 void printPayoffs(PrintPages& page, const DebtPlan& plan, const PlanOutcome& outcome, qreal pad)
@@ -177,10 +213,22 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
                                       metrics.horizontalAdvance(QString::number(months)))
         + 2 * pad;
     const qreal dateWidth = metrics.horizontalAdvance(QStringLiteral("May 2000")) + 2 * pad;
+    // The month's one-time extras, beside its date, when the plan has any.
+    const bool extras = ScheduleHasExtras(outcome);
+    qreal extraWidth = 0;
+    if (extras) {
+        std::int64_t largestExtra = 0;
+        for (int month = 1; month <= months; ++month)
+            largestExtra = std::max(largestExtra, ExtraInMonth(outcome, month));
+        extraWidth = std::max(metrics.horizontalAdvance(dollarsText(largestExtra)),
+                              headerMetrics.horizontalAdvance(QStringLiteral("Extra")))
+            + 2 * pad;
+    }
+    const qreal leadWidth = dateWidth + extraWidth;
 
     // As many debts in a band as fit beside the month and the totals, and at least one.
     std::vector<std::pair<std::size_t, std::size_t>> bands;  // [first, last) debts
-    const qreal fixedWidth = monthWidth + dateWidth + blockWidths[count];
+    const qreal fixedWidth = monthWidth + leadWidth + blockWidths[count];
     for (std::size_t first = 0; first < count;) {
         std::size_t last = first + 1;
         qreal width = fixedWidth + blockWidths[first];
@@ -200,16 +248,21 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
         for (std::size_t place = first; place < last; ++place)
             blocks.push_back(place);
         blocks.push_back(count);
-        qreal used = monthWidth + dateWidth;
+        qreal used = monthWidth + leadWidth;
         for (std::size_t block : blocks)
             used += blockWidths[block];
-        const qreal spare = std::max<qreal>(0, page.width() - used) / qreal(2 + 3 * blocks.size());
+        const int leadColumns = extras ? 3 : 2;
+        const qreal spare = std::max<qreal>(0, page.width() - used) / qreal(leadColumns + 3 * blocks.size());
 
         // Two rows of names: each debt's name (and "Total") over its three columns, then the
         // columns' own.
         std::vector<PrintColumn> columns{{monthWidth + spare, Qt::AlignRight}, {dateWidth + spare, Qt::AlignLeft}};
-        PrintHeaderRow groups{{QString()}, {{monthWidth + dateWidth + 2 * spare, Qt::AlignLeft}}};
+        PrintHeaderRow groups{{QString()}, {{monthWidth + leadWidth + leadColumns * spare, Qt::AlignLeft}}};
         PrintHeaderRow names{{QStringLiteral("Month"), QStringLiteral("Date")}, {}};
+        if (extras) {
+            columns.push_back({extraWidth + spare, Qt::AlignRight});
+            names.cells << QStringLiteral("Extra");
+        }
         for (std::size_t block : blocks) {
             for (std::size_t i = 0; i < Figures.size(); ++i) {
                 columns.push_back({widths[block][i] + spare, Qt::AlignRight});
@@ -229,6 +282,10 @@ void printSchedule(PrintPages& page, const DebtPlan& plan, const PlanOutcome& ou
         page.table({caption, {groups, names}, columns, TablePoints, RowLook::Plain, months, [&](int row) {
                         const int month = row + 1;
                         PrintRow cells{{QString::number(month), shortMonth(plan.Start, month)}};
+                        if (extras) {
+                            const std::int64_t extra = ExtraInMonth(outcome, month);
+                            cells.cells << (extra == 0 ? QString() : dollarsText(extra));
+                        }
                         for (std::size_t block : blocks) {
                             const bool empty = block < count && over(block, month);
                             const PlanCell& cell = block == count ? totals[std::size_t(row)]
@@ -265,6 +322,11 @@ int PrintPlan(QPagedPaintDevice& device, const QString& planName, const PlanResu
     page.paragraph(QStringLiteral("Debts"), heading, gap / 3);
     printDebts(page, plan, pad);
     page.skip(gap);
+    if (!plan.Changes.empty()) {
+        page.ensureRoom(page.lineHeight(heading) + 2 * gap);
+        page.paragraph(QStringLiteral("Changes"), heading, gap / 3);
+        printChanges(page, results, text, gap);
+    }
 
     const PlanOutcome& outcome = results.Outcome;
     page.ensureRoom(page.lineHeight(heading) + 3 * gap);

@@ -32,7 +32,9 @@ std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan)
 
 PlanHeadline HeadlineOf(const PlanResults& results)
 {
-    return HeadlineOf(results.Plan, results.Outcome, results.Alone, results.Shortfalls, results.Suggestion);
+    PlanHeadline headline = HeadlineOf(results.Plan, results.Outcome, results.Alone, results.Shortfalls, results.Suggestion);
+    headline.MinimumsOnly = MinimumsOnlyLine(results.Plan.Start, results.Outcome, results.MinimumsOnly);
+    return headline;
 }
 
 }  // namespace quenlow

@@ -33,7 +33,8 @@ struct PlanResults {
 /// any thread. Each debt is run alone once, for the baseline and quick elimination's order alike.
 std::shared_ptr<const PlanResults> WorkOutResults(const DebtPlan& plan);
 
-/// The three lines above the results (PlanWords' HeadlineOf on the figures worked out).
+/// The lines above the results (PlanWords' HeadlineOf on the figures worked out), with the
+/// comparison with paying only the minimums.
 PlanHeadline HeadlineOf(const PlanResults& results);
 
 }  // namespace quenlow

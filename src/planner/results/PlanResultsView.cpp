@@ -103,6 +103,9 @@ PlanResultsView::PlanResultsView(QWidget* parent)
     layout->addWidget(debtFree_);
     layout->addWidget(totals_);
     layout->addWidget(saving_);
+    minimumsOnly_ = headlineLabel("MinimumsOnlyLine", QStringLiteral("What the plan saves against paying only the minimums"),
+                                  fonts::arial(12, true), content_);
+    layout->addWidget(minimumsOnly_);
     layout->addSpacing(Spacing / 2);
 
     tabs_ = new QTabWidget(content_);
@@ -368,6 +371,7 @@ void PlanResultsView::showHeadline()
     totals_->setText(headline.Totals);
     saving_->setText(headline.Saving);
     saving_->setVisible(!headline.Saving.isEmpty());
+    minimumsOnly_->setText(headline.MinimumsOnly);
 }
 
 void PlanResultsView::fillDebtChoice()
@@ -382,9 +386,12 @@ void PlanResultsView::showAnalysis()
 {
     const Debt& debt = results_->Plan.Debts[std::size_t(selectedDebt_)];
     analysisModel_->setDebt(debt, results_->Plan.Start);
-    analysisSummary_->setText(QStringLiteral("%1 on its own: %2 owed at %3 APR, paying %4 a month, and with more each month")
+    // A promotional rate is named, as the figures below follow it.
+    const QString promo = debt.PromoUntil ? QStringLiteral(" (%1 until %2)").arg(aprText(debt.PromoAprHundredths), MonthName(*debt.PromoUntil))
+                                          : QString();
+    analysisSummary_->setText(QStringLiteral("%1 on its own: %2 owed at %3 APR%4, paying %5 a month, and with more each month")
                                   .arg(QString::fromStdString(debt.Name), dollarsText(debt.BalanceCents),
-                                       aprText(debt.AprHundredths), dollarsText(debt.MonthlyPaymentCents)));
+                                       aprText(debt.AprHundredths), promo, dollarsText(debt.MonthlyPaymentCents)));
 }
 
 void PlanResultsView::setStrategyChoiceEnabled(bool enabled)

@@ -10,6 +10,7 @@
 //   DebtFreeLine          "Debt free in September 2031, in 4 years 9 months", or that it never is
 //   PlanTotals            total interest and total paid, or the payments that fall short
 //   PlanSaving            what the plan saves, or the monthly amount that would pay it off
+//   MinimumsOnlyLine      paying only the minimums, and what the plan saves against it
 //   ResultTabs            the tabs below: Strategies, Debts, Schedule, Chart, Analysis
 //   StrategyTable         every strategy side by side (click or Enter on a row uses it)
 //   StrategyHint          how to use a strategy from the table
@@ -113,6 +114,7 @@ private:
     QLabel* debtFree_ = nullptr;
     QLabel* totals_ = nullptr;
     QLabel* saving_ = nullptr;
+    QLabel* minimumsOnly_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     QTableView* strategyTable_ = nullptr;
     QPushButton* useStrategy_ = nullptr;

@@ -1,16 +1,25 @@
 #include "planner/results/PlanWords.h"
 
+#include "engine/DebtFields.h"
 #include "engine/YearMonthText.h"
 #include "toolkit/MoneyDisplay.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace quenlow {
 namespace {
 
 constexpr std::size_t MostNamed = 5;
+
+// An amount as the user would say it: "$1,200", or "$250.50" with its cents.
+QString amountWords(std::int64_t cents)
+{
+    const QString text = dollarsText(cents);
+    return cents % 100 == 0 ? text.chopped(3) : text;
+}
 
 QString counted(int count, const char* one, const char* many)
 {
@@ -75,6 +84,57 @@ QString SavingLine(const PlanOutcome& plan, const Baseline& baseline)
     else
         time = QStringLiteral("debt free in the same month");
     return QStringLiteral("Against paying each debt on its own: %1, %2.").arg(interest, time);
+}
+
+QString MinimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baseline& minimums)
+{
+    const QString lead = QStringLiteral("Paying only the minimums: ");
+    if (!minimums.PaysOff)
+        return lead + (plan.PaysOff ? QStringLiteral("never paid off; this plan pays it all off in %1").arg(DurationText(plan.Months))
+                                    : QStringLiteral("never paid off"));
+    const QString alone = QStringLiteral("debt free in %1, %2 interest")
+                              .arg(MonthName(PlanMonthDate(start, minimums.Months)), dollarsText(minimums.TotalInterestCents));
+    if (!plan.PaysOff)
+        return lead + alone;
+    const PlanSaving saving = SavingOf(plan, minimums);
+    QStringList gains, losses;
+    if (saving.InterestCents > 0)
+        gains << dollarsText(saving.InterestCents);
+    if (saving.Months > 0)
+        gains << DurationText(saving.Months);
+    if (saving.InterestCents < 0)
+        losses << QStringLiteral("costs %1 more interest").arg(dollarsText(-saving.InterestCents));
+    if (saving.Months < 0)
+        losses << QStringLiteral("takes %1 longer").arg(DurationText(-saving.Months));
+    QString verdict;
+    if (!gains.isEmpty())
+        verdict = QStringLiteral("saves ") + gains.join(QStringLiteral(" and "));
+    if (!losses.isEmpty())
+        verdict += (gains.isEmpty() ? QString() : QStringLiteral(" but ")) + losses.join(QStringLiteral(" and "));
+    if (verdict.isEmpty())
+        verdict = QStringLiteral("saves nothing");
+    return lead + alone + QStringLiteral("; this plan ") + verdict;
+}
+
+QString ChangeWords(const PlanChange& change, const DebtPlan& plan)
+{
+    if (change.Kind == ChangeKind::Pledge)
+        return QStringLiteral("pledge money becomes %1 a month").arg(amountWords(change.AmountCents));
+    const QString extra = QStringLiteral("%1 extra").arg(amountWords(change.AmountCents));
+    const bool aimed = !change.DebtName.empty()
+        && std::any_of(plan.Debts.begin(), plan.Debts.end(), [&](const Debt& debt) { return debt.Name == change.DebtName; });
+    return aimed ? extra + QStringLiteral(" to ") + QString::fromStdString(change.DebtName) : extra;
+}
+
+QString ChangeLine(const PlanChange& change, const DebtPlan& plan)
+{
+    return MonthName(change.Month) + QStringLiteral(": ") + ChangeWords(change, plan);
+}
+
+QString PromoEndWords(const Debt& debt)
+{
+    return QStringLiteral("%1's %2% ends")
+        .arg(QString::fromStdString(debt.Name), QString::fromStdString(PercentText(debt.PromoAprHundredths)));
 }
 
 QString NeverPaysOffLine()

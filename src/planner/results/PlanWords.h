@@ -39,6 +39,25 @@ QString TotalsLine(std::int64_t interestCents, std::int64_t paidCents);
 /// Empty when the plan itself never pays off.
 QString SavingLine(const PlanOutcome& plan, const Baseline& baseline);
 
+/// The plan against paying only the minimums (`minimums`, RunMinimumsOnly), for a plan that
+/// starts in `start`: "Paying only the minimums: debt free in March 2041, $14,210.55 interest;
+/// this plan saves $9,876.12 and 9 years 4 months". A plan that saves nothing says so ("this plan
+/// saves nothing"), one that costs more or takes longer says that; when the minimums never pay
+/// everything off: "Paying only the minimums: never paid off; this plan pays it all off in 4
+/// years 9 months". A plan that never pays off itself is compared with nothing.
+QString MinimumsOnlyLine(YearMonth start, const PlanOutcome& plan, const Baseline& minimums);
+
+/// A change told in a few words, amounts in whole dollars where they are whole: "$1,200 extra to
+/// Visa", "$250.50 extra" (aimed at no debt, or at a debt `plan` no longer has), "pledge money
+/// becomes $50 a month".
+QString ChangeWords(const PlanChange& change, const DebtPlan& plan);
+
+/// The month a change is dated and the change: "April 2027: $1,200 extra to Visa".
+QString ChangeLine(const PlanChange& change, const DebtPlan& plan);
+
+/// The last month of a debt's promotional rate: "Visa's 0% ends".
+QString PromoEndWords(const Debt& debt);
+
 /// "This plan never pays off: the payments do not keep up with the interest."
 QString NeverPaysOffLine();
 
@@ -52,13 +71,16 @@ QString ShortfallLine(const DebtPlan& plan, const std::vector<PaymentShortfall>&
 /// would not pay it off."
 QString SuggestionLine(const DebtPlan& plan, const PledgeSuggestion& suggestion);
 
-/// The three lines at the head of a plan's results. A plan that pays off: the debt-free line,
-/// the totals and the saving. One that never does: that it never does, the payments that fall
-/// short, and the amount that would pay it off (worked out here with the engine's rules).
+/// The lines at the head of a plan's results. A plan that pays off: the debt-free line, the
+/// totals and the saving. One that never does: that it never does, the payments that fall short,
+/// and the amount that would pay it off (worked out here with the engine's rules). Then, from a
+/// plan's worked-out results (PlanResults' HeadlineOf), the comparison with paying only the
+/// minimums.
 struct PlanHeadline {
     QString DebtFree;
     QString Totals;
     QString Saving;
+    QString MinimumsOnly;  ///< MinimumsOnlyLine; empty from the figures alone
 };
 PlanHeadline HeadlineOf(const DebtPlan& plan, const PlanOutcome& outcome, const Baseline& baseline,
                         const std::vector<PaymentShortfall>& shortfalls, const PledgeSuggestion& suggestion);
