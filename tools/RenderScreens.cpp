@@ -18,6 +18,7 @@
 #include "lessons/Chapters.h"
 #include "planner/PlannerFit.h"
 #include "planner/PlannerWindow.h"
+#include "planner/changes/ChangeDialog.h"
 #include "planner/PlanSession.h"
 #include "planner/debts/ImportPreview.h"
 #include "planner/results/PlanResultsView.h"
@@ -111,6 +112,8 @@ bool renderPlanner(const QDir& out)
     // The plan's changes: an extra to a card, one to no debt, a pledge change, and one after
     // the plan's end that changes nothing.
     if (auto* lists = window.findChild<QTabWidget*>(QStringLiteral("DebtsAndChanges"))) {
+        lists->setCurrentIndex(1);
+        ok &= save(&window, out.filePath(QStringLiteral("planner_changes_empty.png")));
         const YearMonth start = window.session().plan().Start;
         const auto month = [start](int planMonth) { return PlanMonthDate(start, planMonth); };
         for (const PlanChange& change : { PlanChange { month(4), ChangeKind::Extra, 120000, "Card 3" },
@@ -118,8 +121,15 @@ bool renderPlanner(const QDir& out)
                  PlanChange { { start.Year + 60, 1 }, ChangeKind::Extra, 10000, {} } })
             window.session().addChange(change);
         window.findChild<PlanResultsView*>()->waitForResults();
-        lists->setCurrentIndex(1);
         ok &= save(&window, out.filePath(QStringLiteral("planner_changes.png")));
+        // The form on the first of them, a refused amount under its boxes.
+        ChangeDialog form(window.session().plan(), window.session().plan().Changes.front(), &window);
+        if (auto* amount = form.findChild<QLineEdit*>(QStringLiteral("EditChangeAmount")))
+            amount->setText(QStringLiteral("0"));
+        form.show();
+        form.accept();
+        ok &= save(&form, out.filePath(QStringLiteral("planner_change_form.png")));
+        form.hide();
         lists->setCurrentIndex(0);
         for (int step = 0; step < 4; ++step)
             window.undoStack().undo();

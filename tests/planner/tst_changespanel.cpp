@@ -131,7 +131,7 @@ private Q_SLOTS:
     void aPlanHoldsAtMostAThousandChanges();
     void changesThatChangeNothingAreMarked();
     void readOnlyPlansTakeNoChanges();
-    void tabCaptionAndHintFollowTheChanges();
+    void tabCaptionCountsTheChanges();
 };
 
 void TestChangesPanel::initTestCase()
@@ -384,23 +384,19 @@ void TestChangesPanel::readOnlyPlansTakeNoChanges()
     QCOMPARE(window.undoStack().count(), 0);
 }
 
-void TestChangesPanel::tabCaptionAndHintFollowTheChanges()
+void TestChangesPanel::tabCaptionCountsTheChanges()
 {
     ChangesTab t;
     auto* tabs = t.p.get<QTabWidget>("DebtsAndChanges");
     QCOMPARE(tabs->tabText(0), QStringLiteral("&Your debts"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Cha&nges"));
-    // An empty list says what it is for, until there is a change.
-    QVERIFY(t.p.get("ChangesHint")->isVisible());
     QVERIFY(t.session().addChange(extra(2027, 4, 100)));
-    QVERIFY(!t.p.get("ChangesHint")->isVisible());
     QVERIFY(t.session().addChange(pledge(2027, 5, 100)));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Cha&nges (2)"));
     t.undo().undo();
     QCOMPARE(tabs->tabText(1), QStringLiteral("Cha&nges (1)"));
     t.undo().undo();
     QCOMPARE(tabs->tabText(1), QStringLiteral("Cha&nges"));
-    QVERIFY(t.p.get("ChangesHint")->isVisible());
 }
 
 QTEST_MAIN(TestChangesPanel)

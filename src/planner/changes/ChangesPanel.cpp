@@ -10,7 +10,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QItemSelectionModel>
-#include <QLabel>
+#include <QPainter>
 #include <QListView>
 #include <QLocale>
 #include <QPushButton>
@@ -32,6 +32,26 @@ void listKey(QWidget* list, const QKeySequence& keys, QObject* receiver, std::fu
     list->addAction(action);
 }
 
+// The list, which says what it is for while it is empty (drawn in it, so it takes no room).
+class ChangesView final : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QListView::paintEvent(event);
+        if (model() && model()->rowCount() > 0)
+            return;
+        QPainter painter(viewport());
+        painter.setPen(colors::color(colors::DarkBlue));
+        const int margin = PlannerSpacing / 2;
+        painter.drawText(viewport()->rect().adjusted(margin, margin, -margin, -margin), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            QStringLiteral("No changes yet. Add a one-time extra payment (a bonus, a tax refund) or a new pledge from a "
+                           "month on (a raise, a new expense): the results follow them."));
+    }
+};
+
 }  // namespace
 
 ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
@@ -39,7 +59,7 @@ ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
 {
     setObjectName(QStringLiteral("ChangesPanel"));
     model_ = new ChangesModel(session_, this);
-    view_ = new QListView(this);
+    view_ = new ChangesView(this);
     view_->setObjectName(QStringLiteral("ChangesList"));
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -53,11 +73,6 @@ ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(PlannerSpacing);
     layout->addWidget(view_, 0, 0);
-    // An empty list says what it is for.
-    hint_ = PlannerMessageLine("ChangesHint", QStringLiteral("What changes are"), colors::DarkBlue, this);
-    hint_->setText(QStringLiteral("No changes yet. Add a one-time extra payment (a bonus, a tax refund) or a new "
-                                  "pledge from a month on (a raise, a new expense); the results follow them."));
-    layout->addWidget(hint_, 1, 0);
     // The same letters as the debts' buttons, which are never shown beside these.
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(PlannerSpacing / 2);
@@ -68,7 +83,7 @@ ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
     for (QPushButton* button : { add_, edit_, delete_ })
         buttons->addWidget(button);
     buttons->addStretch(1);
-    layout->addLayout(buttons, 0, 1, 2, 1);
+    layout->addLayout(buttons, 0, 1);
     layout->setColumnStretch(0, 1);
 
     connect(add_, &QPushButton::clicked, this, &ChangesPanel::addChange);
@@ -86,14 +101,12 @@ ChangesPanel::ChangesPanel(PlanSession& session, QWidget* parent)
         const int row = selectAfterReset_ >= 0 ? model_->rowOf(selectAfterReset_) : rowBeforeReset_;
         selectRow(std::min(std::max(row, 0), model_->rowCount() - 1));
         enableActions();
-        hint_->setVisible(model_->rowCount() == 0);
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &ChangesPanel::enableActions);
     connect(&session_, &PlanSession::storeTouched, this, &ChangesPanel::enableActions);
     connect(&session_, &PlanSession::plansListed, this, &ChangesPanel::enableActions);
     selectRow(0);
     enableActions();
-    hint_->setVisible(model_->rowCount() == 0);
 }
 
 int ChangesPanel::selectedChange() const

@@ -3,12 +3,11 @@
 // words (ChangesModel), with Add, Edit and Delete beside them; each change is one undoable step.
 // In the list, Insert adds, Enter or a double click edits, Delete deletes.
 //
-// Controls by objectName: ChangesList, ChangesHint (what the list is for, while it is empty),
-// BtnAddChange, BtnEditChange, BtnDeleteChange; the form is ChangeDialog.
+// Controls by objectName: ChangesList (saying what it is for while empty), BtnAddChange,
+// BtnEditChange, BtnDeleteChange; the form is ChangeDialog.
 
 #include <QWidget>
 
-class QLabel;
 class QListView;
 class QPushButton;
 
@@ -42,7 +41,6 @@ private:
     QPushButton* add_ = nullptr;
     QPushButton* edit_ = nullptr;
     QPushButton* delete_ = nullptr;
-    QLabel* hint_ = nullptr;
     int rowBeforeReset_ = -1;
     int selectAfterReset_ = -1;  // the plan index a step being made brings to the list
 };
