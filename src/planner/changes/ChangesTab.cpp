@@ -4,19 +4,90 @@
 #include "planner/PlanSession.h"
 #include "planner/PlannerLook.h"
 
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
 
 namespace quenlow {
 
+namespace {
+
+// Tabs down the left side with their words across, as on the top: they take no height from the
+// plan, which fits a 1024x768 screen whole.
+class SideTabBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return QTabBar::tabSizeHint(index).transposed();
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        for (int index = 0; index < count(); ++index) {
+            QStyleOptionTab tab;
+            initStyleOption(&tab, index);
+            painter.drawControl(QStyle::CE_TabBarTabShape, tab);
+            // The style turns a side tab's words; turned back, they read across.
+            painter.save();
+            const QPoint centre = tab.rect.center();
+            QRect words(QPoint(), tab.rect.size().transposed());
+            words.moveCenter(centre);
+            tab.rect = words;
+            painter.translate(centre);
+            painter.rotate(90);
+            painter.translate(-centre);
+            painter.drawControl(QStyle::CE_TabBarTabLabel, tab);
+            painter.restore();
+        }
+    }
+};
+
+class SideTabs final : public QTabWidget {
+public:
+    explicit SideTabs(QWidget* parent) : QTabWidget(parent)
+    {
+        setTabBar(new SideTabBar(this));
+        setTabPosition(QTabWidget::West);
+    }
+};
+
+}  // namespace
+
 QTabWidget* DebtsAndChangesTabs(PlanSession& session, QWidget* debts, ChangesPanel* changes, QWidget* parent)
 {
-    auto* tabs = new QTabWidget(parent);
+    auto* tabs = new SideTabs(parent);
     tabs->setObjectName(QStringLiteral("DebtsAndChanges"));
     tabs->setAccessibleName(QStringLiteral("Debts and changes"));
     tabs->setDocumentMode(true);  // the tables draw their own frames
     tabs->addTab(debts, QStringLiteral("&Your debts"));
     tabs->addTab(changes, QString());
     ApplySilverTabs(tabs);
+    // The tabs take their width from the debts, not from the debts table's column titles: the
+    // debts keep the width the titles need, whole, side by side (the columns share it evenly).
+    if (auto* table = debts->findChild<QTableView*>(QStringLiteral("DebtsTable")); table && table->model()) {
+        const QFontMetrics metrics(table->horizontalHeader()->font());
+        const int columns = table->model()->columnCount();
+        int widest = 0;
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            widest = std::max(widest, metrics.horizontalAdvance(table->model()->headerData(column, Qt::Horizontal).toString()));
+        constexpr int SectionMargins = PlannerSpacing / 2;
+        const int titlesNeed = table->verticalHeader()->minimumWidth() + columns * (widest + SectionMargins) + 2 * table->frameWidth();
+        int buttons = 0;  // the column of buttons beside the table
+        for (const QPushButton* button : debts->findChildren<QPushButton*>())
+            buttons = std::max(buttons, button->sizeHint().width());
+        debts->setMinimumWidth(std::max(debts->minimumSizeHint().width(), titlesNeed + PlannerSpacing + buttons));
+    }
     const auto count = [tabs, changes, &session] {
         const std::size_t changed = session.plan().Changes.size();
         const QString caption = changed == 0 ? QStringLiteral("Cha&nges") : QStringLiteral("Cha&nges (%1)").arg(changed);
