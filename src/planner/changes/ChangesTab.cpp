@@ -74,15 +74,26 @@ QTabWidget* DebtsAndChangesTabs(PlanSession& session, QWidget* debts, ChangesPan
     tabs->addTab(changes, QString());
     ApplySilverTabs(tabs);
     // The tabs take their width from the debts, not from the debts table's column titles: the
-    // debts keep the width the titles need, whole, side by side (the columns share it evenly).
+    // debts keep the width the titles need, whole (the stretched columns share theirs evenly).
     if (auto* table = debts->findChild<QTableView*>(QStringLiteral("DebtsTable")); table && table->model()) {
-        const QFontMetrics metrics(table->horizontalHeader()->font());
-        const int columns = table->model()->columnCount();
-        int widest = 0;
-        for (int column = 0; column < table->model()->columnCount(); ++column)
-            widest = std::max(widest, metrics.horizontalAdvance(table->model()->headerData(column, Qt::Horizontal).toString()));
+        const QHeaderView* header = table->horizontalHeader();
+        const QFontMetrics metrics(header->font());
         constexpr int SectionMargins = PlannerSpacing / 2;
-        const int titlesNeed = table->verticalHeader()->minimumWidth() + columns * (widest + SectionMargins) + 2 * table->frameWidth();
+        int stretched = 0;
+        int widestStretched = 0;
+        int titlesNeed = table->verticalHeader()->minimumWidth() + 2 * table->frameWidth();
+        for (int column = 0; column < table->model()->columnCount(); ++column) {
+            if (table->isColumnHidden(column))
+                continue;
+            if (header->sectionResizeMode(column) != QHeaderView::Stretch) {
+                titlesNeed += header->sectionSizeHint(column);
+                continue;
+            }
+            ++stretched;
+            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
+            widestStretched = std::max(widestStretched, metrics.horizontalAdvance(title) + SectionMargins);
+        }
+        titlesNeed += stretched * widestStretched;
         int buttons = 0;  // the column of buttons beside the table
         for (const QPushButton* button : debts->findChildren<QPushButton*>())
             buttons = std::max(buttons, button->sizeHint().width());
