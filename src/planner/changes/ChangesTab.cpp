@@ -7,7 +7,6 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
@@ -74,30 +73,36 @@ QTabWidget* DebtsAndChangesTabs(PlanSession& session, QWidget* debts, ChangesPan
     tabs->addTab(changes, QString());
     ApplySilverTabs(tabs);
     // The tabs take their width from the debts, not from the debts table's column titles: the
-    // debts keep the width the titles need, whole (the stretched columns share theirs evenly).
+    // debts keep the width the titles need, whole (the stretched columns share theirs evenly),
+    // again whenever a column sized to its contents changes.
     if (auto* table = debts->findChild<QTableView*>(QStringLiteral("DebtsTable")); table && table->model()) {
-        const QHeaderView* header = table->horizontalHeader();
-        const QFontMetrics metrics(header->font());
-        constexpr int SectionMargins = PlannerSpacing / 2;
-        int stretched = 0;
-        int widestStretched = 0;
-        int titlesNeed = table->verticalHeader()->minimumWidth() + 2 * table->frameWidth();
-        for (int column = 0; column < table->model()->columnCount(); ++column) {
-            if (table->isColumnHidden(column))
-                continue;
-            if (header->sectionResizeMode(column) != QHeaderView::Stretch) {
-                titlesNeed += header->sectionSizeHint(column);
-                continue;
+        const int least = debts->minimumSizeHint().width();
+        const auto keepTitlesWhole = [table, debts, least] {
+            if (!table->isVisible())
+                return;  // laid out once shown
+            const QHeaderView* header = table->horizontalHeader();
+            // Beside the titles: the buttons, the row numbers and the frames, as laid out.
+            int need = debts->width() - table->viewport()->width();
+            int stretched = 0;
+            int widestStretched = 0;
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                if (table->isColumnHidden(column))
+                    continue;
+                if (header->sectionResizeMode(column) != QHeaderView::Stretch) {
+                    need += header->sectionSize(column);
+                    continue;
+                }
+                ++stretched;
+                widestStretched = std::max(widestStretched, header->sectionSizeHint(column));
             }
-            ++stretched;
-            const QString title = table->model()->headerData(column, Qt::Horizontal).toString();
-            widestStretched = std::max(widestStretched, metrics.horizontalAdvance(title) + SectionMargins);
-        }
-        titlesNeed += stretched * widestStretched;
-        int buttons = 0;  // the column of buttons beside the table
-        for (const QPushButton* button : debts->findChildren<QPushButton*>())
-            buttons = std::max(buttons, button->sizeHint().width());
-        debts->setMinimumWidth(std::max(debts->minimumSizeHint().width(), titlesNeed + PlannerSpacing + buttons));
+            need += stretched * widestStretched;
+            if (need != debts->minimumWidth())
+                debts->setMinimumWidth(std::max(least, need));
+        };
+        // What is needed does not depend on the table's width, so a stretch moving the sections
+        // asks again without growing it.
+        QObject::connect(table->horizontalHeader(), &QHeaderView::sectionResized, debts, keepTitlesWhole);
+        QObject::connect(table->horizontalHeader(), &QHeaderView::geometriesChanged, debts, keepTitlesWhole);
     }
     const auto count = [tabs, changes, &session] {
         const std::size_t changed = session.plan().Changes.size();
