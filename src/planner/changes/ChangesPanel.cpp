@@ -10,9 +10,9 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QItemSelectionModel>
-#include <QPainter>
 #include <QListView>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
