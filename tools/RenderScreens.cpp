@@ -14,10 +14,13 @@
 #include "shell/FarewellWindow.h"
 #include "art/AppIcon.h"
 #include "engine/ExampleDebts.h"
+#include "engine/YearMonthText.h"
 #include "lessons/Chapters.h"
 #include "planner/PlannerFit.h"
 #include "planner/PlannerWindow.h"
 #include "planner/debts/DebtDialog.h"
+#include "planner/changes/ChangeDialog.h"
+#include "planner/PlanSession.h"
 #include "planner/debts/ImportPreview.h"
 #include "planner/results/PlanResultsView.h"
 #include "store/PlanStore.h"
@@ -38,6 +41,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QUndoStack>
 
 #include <cstdio>
 
@@ -80,9 +84,9 @@ bool renderChapter(int number, const QDir& out)
 }
 
 // The planner on a store of its own, so no user's plans or settings are touched: its empty plan,
-// the five example cards with each tab of the results, an entry refused beside its cell, the
-// window at its smallest, the explanations of the plan's choices, and debts with terms with the
-// form that changes them.
+// the five example cards with each tab of the results and a few changes, an entry refused beside
+// its cell, the window at its smallest, the explanations of the plan's choices, and debts with
+// terms with the form that changes them.
 bool renderPlanner(const QDir& out)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -100,12 +104,38 @@ bool renderPlanner(const QDir& out)
     window.findChild<PlanResultsView*>()->waitForResults();  // worked out on a worker thread
     ok &= save(&window, out.filePath(QStringLiteral("planner.png")));
     int shot = 0;
-    for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+    if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("ResultTabs"))) {
         for (int tab = 0; tab < tabs->count(); ++tab) {
             tabs->setCurrentIndex(tab);
             ok &= save(&window, out.filePath(QStringLiteral("planner_tab%1.png").arg(++shot, 2, 10, QLatin1Char('0'))));
         }
         tabs->setCurrentIndex(0);
+    }
+    // The plan's changes: an extra to a card, one to no debt, a pledge change, and one after
+    // the plan's end that changes nothing.
+    if (auto* lists = window.findChild<QTabWidget*>(QStringLiteral("DebtsAndChanges"))) {
+        lists->setCurrentIndex(1);
+        ok &= save(&window, out.filePath(QStringLiteral("planner_changes_empty.png")));
+        const YearMonth start = window.session().plan().Start;
+        const auto month = [start](int planMonth) { return PlanMonthDate(start, planMonth); };
+        for (const PlanChange& change : { PlanChange { month(4), ChangeKind::Extra, 120000, "Card 3" },
+                 PlanChange { month(6), ChangeKind::Pledge, 25000, {} }, PlanChange { month(15), ChangeKind::Extra, 50050, {} },
+                 PlanChange { { start.Year + 60, 1 }, ChangeKind::Extra, 10000, {} } })
+            window.session().addChange(change);
+        window.findChild<PlanResultsView*>()->waitForResults();
+        ok &= save(&window, out.filePath(QStringLiteral("planner_changes.png")));
+        // The form on the first of them, a refused amount under its boxes.
+        ChangeDialog form(window.session().plan(), window.session().plan().Changes.front(), &window);
+        if (auto* amount = form.findChild<QLineEdit*>(QStringLiteral("EditChangeAmount")))
+            amount->setText(QStringLiteral("0"));
+        form.show();
+        form.accept();
+        ok &= save(&form, out.filePath(QStringLiteral("planner_change_form.png")));
+        form.hide();
+        lists->setCurrentIndex(0);
+        for (int step = 0; step < 4; ++step)
+            window.undoStack().undo();
+        window.findChild<PlanResultsView*>()->waitForResults();
     }
     auto* table = window.findChild<QTableView*>(QStringLiteral("DebtsTable"));
     table->setFocus();

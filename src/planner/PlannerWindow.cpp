@@ -1,6 +1,9 @@
 #include "planner/PlannerWindow.h"
 
 #include "engine/ExampleDebts.h"
+#include "planner/changes/ChangesModel.h"
+#include "planner/changes/ChangesPanel.h"
+#include "planner/changes/ChangesTab.h"
 #include "planner/debts/DebtsPanel.h"
 #include "planner/debts/DebtsView.h"
 #include "planner/EmptyPlanPanel.h"
@@ -133,7 +136,9 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     splitter_ = new GripSplitter(Qt::Vertical, content);
     splitter_->setObjectName(QStringLiteral("PlannerSplitter"));
     splitter_->setChildrenCollapsible(false);
-    debts_ = new DebtsPanel(*session_, splitter_);
+    debts_ = new DebtsPanel(*session_, content);
+    changes_ = new ChangesPanel(*session_, content);
+    QTabWidget* debtsAndChanges = DebtsAndChangesTabs(*session_, debts_, changes_, splitter_);
     stack_ = new QStackedWidget(splitter_);
     stack_->setObjectName(QStringLiteral("ResultsStack"));
     results_ = new PlanResultsView(stack_);
@@ -144,7 +149,7 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
     empty_ = new EmptyPlanPanel(stack_);
     stack_->addWidget(results_);
     stack_->addWidget(empty_);
-    splitter_->addWidget(debts_);
+    splitter_->addWidget(debtsAndChanges);
     splitter_->addWidget(stack_);
     splitter_->setStretchFactor(0, 2);
     splitter_->setStretchFactor(1, 3);
@@ -219,6 +224,8 @@ PlannerWindow::PlannerWindow(PlanStore& store, QWidget* parent)
         session_->changeSettings(settings);
     });
     connect(debts_, &DebtsPanel::selectedDebtChanged, results_, &PlanResultsView::setSelectedDebt);
+    // The results tell which changes change nothing.
+    connect(results_, &PlanResultsView::resultsChanged, changes_->model(), &ChangesModel::setResults);
     // What the line said was about the plan as it was: a change or another plan clears it (what
     // a change has to say is told after it).
     connect(session_, &PlanSession::planOpened, this, [this] { tell({}); });

@@ -22,6 +22,8 @@
 //                            DebtCellEditor, the reason for a refused entry CellProblem
 //   TotalBalance TotalMonthlyPayment CreditorCount
 //   BtnAddDebt BtnEditDebt BtnDeleteDebt BtnMoveUp BtnMoveDown BtnSortDebts
+//   DebtsAndChanges          the tabs "Your debts" (the above) and "Changes" (ChangesPanel:
+//                            ChangesList BtnAddChange BtnEditChange BtnDeleteChange)
 //   ResultsStack             shows PlanResults, or EmptyPlan while the plan has no debts
 //   PlanResults              the results (PlanResultsView)
 //   EmptyPlan                BtnEmptyAddDebt BtnEmptyImport BtnEmptyExamples
@@ -32,7 +34,9 @@
 // Keys: F1 opens PlanExplanations ("How the plan works"); Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn
 // and Ctrl+PgUp turn the result tabs from anywhere in the window.
 // Forms it opens: DebtDialog (EditDebtName EditDebtApr EditDebtBalance EditDebtMonthly
-// EditDebtMinimum DebtFormProblem) and PlanNameDialog (EditPlanName PlanNameProblem).
+// EditDebtMinimum DebtFormProblem), ChangeDialog (ChooseChangeKind ChooseChangeMonth
+// ChooseChangeYear EditChangeAmount ChooseChangeDebt ChangeFormProblem) and PlanNameDialog
+// (EditPlanName PlanNameProblem).
 
 #include "engine/DebtPlan.h"
 #include "store/StoredPlan.h"
@@ -51,6 +55,7 @@ class QUndoStack;
 
 namespace quenlow {
 
+class ChangesPanel;
 class DebtsPanel;
 class EmptyPlanPanel;
 class PlanChooser;
@@ -118,6 +123,7 @@ private:
     QTimer* storeWatch_ = nullptr;
     QLabel* notice_ = nullptr;
     DebtsPanel* debts_ = nullptr;
+    ChangesPanel* changes_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     PlanResultsView* results_ = nullptr;
     EmptyPlanPanel* empty_ = nullptr;

@@ -379,10 +379,12 @@ void TestPlannerExplain::resultTabKeysWaitForResults()
 
 void TestPlannerExplain::everyButtonHasAMnemonicThatShows()
 {
-    // The window shows 29 buttons, radio buttons, tabs and captions at once, and only 20 letters
-    // have an underline that shows (no lowercase g, j, p, q or y; k and z are in no caption): these
-    // pairs share a letter, the one press moving between the two (a button shared only takes the
-    // keyboard). Both of a pair are about the same thing where the captions allow it.
+    // The window shows 31 buttons, radio buttons, tabs and captions at once, and only 20 letters
+    // have an underline that shows (no lowercase g, j, p, q or y; k and z are in no caption; Y
+    // only for "Your debts"): these pairs share a letter, the one press moving between the two (a
+    // button shared only takes the keyboard). Both of a pair are about the same thing where the
+    // captions allow it. The changes' Add, Edit and Delete take the debts' letters: the two never
+    // show together.
     const std::set<QString> sharedPairs {
         QStringLiteral("Alt+P: &Plan:, &Pledge money:"),
         QStringLiteral("Alt+S: &Strategies, &Strategy:"),
@@ -392,6 +394,7 @@ void TestPlannerExplain::everyButtonHasAMnemonicThatShows()
         QStringLiteral("Alt+C: &Close, S&chedule"),
         QStringLiteral("Alt+D: &Delete, &Duplicate..."),
         QStringLiteral("Alt+I: &Immediate, &Import CSV..."),
+        QStringLiteral("Alt+N: &New..., Cha&nges"),
         QStringLiteral("Alt+R: &Redo, &Rename..."),
         QStringLiteral("Alt+U: &Undo, &Use this strategy"),
     };
@@ -406,6 +409,7 @@ void TestPlannerExplain::everyButtonHasAMnemonicThatShows()
     p.waitForResults();
     auto* tabs = p.get<QTabWidget>("ResultTabs");
     QVERIFY(tabs->isVisible());
+    auto* lists = p.get<QTabWidget>("DebtsAndChanges");
     QStringList problems;
     std::set<QString> shared;
     // What Qt lets a letter reach: the controls shown and enabled, in each picture of the window
@@ -432,9 +436,10 @@ void TestPlannerExplain::everyButtonHasAMnemonicThatShows()
         for (QLabel* label : window.findChildren<QLabel*>())
             if (label->isVisible() && label->buddy())
                 take(label->text(), label->buddy()->isEnabled());
-        if (tabs->isVisible())
-            for (int tab = 0; tab < tabs->count(); ++tab)
-                take(tabs->tabText(tab), true);
+        for (QTabWidget* shown : { tabs, lists })
+            if (shown->isVisible())
+                for (int tab = 0; tab < shown->count(); ++tab)
+                    take(shown->tabText(tab), true);
         for (auto& [letter, captions] : owners) {
             if (captions.size() < 2)
                 continue;
@@ -450,6 +455,9 @@ void TestPlannerExplain::everyButtonHasAMnemonicThatShows()
         tabs->setCurrentIndex(tab);
         check(QStringLiteral("results, tab %1").arg(tab + 1));
     }
+    lists->setCurrentIndex(1);
+    check(QStringLiteral("the changes shown"));
+    lists->setCurrentIndex(0);
     window.session().replaceDebts({}, QStringLiteral("Empty"));
     QApplication::processEvents();
     check(QStringLiteral("empty plan"));
