@@ -2,15 +2,13 @@
 
 #include "engine/PlanStrategyNames.h"
 #include "engine/YearMonthText.h"
+#include "planner/changes/ChangeWords.h"
 #include "planner/results/PlanWords.h"
 #include "toolkit/MoneyDisplay.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <algorithm>
-#include <span>
 
 namespace quenlow {
 namespace {
@@ -37,32 +35,6 @@ void putEnd(QJsonObject& object, bool paysOff, int months, std::int64_t interest
     object["months"] = paysOff ? QJsonValue(months) : QJsonValue();
     object["totalInterest"] = paysOff ? amount(interest) : QJsonValue();
     object["totalPaid"] = paysOff ? amount(paid) : QJsonValue();
-}
-
-// A change in the planner window's words: "April 2027: $1,200 extra to Visa", "From June 2027:
-// pledge $250 a month"; whole dollars without cents.
-QString changeLine(const PlanChange& change, std::span<const Debt> debts)
-{
-    QString amount = dollarsText(change.AmountCents);
-    if (change.AmountCents % 100 == 0)
-        amount.chop(3);
-    const QString month = MonthName(change.Month);
-    if (change.Kind == ChangeKind::Pledge)
-        return QStringLiteral("From %1: pledge %2 a month").arg(month, amount);
-    const bool aimed = std::any_of(debts.begin(), debts.end(), [&](const Debt& debt) { return debt.Name == change.DebtName; });
-    return aimed ? QStringLiteral("%1: %2 extra to %3").arg(month, amount, text(change.DebtName))
-                 : QStringLiteral("%1: %2 extra").arg(month, amount);
-}
-
-// Why a change changes nothing, as the window says it beside the change.
-QString changesNothing(const PlanChange& change, YearMonth start)
-{
-    const int month = PlanMonthOf(start, change.Month);
-    if (month <= 0)
-        return QStringLiteral(" (before the plan starts: changes nothing)");
-    if (month == 1 && change.Kind == ChangeKind::Pledge)
-        return QStringLiteral(" (in the start month: changes nothing)");
-    return QStringLiteral(" (after the plan ends: changes nothing)");
 }
 
 } // namespace
@@ -210,8 +182,8 @@ QByteArray PlanSummary(const PlanFigures& figures)
         out += QStringLiteral("\nChanges by month:\n");
         for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
             const bool applied = i < figures.applied.size() && figures.applied[i];
-            out += QStringLiteral("  ") + changeLine(plan.Changes[i], plan.Debts)
-                + (applied ? QString() : changesNothing(plan.Changes[i], plan.Start)) + '\n';
+            out += QStringLiteral("  ") + ChangeText(plan.Changes[i], plan.Debts)
+                + (applied ? QString() : ChangesNothingText(plan.Changes[i], plan.Start)) + '\n';
         }
     }
 
