@@ -27,6 +27,8 @@
 #include "planner/LastPlan.h"
 #include "planner/PlannerHost.h"
 #include "planner/PlannerWindow.h"
+#include "planner/chart/PlanChart.h"
+#include "planner/chart/PlanChartPlot.h"
 #include "shell/ContentsWindow.h"
 #include "shell/StartUp.h"
 #include "support/FakePlatform.h"
@@ -34,7 +36,13 @@
 #include "support/ModalAnswerer.h"
 #include "toolkit/PictureButton.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QProcess>
+#include <QSpinBox>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +123,7 @@ private Q_SLOTS:
     }
 
     void aNewUserPlansThreeCardsAndFindsThemAgain();
+    void aPromotionAPercentMinimumAndTwoChangesMoveTheDebtFreeMonth();
 };
 
 void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
@@ -250,6 +259,182 @@ void PlannerWalkTest::aNewUserPlansThreeCardsAndFindsThemAgain()
     QCOMPARE(named<QDoubleSpinBox>(*planner, "EditPledge")->value(), 50.0);
     // The results are worked out on a worker thread: they follow the window.
     QTRY_COMPARE(named<QLabel>(*planner, "DebtFreeLine")->text(), QStringLiteral("Debt free in July 2029, in 2 years 7 months"));
+}
+
+// A balance transfer at 0% until March, a card whose minimum is 2% of the balance, a $1,000
+// extra in April and a pledge raised from June: each moves the debt-free month, in the results and
+// on the chart, the plan is there after a restart, and the command line gives the same figures.
+//
+// The figures come from a separate script of the plan rule, run once (Python floats, as the
+// program's doubles): interest Round(Balance x Rate x 100) / 100, Rate the APR / 12 rounded to
+// five decimals of a percent, 0% through March 2027 on the transfer; the card's minimum
+// Round(2% of the balance after the month's interest) but at least $25; the transfer (24.99%
+// after its promotion) is the target under Highest APR, the card paid its minimum, the rest of
+// the $250.00 of payments plus the pledge (and the month's extra) to the target, what it does
+// not need moving on:
+//   no changes:                       27 months (March 2029), interest $1,503.12
+//   $1,000 extra in April 2027:       22 months (October 2028), interest $1,023.57
+//   and the pledge $150 from June:    18 months (June 2028), interest $830.66
+// Paying only the minimums, each debt alone: the transfer at $100.00 a month takes 75 months and
+// $3,441.81, the card at its 2% (at least $25) 297 months and $7,118.59: September 2051,
+// $10,560.40, so the plan with both changes saves $9,729.74 and 279 months (23 years 3 months).
+void PlannerWalkTest::aPromotionAPercentMinimumAndTwoChangesMoveTheDebtFreeMonth()
+{
+    FakePlatformGuard guard;
+    const QDateTime beforeTheNotice(QDate(1999, 6, 1), QTime(9, 0));
+    const QDateTime planningDay(QDate(2027, 1, 12), QTime(9, 0));
+    guard.fake.now = beforeTheNotice;
+    RememberLastOpenPlan(0);
+    QTemporaryDir folder;
+    const QString plansFile = folder.filePath(QStringLiteral("plans.sqlite"));
+    const auto debtFree = [](PlannerWindow& planner) { return named<QLabel>(planner, "DebtFreeLine")->text(); };
+    const QStringList changeRows { QStringLiteral("April 2027: $1,000 extra"), QStringLiteral("From June 2027: pledge $150 a month") };
+    const auto shownChanges = [](PlannerWindow& planner) {
+        QStringList rows;
+        auto* list = named<QListView>(planner, "ChangesList");
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            rows << list->model()->index(row, 0).data().toString();
+        return rows;
+    };
+
+    {
+        RunningProgram program(plansFile);
+        program.contents().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&program.contents()));
+        QCoreApplication::processEvents();
+        guard.fake.now = planningDay;
+        QTest::mouseClick(test::namedChild<QPushButton>(program.contents(), "BtnPlan"), Qt::LeftButton);
+        guard.fake.now = beforeTheNotice;
+        PlannerWindow* planner = program.host.window();
+        QVERIFY(planner);
+        QVERIFY(QTest::qWaitForWindowExposed(planner));
+
+        // The transfer with its promotion, then the card with a minimum by percent, each typed
+        // into the Add form.
+        const auto type = [](QWidget& form, const char* box, const QString& text) {
+            auto* edit = named<QLineEdit>(form, box);
+            QVERIFY2(edit->isVisible(), box);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        };
+        ModalAnswerer answerer;
+        answerer.expect([&](QWidget* form) {
+            type(*form, "EditDebtName", QStringLiteral("Balance transfer"));
+            type(*form, "EditDebtApr", QStringLiteral("24.99"));
+            type(*form, "EditDebtBalance", QStringLiteral("4,000"));
+            type(*form, "EditDebtMonthly", QStringLiteral("150"));
+            type(*form, "EditDebtMinimum", QStringLiteral("100"));
+            type(*form, "EditDebtPromoApr", QStringLiteral("0"));
+            type(*form, "EditDebtPromoUntil", QStringLiteral("2027-03"));
+            QTest::keyClick(form, Qt::Key_Return);
+        });
+        QTest::mouseClick(named<QPushButton>(*planner, "BtnEmptyAddDebt"), Qt::LeftButton);
+        answerer.expect([&](QWidget* form) {
+            type(*form, "EditDebtName", QStringLiteral("Visa"));
+            type(*form, "EditDebtApr", QStringLiteral("19.99"));
+            type(*form, "EditDebtBalance", QStringLiteral("2500"));
+            type(*form, "EditDebtMonthly", QStringLiteral("100"));
+            named<QComboBox>(*form, "EditDebtMinimumRule")->setCurrentIndex(1);  // a percent of the balance
+            type(*form, "EditDebtMinimumPercent", QStringLiteral("2"));
+            type(*form, "EditDebtMinimumFloor", QStringLiteral("25"));
+            QTest::keyClick(form, Qt::Key_Return);
+        });
+        QTest::mouseClick(named<QPushButton>(*planner, "BtnAddDebt"), Qt::LeftButton);
+        QVERIFY(answerer.allAnswered());
+        QVERIFY(answerer.unexpected.isEmpty());
+        QCOMPARE(debtNames(*named<QTableView>(*planner, "DebtsTable")), (QStringList { "Balance transfer", "Visa" }));
+
+        auto* pledge = named<QDoubleSpinBox>(*planner, "EditPledge");
+        pledge->setFocus();
+        pledge->selectAll();
+        QTest::keyClicks(pledge, QStringLiteral("50"));
+        QTest::keyClick(pledge, Qt::Key_Return);
+
+        auto* chart = planner->findChild<PlanChart*>();
+        QVERIFY(chart);
+        const auto chartSays = [chart](const QString& words) { return chart->plot()->data().summary().contains(words); };
+        QTRY_COMPARE(debtFree(*planner), QStringLiteral("Debt free in March 2029, in 2 years 3 months"));
+        QVERIFY2(named<QLabel>(*planner, "PlanTotals")->text().contains(QLatin1String("$1,503.12")),
+            qPrintable(named<QLabel>(*planner, "PlanTotals")->text()));
+        QVERIFY2(chartSays(QStringLiteral("all paid off in March 2029")), qPrintable(chart->plot()->data().summary()));
+        QCOMPARE(named<QLabel>(*planner, "MinimumsOnlyLine")->text(),
+            QStringLiteral("Paying only the minimums: debt free in September 2051, $10,560.40 interest; this plan saves "
+                           "$9,057.28 and 22 years 6 months"));
+
+        // The two changes, each added through the changes' form.
+        const auto addChange = [&](int kind, int month, const QString& amount) {
+            answerer.expect([=](QWidget* form) {
+                named<QComboBox>(*form, "ChooseChangeKind")->setCurrentIndex(kind);
+                named<QComboBox>(*form, "ChooseChangeMonth")->setCurrentIndex(month - 1);
+                named<QSpinBox>(*form, "ChooseChangeYear")->setValue(2027);
+                auto* edit = named<QLineEdit>(*form, "EditChangeAmount");
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, amount);
+                QTest::keyClick(form, Qt::Key_Return);
+            });
+            QTest::mouseClick(named<QPushButton>(*planner, "BtnAddChange"), Qt::LeftButton);
+            QVERIFY(answerer.allAnswered());
+        };
+        addChange(0, 4, QStringLiteral("1000"));
+        QTRY_COMPARE(debtFree(*planner), QStringLiteral("Debt free in October 2028, in 1 year 10 months"));
+        QVERIFY(named<QLabel>(*planner, "PlanTotals")->text().contains(QLatin1String("$1,023.57")));
+        QVERIFY2(chartSays(QStringLiteral("all paid off in October 2028")), qPrintable(chart->plot()->data().summary()));
+        addChange(1, 6, QStringLiteral("150"));
+        QTRY_COMPARE(debtFree(*planner), QStringLiteral("Debt free in June 2028, in 1 year 6 months"));
+        QVERIFY(named<QLabel>(*planner, "PlanTotals")->text().contains(QLatin1String("$830.66")));
+        QVERIFY2(chartSays(QStringLiteral("all paid off in June 2028")), qPrintable(chart->plot()->data().summary()));
+        QCOMPARE(named<QLabel>(*planner, "MinimumsOnlyLine")->text(),
+            QStringLiteral("Paying only the minimums: debt free in September 2051, $10,560.40 interest; this plan saves "
+                           "$9,729.74 and 23 years 3 months"));
+        QCOMPARE(shownChanges(*planner), changeRows);
+        // The chart names the months of the changes and the promotion's end.
+        chart->setMonth(3);
+        QVERIFY2(chart->readout().contains(QLatin1String("0% ends")), qPrintable(chart->readout()));
+        chart->setMonth(4);
+        QVERIFY2(chart->readout().contains(QLatin1String("April 2027: $1,000 extra")), qPrintable(chart->readout()));
+
+        QTest::mouseClick(test::namedChild<QPushButton>(program.contents(), "BtnQuit"), Qt::LeftButton);
+        QTRY_VERIFY(!program.host.window());
+    }
+
+    // Started again: the debts, their terms and the changes are back, and so is the month.
+    {
+        RunningProgram again(plansFile);
+        QVERIFY(QTest::qWaitForWindowExposed(&again.contents()));
+        QTest::mouseClick(test::namedChild<QPushButton>(again.contents(), "BtnPlan"), Qt::LeftButton);
+        PlannerWindow* planner = again.host.window();
+        QVERIFY(planner);
+        QCOMPARE(debtNames(*named<QTableView>(*planner, "DebtsTable")), (QStringList { "Balance transfer", "Visa" }));
+        QCOMPARE(shownChanges(*planner), changeRows);
+        QTRY_COMPARE(debtFree(*planner), QStringLiteral("Debt free in June 2028, in 1 year 6 months"));
+    }
+
+    // The command line on the same debts and changes: the same figures.
+    QFile debts(folder.filePath(QStringLiteral("debts.csv")));
+    QVERIFY(debts.open(QIODevice::WriteOnly));
+    debts.write("Name,APR,Balance,Monthly payment,Minimum payment,Promo APR,Promo until,Minimum rule,Minimum percent,Minimum floor\n"
+                "Balance transfer,24.99,4000,150,100,0,2027-03,fixed,,\n"
+                "Visa,19.99,2500,100,,,,percent,2,25\n");
+    debts.close();
+    QFile events(folder.filePath(QStringLiteral("events.csv")));
+    QVERIFY(events.open(QIODevice::WriteOnly));
+    events.write("Month,Kind,Amount,Debt\n2027-04,extra,1000,\n2027-06,pledge,150,\n");
+    events.close();
+    QProcess cli;
+    cli.start(QStringLiteral(QUENLOW_EXECUTABLE), { QStringLiteral("--plan"), debts.fileName(), QStringLiteral("--events"),
+        events.fileName(), QStringLiteral("--pledge"), QStringLiteral("50"), QStringLiteral("--start"), QStringLiteral("2027-01"),
+        QStringLiteral("--json") });
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    const QJsonObject figures = QJsonDocument::fromJson(cli.readAllStandardOutput()).object();
+    QCOMPARE(figures["debtFree"].toString(), QStringLiteral("2028-06"));
+    QCOMPARE(figures["months"].toInt(), 18);
+    QCOMPARE(figures["totalInterest"].toDouble(), 830.66);
+    QCOMPARE(figures["minimumsOnly"].toObject()["months"].toInt(), 297);
+    QCOMPARE(figures["minimumsOnly"].toObject()["totalInterest"].toDouble(), 10560.40);
+    QCOMPARE(figures["savedVsMinimums"].toObject()["interest"].toDouble(), 9729.74);
 }
 
 QTEST_MAIN(PlannerWalkTest)
