@@ -123,7 +123,17 @@ walk_display() {
     fi
 
     for run in $(seq "$startups"); do
-        walk_once "$label start-up $run" >>"$lost"
+        # A start-up whose program could not reach the X server (a loaded machine refuses a
+        # connection now and then) clicked nothing and lost nothing: it is said, and made again.
+        for attempt in 1 2 3; do
+            walk_once "$label start-up $run" >"$work/walk.$label"
+            if grep -q 'could not connect to display' "$work/walk.$label" && ((attempt < 3)); then
+                echo "$label start-up $run: the program could not connect to the X server; started again" >&2
+                continue
+            fi
+            cat "$work/walk.$label" >>"$lost"
+            break
+        done
     done
 }
 
