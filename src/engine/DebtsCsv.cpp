@@ -234,17 +234,9 @@ std::string cellProblem(DebtField field, std::string_view text, bool decimalComm
 std::optional<Debt> readDebt(const CsvRow& row, const ColumnPlaces& places, const DebtsCsvTable& table,
                              std::vector<CsvProblem>& problems)
 {
-    // A row longer than the header most often holds a name with an unquoted delimiter, which
-    // shifts every value after it: say so rather than complain about each shifted value.
-    const std::size_t headerWidth = table.Header.Fields.size();
-    for (std::size_t i = headerWidth; i < row.Fields.size(); ++i) {
-        if (!TrimBlanks(row.Fields[i]).empty()) {
-            const std::string mark = table.Form == DebtsCsvForm::Semicolon ? "semicolon" : "comma";
-            problems.push_back({row.Line, "The line has " + std::to_string(row.Fields.size()) + " fields but the header has "
-                                              + std::to_string(headerWidth) + " (a value with a " + mark
-                                              + " in it needs quotes around it)"});
-            return std::nullopt;
-        }
+    if (std::optional<CsvProblem> wide = RowWiderThanHeader(row, table)) {
+        problems.push_back(std::move(*wide));
+        return std::nullopt;
     }
     // Each cell by its field's rule, then the rules between the cells' texts (a blank is not a
     // 0), then the debt as a whole by the rule every debt keeps.
@@ -324,6 +316,22 @@ const std::string EmptyFile =
     "The file is empty: it needs a header row with the columns Name, APR, Balance and Monthly payment";
 
 }  // namespace
+
+std::optional<CsvProblem> RowWiderThanHeader(const CsvRow& row, const DebtsCsvTable& table)
+{
+    // A row longer than the header most often holds a name with an unquoted delimiter, which
+    // shifts every value after it: say so rather than complain about each shifted value.
+    const std::size_t headerWidth = table.Header.Fields.size();
+    for (std::size_t i = headerWidth; i < row.Fields.size(); ++i) {
+        if (!TrimBlanks(row.Fields[i]).empty()) {
+            const std::string mark = table.Form == DebtsCsvForm::Semicolon ? "semicolon" : "comma";
+            return CsvProblem{row.Line, "The line has " + std::to_string(row.Fields.size()) + " fields but the header has "
+                                            + std::to_string(headerWidth) + " (a value with a " + mark
+                                            + " in it needs quotes around it)"};
+        }
+    }
+    return std::nullopt;
+}
 
 std::string ColumnTitleKey(std::string_view title)
 {

@@ -75,6 +75,10 @@ std::string DecimalPointText(std::string_view text, bool decimalComma);
 /// by the header line.
 DebtsCsvTable ReadDebtsCsvTable(std::string_view text);
 
+/// The problem of a row of `table` with values beyond the header's columns ("The line has 6
+/// fields but the header has 5 (a value with a comma in it needs quotes around it)"), or nothing.
+std::optional<CsvProblem> RowWiderThanHeader(const CsvRow& row, const DebtsCsvTable& table);
+
 /// A column title as titles are compared: lower case, units in brackets left out, every run of
 /// other characters one blank between words ("Monthly_Payment ($)" -> "monthly payment").
 std::string ColumnTitleKey(std::string_view title);

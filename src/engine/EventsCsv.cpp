@@ -74,15 +74,9 @@ bool isDebtName(std::span<const Debt> debts, std::string_view name)
 std::optional<PlanChange> readChange(const CsvRow& row, const Places& places, const DebtsCsvTable& table,
                                      std::optional<std::span<const Debt>> debts, std::vector<CsvProblem>& problems)
 {
-    const std::size_t headerWidth = table.Header.Fields.size();
-    for (std::size_t i = headerWidth; i < row.Fields.size(); ++i) {
-        if (!TrimBlanks(row.Fields[i]).empty()) {
-            const std::string mark = table.Form == DebtsCsvForm::Semicolon ? "semicolon" : "comma";
-            problems.push_back({row.Line, "The line has " + std::to_string(row.Fields.size()) + " fields but the header has "
-                                              + std::to_string(headerWidth) + " (a value with a " + mark
-                                              + " in it needs quotes around it)"});
-            return std::nullopt;
-        }
+    if (std::optional<CsvProblem> wide = RowWiderThanHeader(row, table)) {
+        problems.push_back(std::move(*wide));
+        return std::nullopt;
     }
     const std::size_t before = problems.size();
     const auto refuse = [&](std::string message) { problems.push_back({row.Line, std::move(message)}); };

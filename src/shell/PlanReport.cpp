@@ -28,6 +28,15 @@ QString dateOf(const DebtPlan& plan, int month)
     return text(YearMonthText(PlanMonthDate(plan.Start, month)));
 }
 
+// What a plan saves against another run, or nulls when it is not known.
+QJsonObject savingObject(const PlanSaving& saving)
+{
+    QJsonObject saved;
+    saved["interest"] = saving.Known ? amount(saving.InterestCents) : QJsonValue();
+    saved["months"] = saving.Known ? QJsonValue(saving.Months) : QJsonValue();
+    return saved;
+}
+
 // Months, a date and totals, or nulls for a run that never pays off.
 void putEnd(QJsonObject& object, bool paysOff, int months, std::int64_t interest, std::int64_t paid)
 {
@@ -84,11 +93,7 @@ QByteArray PlanJson(const PlanFigures& figures)
     QJsonObject without;
     putEnd(without, baseline.PaysOff, baseline.Months, baseline.TotalInterestCents, baseline.TotalPaidCents);
     root["baseline"] = without;
-    const PlanSaving saving = SavingOf(outcome, baseline);
-    QJsonObject saved;
-    saved["interest"] = saving.Known ? amount(saving.InterestCents) : QJsonValue();
-    saved["months"] = saving.Known ? QJsonValue(saving.Months) : QJsonValue();
-    root["saved"] = saved;
+    root["saved"] = savingObject(SavingOf(outcome, baseline));
 
     QJsonArray events;
     for (std::size_t i = 0; i < plan.Changes.size(); ++i) {
@@ -106,11 +111,7 @@ QByteArray PlanJson(const PlanFigures& figures)
     QJsonObject minimumsOnly;
     putEnd(minimumsOnly, minimums.PaysOff, minimums.Months, minimums.TotalInterestCents, minimums.TotalPaidCents);
     root["minimumsOnly"] = minimumsOnly;
-    const PlanSaving savingVsMinimums = SavingOf(outcome, minimums);
-    QJsonObject savedVsMinimums;
-    savedVsMinimums["interest"] = savingVsMinimums.Known ? amount(savingVsMinimums.InterestCents) : QJsonValue();
-    savedVsMinimums["months"] = savingVsMinimums.Known ? QJsonValue(savingVsMinimums.Months) : QJsonValue();
-    root["savedVsMinimums"] = savedVsMinimums;
+    root["savedVsMinimums"] = savingObject(SavingOf(outcome, minimums));
 
     QJsonArray shortfalls;
     for (const PaymentShortfall& shortfall : figures.shortfalls) {
